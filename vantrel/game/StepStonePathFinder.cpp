@@ -1486,9 +1486,13 @@ bool StepStonePathFinder::spreadMoving() {
   // The steps any listed place's ways may take, from the fall codes the
   // walks asked: a neighbour in no such step's place is not looked at.
   unsigned reachable = 0;
+  // The steps some listed place falls by: any other step is a slide, which
+  // needs a place to slide into.
+  unsigned fallen = 0;
   for (unsigned left = _fallsSeen; left != 0; left &= left - 1) {
     const Ways& ways = WAYS[static_cast<std::size_t>(std::countr_zero(left))];
     reachable |= ways.primary | ways.slide;
+    fallen |= ways.primary;
   }
 #ifdef M3_FALL_STEP_CHECK
   {
@@ -1510,7 +1514,7 @@ bool StepStonePathFinder::spreadMoving() {
   // The spread with the steps as a constant where every fall is straight
   // down (most boards: only the places above a moving one are looked at),
   // else as the walks asked them.
-  const auto spread = [&](auto fixed) __attribute__((always_inline)) {
+  const auto spread = [&](auto fixed, auto askInto) __attribute__((always_inline)) {
     const unsigned steps = fixed.value != 0 ? fixed.value : reachable;
     for (std::size_t f = 0; f < end; ++f) {
       const int n = frontier[f];
@@ -1526,12 +1530,15 @@ bool StepStonePathFinder::spreadMoving() {
         if (slides < 0) {
           const GameCell* into = row0[n].get();
           slides = !into->isNull && !into->avaliableForPrimaryMove ? 1 : 0;
-          if (const Direction* intoFall = into->getDirection()) {
-            ix = intoFall->x();
-            iy = intoFall->y();
-          }
         }
         return slides != 0;
+      };
+      // The direction only for a slide's sign rule.
+      const auto intoWay = [&]() __attribute__((always_inline)) {
+        if (const Direction* intoFall = row0[n]->getDirection()) {
+          ix = intoFall->x();
+          iy = intoFall->y();
+        }
       };
       // The listed place at n + (ox, oy) moves when its way leads by (-ox,
       // -oy): its fall, or a slide of a straight fall. The offsets are
@@ -1541,12 +1548,16 @@ bool StepStonePathFinder::spreadMoving() {
         const int dy = -oy;
         const auto way = static_cast<unsigned short>(1u << ((dx + 1) * 3 + (dy + 1)));
         if (!(steps & way)) return;
+        // A step no listed place falls by is a slide: where none slides into
+        // this place, the neighbour is left unread.
+        if (askInto.value && !(fallen & way) && !slidesInto()) return;
         const int m = n + ox + oy * width;
         const unsigned bits = walked[m].bits;
         if (!(bits & WALK_LISTED_AT) || movingAt[m] == stamp) return;
         const Ways& ways = WAYS[(bits & WALK_FALL_MASK) >> WALK_FALL_SHIFT];
         if (!(ways.primary & way)) {
           if (!(ways.slide & way) || !slidesInto()) return;
+          intoWay();
           const Direction* fall = row0[m]->getDirection();
           if (!sameSignOrZero(fall->x() + ix, dx) || !sameSignOrZero(fall->y() + iy, dy)) return;
         }
@@ -1571,10 +1582,41 @@ bool StepStonePathFinder::spreadMoving() {
     }
   };
   constexpr unsigned down = WAYS[1 + 1 * 3 + 2].primary | WAYS[1 + 1 * 3 + 2].slide;
+#ifdef M3_FALL_STEP_CHECK
+  // The test build spreads the long way too (every neighbour read) from the
+  // same frontier, and stops if the places marked moving differ.
+  // Kept per thread: once warm a step allocates nothing, the test build too.
+  static thread_local std::vector<unsigned> startMoving, startColumns, shortMoving, shortColumns;
+  static thread_local std::vector<int> shortFrontier;
+  const std::size_t startEnd = end;
+  startMoving.assign(_movingAt.begin(), _movingAt.end());
+  startColumns.assign(_movingColumnAt.begin(), _movingColumnAt.end());
+#endif
   if (reachable == down)
-    spread(std::integral_constant<unsigned, down>{});
+    spread(std::integral_constant<unsigned, down>{}, std::true_type{});
   else
-    spread(std::integral_constant<unsigned, 0>{});
+    spread(std::integral_constant<unsigned, 0>{}, std::true_type{});
+#ifdef M3_FALL_STEP_CHECK
+  {
+    const std::size_t shortEnd = end;
+    shortMoving.assign(_movingAt.begin(), _movingAt.end());
+    shortColumns.assign(_movingColumnAt.begin(), _movingColumnAt.end());
+    shortFrontier.assign(_frontier.begin(), _frontier.begin() + static_cast<std::ptrdiff_t>(end));
+    std::copy(startMoving.begin(), startMoving.end(), _movingAt.begin());
+    std::copy(startColumns.begin(), startColumns.end(), _movingColumnAt.begin());
+    end = startEnd;
+    if (reachable == down)
+      spread(std::integral_constant<unsigned, down>{}, std::false_type{});
+    else
+      spread(std::integral_constant<unsigned, 0>{}, std::false_type{});
+    if (end != shortEnd || shortMoving != _movingAt || shortColumns != _movingColumnAt ||
+        !std::equal(shortFrontier.begin(), shortFrontier.end(), _frontier.begin())) {
+      std::fprintf(stderr, "fall step: the spread leaving unread neighbours marked %zu places, the long way %zu\n",
+                   shortEnd - startEnd, end - startEnd);
+      std::abort();
+    }
+  }
+#endif
   _frontierEnd = end;
   return true;
 }
@@ -2476,23 +2518,12 @@ bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
   ++_visits;
   GameCell* next = nextCell(cell, cell->getDirection());
   if (!next) return moveNextSecondary(cell);
-  ArrayGameCellPool::CellArrayPtr path;
-  if (canFallThru(next)) {
-    if (cell->blockEmptyFall) return moveNextSecondary(cell);
-    path = _fallThruPool->getItem();
-    next = getExitCell(next, *path);
-    if (!next) {
-      _fallThruPool->releaseItem(std::move(path));
-      return moveNextSecondary(cell);
-    }
-  }
+  // Most moves pass no gap: they hold no array.
+  if (canFallThru(next)) return moveThroughGap(stone, cell, next);
   if (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) || moveNextPrimary(next)) {
-    swap(stone, cell, next, cell->teleportInId > 0, path.get());
-    // Most moves pass no gap: no array to give back.
-    if (path) _fallThruPool->releaseItem(std::move(path));
+    swap(stone, cell, next, cell->teleportInId > 0, nullptr);
     return true;
   }
-  if (path) _fallThruPool->releaseItem(std::move(path));
   return moveNextSecondary(cell);
 }
 
@@ -2653,12 +2684,7 @@ void StepStonePathFinder::spawnStones() {
       generateStone(cell, cell, nullptr);
       called = true;
     } else if (!cell->blockEmptyFall && canFallThru(cell)) {
-      ArrayGameCellPool::CellArrayPtr path = _fallThruPool->getItem();
-      if (GameCell* exit = getExitCell(cell, *path)) {
-        generateStone(cell, exit, path.get());
-        called = true;
-      }
-      _fallThruPool->releaseItem(std::move(path));
+      called = spawnThroughGap(cell);
     }
     if (!called && cell->spawnInARow >= 1) {
       --cell->spawnInARow;
@@ -2879,6 +2905,38 @@ void StepStonePathFinder::startOwnPlaced() {
   _placedBits.assign((static_cast<std::size_t>(_gridWidth) * static_cast<std::size_t>(_gridHeight) + 63) / 64, 0);
   _ownBitsWidth = _gridWidth;
   _ownBitsHeight = _gridHeight;
+}
+
+// moveNextPrimary's way through a gap (null cells, free flowers) to its
+// exit. Out of line: the visits that pass none keep no array.
+[[gnu::noinline]] bool StepStonePathFinder::moveThroughGap(GameStone* stone, GameCell* cell, GameCell* gap) {
+  if (cell->blockEmptyFall) return moveNextSecondary(cell);
+  ArrayGameCellPool::CellArrayPtr path = _fallThruPool->getItem();
+  GameCell* next = getExitCell(gap, *path);
+  if (!next) {
+    _fallThruPool->releaseItem(std::move(path));
+    return moveNextSecondary(cell);
+  }
+  if (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) || moveNextPrimary(next)) {
+    swap(stone, cell, next, cell->teleportInId > 0, path.get());
+    _fallThruPool->releaseItem(std::move(path));
+    return true;
+  }
+  _fallThruPool->releaseItem(std::move(path));
+  return moveNextSecondary(cell);
+}
+
+// spawnStones' spawn through a gap below the spawn cell to its exit. Out of
+// line: most spawn cells hold a place of their own.
+[[gnu::noinline]] bool StepStonePathFinder::spawnThroughGap(GameCell* cell) {
+  ArrayGameCellPool::CellArrayPtr path = _fallThruPool->getItem();
+  bool called = false;
+  if (GameCell* exit = getExitCell(cell, *path)) {
+    generateStone(cell, exit, path.get());
+    called = true;
+  }
+  _fallThruPool->releaseItem(std::move(path));
+  return called;
 }
 
 INJECT_CLASS(StepStonePathFinder, "com.tramlo.vantrel.game.StepStonePathFinder",

@@ -596,6 +596,11 @@ class StepStonePathFinder : public AbstractStonePathfinder {
 
  private:
   int _rowsColumns = 0;
+
+  // --- moving: a visit's way through a gap ---
+  bool moveThroughGap(GameStone* stone, GameCell* cell, GameCell* gap);
+  // spawnStones' spawn through a gap; whether it asked the generator.
+  bool spawnThroughGap(GameCell* cell);
 };
 
 }  // namespace vantrel::game

@@ -108,6 +108,24 @@ TEST(FallSlide, BlockedStoneTriesLowerLeftThenLowerRight) {
   EXPECT_EQ(b.rows(), (Rows{"..", "GR"}));
 }
 
+// The spread leaves out a neighbour that could reach a place only by a
+// slide where nothing slides in; a diagonal fall is no slide, even into a
+// place a straight fall reaches.
+TEST(FallSlide, DiagonalFallsReachPlacesThatStraightFallsReachToo) {
+  FallBoard b;
+  b.draw({"R.", "G."});
+  b.cell(0, 0)->setDirection(Direction::BOTTOM_RIGHT);
+  b.finder->resetPrimaryDirectionsCache();
+  b.step();
+  EXPECT_EQ(b.rows(), (Rows{"..", "GR"})) << "into a free place";
+
+  b.draw({"RB", "G."});
+  b.cell(0, 0)->setDirection(Direction::BOTTOM_RIGHT);
+  b.finder->resetPrimaryDirectionsCache();
+  b.step();
+  EXPECT_EQ(b.rows(), (Rows{"R.", "GB"})) << "the straight fall takes the place first";
+}
+
 TEST(FallSlide, NeverIntoACellThatAStraightFallReaches) {
   FallBoard b;
   // G is in the middle of a step (fall-locked) but still claims the cell
