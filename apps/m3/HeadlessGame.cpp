@@ -82,7 +82,11 @@ HeadlessGame::HeadlessGame(std::unique_ptr<TitleRules> title, const vantrel::Dat
     }
   if (before) before(*input);
   build(input);
-  timeline = i.getInstance<timeline::GameTimeline>().get();
+  // A share held for the game's life: no frame can end the timeline's, so
+  // its frames take no share of their own.
+  _timelineShare = i.getInstance<timeline::GameTimeline>();
+  timeline = _timelineShare.get();
+  timeline->ownedByCaller(true);
   factory = i.getInstance<timeline::ActionsFactory>().get();
   counter = field->getCounter().get();
   score = i.getInstance<ScoreController>().get();

@@ -181,6 +181,7 @@ class HeadlessGame : public vantrel::WiredLevel {
     static int _live;
   } _liveCount;
   lumen::animation::Juggler* _juggler = nullptr;
+  std::shared_ptr<vantrel::game::timeline::GameTimeline> _timelineShare;
   // Whether the clock lists the level's timeline, asked again only when its
   // membership moved (every step asks).
   bool timelineOnClock();

@@ -49,6 +49,38 @@ TEST(GameTimelineClock, ElapsedTimeBecomesWholeFramesAndCarriesTheRest) {
   EXPECT_NEAR(timeline.frameTimeleft(), 0.005f, 1e-6);
 }
 
+// An action that lets go of the timeline's last share inside a frame: the
+// frames' own share keeps it to the end of advanceTime. A caller that says it
+// owns a share is the one left, and the frames take none of their own.
+TEST(GameTimelineClock, AFrameHoldsItsTimelineUnlessTheCallerOwnsIt) {
+  for (const bool callerOwns : {false, true}) {
+    Board board;
+    std::shared_ptr<GameTimeline> caller = callerOwns ? board.timeline : nullptr;
+    GameTimeline* const timeline = board.timeline.get();
+    timeline->ownedByCaller(callerOwns);
+    const std::weak_ptr<GameTimeline> watch = board.timeline;
+    long shares = 0;
+    bool aliveInFrame = false;
+    auto drop = board.probe("drop");
+    drop->then = [&] {
+      shares = watch.use_count();
+      board.timeline.reset();
+      aliveInFrame = !watch.expired();
+    };
+    timeline->addActionToFrame(drop, 0);
+    drop.reset();
+    timeline->advanceTime(0.015f);
+    EXPECT_EQ(shares, 2) << "caller owns: " << callerOwns;
+    EXPECT_TRUE(aliveInFrame) << "caller owns: " << callerOwns;
+    EXPECT_EQ(watch.expired(), !callerOwns) << "the frames' share goes with advanceTime";
+    if (callerOwns) {
+      EXPECT_EQ(timeline->currentFrame(), 1);
+      caller.reset();
+      EXPECT_TRUE(watch.expired());
+    }
+  }
+}
+
 // The time the display clock is ahead of the frames: frameTimeAhead reads it
 // and leaves the clocks as they were, frameTimeleft brings a frame clock that
 // is ahead back to the display time; time given away to a trial move while

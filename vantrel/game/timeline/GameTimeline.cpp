@@ -250,9 +250,28 @@ void GameTimeline::advanceTime(float time) {
     return passed;
   };
   // An action may end the level and with it this timeline: held from the
-  // first frame that runs anything.
+  // first frame that runs anything, unless the caller holds it.
   std::shared_ptr<foundation::Object> keep;
   bool kept = false;
+#ifdef M3_CALLER_OWNS_CHECK
+  // Watched without a share: once the frames are played some share must be
+  // left, or a frame would have ended a timeline its caller said it owns.
+  struct Owned {
+    std::weak_ptr<foundation::Object> watch;
+    bool watched;
+    int frame;
+    Owned(const GameTimeline& timeline)
+        : watch(timeline._ownedByCaller ? timeline.weak_from_this() : std::weak_ptr<foundation::Object>()),
+          watched(!watch.expired()),
+          frame(timeline._currentFrame) {}
+    ~Owned() {
+      if (watched && watch.expired()) {
+        std::fprintf(stderr, "timeline: frame %d on, owned by its caller, lost its last share inside a frame\n", frame);
+        std::abort();
+      }
+    }
+  } owned(*this);
+#endif
   for (int i = 0; i < frames;) {
     if (_destroyed) return;
     // A trial move on the board copy has taken the clock: the rest of
@@ -270,7 +289,7 @@ void GameTimeline::advanceTime(float time) {
       continue;
     }
     if (!kept) {
-      keep = weak_from_this().lock();
+      if (!_ownedByCaller) keep = weak_from_this().lock();
       kept = true;
     }
     playFrame();
