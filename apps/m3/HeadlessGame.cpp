@@ -32,6 +32,7 @@
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/CallerOwned.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/ReplayRecorder.h"
 #include "vantrel/game/timeline/actions/SwapAction.h"
@@ -86,7 +87,7 @@ HeadlessGame::HeadlessGame(std::unique_ptr<TitleRules> title, const vantrel::Dat
   // its frames take no share of their own.
   _timelineShare = i.getInstance<timeline::GameTimeline>();
   timeline = _timelineShare.get();
-  timeline->ownedByCaller(true);
+  timeline::ownedByCaller(*timeline, true);
   factory = i.getInstance<timeline::ActionsFactory>().get();
   counter = field->getCounter().get();
   score = i.getInstance<ScoreController>().get();
@@ -149,6 +150,7 @@ HeadlessGame::~HeadlessGame() {
                                           _onHint);
   // The wired level then disposes the board and tears the injector down.
   timeline->destroy();
+  timeline::ownedByCaller(*timeline, false);
 }
 
 bool HeadlessGame::busy() const {

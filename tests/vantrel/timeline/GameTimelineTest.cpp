@@ -13,6 +13,7 @@
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
 #include "vantrel/game/timeline/actions/ExplodeNoLockAction.h"
+#include "vantrel/game/timeline/CallerOwned.h"
 #include "vantrel/game/timeline/GameTimelineArrayPool.h"
 #include "vantrel/game/timeline/ReplayBaseAction.h"
 #include "vantrel/game/timeline/replay/ReplayPlayerSwipeAction.h"
@@ -57,7 +58,7 @@ TEST(GameTimelineClock, AFrameHoldsItsTimelineUnlessTheCallerOwnsIt) {
     Board board;
     std::shared_ptr<GameTimeline> caller = callerOwns ? board.timeline : nullptr;
     GameTimeline* const timeline = board.timeline.get();
-    timeline->ownedByCaller(callerOwns);
+    timeline::ownedByCaller(*timeline, callerOwns);
     const std::weak_ptr<GameTimeline> watch = board.timeline;
     long shares = 0;
     bool aliveInFrame = false;

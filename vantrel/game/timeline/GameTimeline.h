@@ -163,11 +163,6 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   int currentMode() const { return _currrentMode; }
   bool destroyed() const { return _destroyed; }
   bool isInTickProcess() const { return _isInTickProcess; }
-  // Said by a caller that holds a share of the timeline's owner for as long
-  // as it drives the clock: no frame can then end the timeline's life, and
-  // advanceTime takes no share of its own for its frames.
-  void ownedByCaller(bool owned) { _ownedByCaller = owned; }
-  bool ownedByCaller() const { return _ownedByCaller; }
 
   // A view action that ran on a board with views: the frame, its class and
   // the stone it shows (null when it names none).
@@ -427,7 +422,6 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   double _totalFramesTime = 0;
   bool _destroyed = false;
   bool _isInTickProcess = false;
-  bool _ownedByCaller = false;
   bool _onClock = false;
   // Zero-delay actions run inside the action that adds them. Bonuses whose
   // explosions reach each other before any of them is destroyed would nest
