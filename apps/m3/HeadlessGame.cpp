@@ -1,5 +1,7 @@
 #include "apps/m3/HeadlessGame.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <typeinfo>
 
@@ -32,6 +34,7 @@
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/CallerOwned.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/ReplayRecorder.h"
 #include "vantrel/game/timeline/actions/SwapAction.h"
@@ -82,7 +85,11 @@ HeadlessGame::HeadlessGame(std::unique_ptr<TitleRules> title, const vantrel::Dat
     }
   if (before) before(*input);
   build(input);
-  timeline = i.getInstance<timeline::GameTimeline>().get();
+  // A share held for the game's life: no frame can end the timeline's, so
+  // its frames take no share of their own.
+  _timelineShare = i.getInstance<timeline::GameTimeline>();
+  timeline = _timelineShare.get();
+  timeline::ownedByCaller(*timeline, true);
   factory = i.getInstance<timeline::ActionsFactory>().get();
   counter = field->getCounter().get();
   score = i.getInstance<ScoreController>().get();
@@ -145,6 +152,7 @@ HeadlessGame::~HeadlessGame() {
                                           _onHint);
   // The wired level then disposes the board and tears the injector down.
   timeline->destroy();
+  timeline::ownedByCaller(*timeline, false);
 }
 
 bool HeadlessGame::busy() const {
@@ -234,8 +242,35 @@ void HeadlessGame::displayFrame(float seconds) {
   // The copy's timeline and the tween engine find the clock as the current one.
   lumen::animation::Juggler* previous = lumen::animation::Juggler::current();
   lumen::animation::Juggler::setCurrent(_juggler);
-  _juggler->advanceTime(seconds);
+  if (!passTwoMembers(seconds)) _juggler->advanceTime(seconds);
   lumen::animation::Juggler::setCurrent(previous);
+}
+
+bool HeadlessGame::passTwoMembers(float seconds) {
+  // The clock's pass over its usual two members (the level's timeline and
+  // the tween clock), made here as the clock makes it: its sums first, then
+  // the first member, then whatever holds the second slot once the first
+  // has run (a member that leaves is nulled in place and one that joins is
+  // appended, so that is the slot the clock reads; one that joins waits for
+  // the next pass). A second member that left leaves its slot empty until
+  // the clock's next own pass takes it out, which calls the same members in
+  // the same order.
+  if (_juggler->size() != 2) return false;
+  lumen::animation::IAnimatable* const first = _juggler->at(0);
+  lumen::animation::IAnimatable* const second = _juggler->at(1);
+  if (first == nullptr || second == nullptr) return false;
+  _juggler->countPasses(seconds, 1);
+  first->advanceTime(seconds);
+  lumen::animation::IAnimatable* const next = _juggler->size() >= 2 ? _juggler->at(1) : nullptr;
+#ifdef M3_CLOCK_PASS_CHECK
+  // What the pass rests on: the two slots hold their members or nothing.
+  if ((_juggler->at(0) != first && _juggler->at(0) != nullptr) || (next != second && next != nullptr)) {
+    std::fprintf(stderr, "m3: a clock member was replaced in its slot during a pass\n");
+    std::abort();
+  }
+#endif
+  if (next != nullptr) next->advanceTime(seconds);
+  return true;
 }
 
 bool HeadlessGame::analysing() const { return _hints && _hints->analyzing(); }

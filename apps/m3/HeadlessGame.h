@@ -181,9 +181,13 @@ class HeadlessGame : public vantrel::WiredLevel {
     static int _live;
   } _liveCount;
   lumen::animation::Juggler* _juggler = nullptr;
+  std::shared_ptr<vantrel::game::timeline::GameTimeline> _timelineShare;
   // Whether the clock lists the level's timeline, asked again only when its
   // membership moved (every step asks).
   bool timelineOnClock();
+  // One display frame's pass of the clock over exactly two members, made
+  // without its walk; false (nothing done) for any other membership.
+  bool passTwoMembers(float seconds);
   std::uint64_t _clockMembership = ~std::uint64_t{0};
   bool _timelineOnClock = false;
   // The member as the tween clock; null when it is something else.

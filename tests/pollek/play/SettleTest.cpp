@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "display/animation/IAnimatable.h"
+#include "display/animation/Juggler.h"
 #include "display/tween/core/Animation.h"
 #include "pollek/support/PlayedLevel.h"
 #include "vantrel/game/timeline/ReplayRecorder.h"
@@ -24,9 +26,16 @@ struct Trace {
   std::string text;
 };
 
-Trace playSettling(int number, int seed, bool settle) {
+// A display clock member that does nothing.
+struct Idle : lumen::animation::IAnimatable {
+  void advanceTime(float) override {}
+};
+
+Trace playSettling(int number, int seed, bool settle, lumen::animation::IAnimatable* third = nullptr) {
   Trace trace;
   PlayedLevel played(*demoLevel(number), number, seed);
+  lumen::animation::Juggler* const clock = lumen::animation::Juggler::current();
+  if (third != nullptr) clock->add(third);
   generators::RandomGenerator choice;
   choice.initSeed(number * 17 + seed);
   auto untilSettled = [&] {
@@ -49,6 +58,7 @@ Trace playSettling(int number, int seed, bool settle) {
   trace.hashes = played.cascadeHashes;
   trace.scores = played.cascadeScores;
   trace.text = timeline::ReplayRecorder::getInstance()->record();
+  if (third != nullptr) clock->remove(third);
   return trace;
 }
 
@@ -66,6 +76,29 @@ TEST(Settle, PassesIdleFramesAsFrameByFrame) {
     EXPECT_EQ(settled.hashes, stepped.hashes);
     EXPECT_EQ(settled.scores, stepped.scores);
     EXPECT_EQ(settled.text, stepped.text);
+  }
+}
+
+// The game passes its two clock members itself; a third member that does
+// nothing leaves every display frame to the clock's own walk (and no frame
+// to the idle passes), which must play the level the same.
+TEST(Settle, TheGamesPassOverTwoClockMembersIsTheClocksOwn) {
+  for (const auto& [number, seed] : {std::pair{66, 3}, std::pair{20, 4}, std::pair{4, 7}}) {
+    SCOPED_TRACE("level " + std::to_string(number));
+    for (const bool settle : {true, false}) {
+      Idle idle;
+      const Trace own = playSettling(number, seed, settle);
+      const Trace walked = playSettling(number, seed, settle, &idle);
+      ASSERT_GT(own.frames.size(), 2u);
+      EXPECT_EQ(own.frames, walked.frames);
+      EXPECT_EQ(own.timelineTime, walked.timelineTime);
+      EXPECT_EQ(own.timelineAhead, walked.timelineAhead);
+      EXPECT_EQ(own.tweenTime, walked.tweenTime);
+      EXPECT_EQ(own.quiet, walked.quiet);
+      EXPECT_EQ(own.hashes, walked.hashes);
+      EXPECT_EQ(own.scores, walked.scores);
+      EXPECT_EQ(own.text, walked.text);
+    }
   }
 }
 

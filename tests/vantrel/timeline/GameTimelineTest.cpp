@@ -13,6 +13,7 @@
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
 #include "vantrel/game/timeline/actions/ExplodeNoLockAction.h"
+#include "vantrel/game/timeline/CallerOwned.h"
 #include "vantrel/game/timeline/GameTimelineArrayPool.h"
 #include "vantrel/game/timeline/ReplayBaseAction.h"
 #include "vantrel/game/timeline/replay/ReplayPlayerSwipeAction.h"
@@ -47,6 +48,38 @@ TEST(GameTimelineClock, ElapsedTimeBecomesWholeFramesAndCarriesTheRest) {
   timeline.advanceTime(0.025f);
   EXPECT_NEAR(timeline.getTime(), 0.025f, 1e-7);
   EXPECT_NEAR(timeline.frameTimeleft(), 0.005f, 1e-6);
+}
+
+// An action that lets go of the timeline's last share inside a frame: the
+// frames' own share keeps it to the end of advanceTime. A caller that says it
+// owns a share is the one left, and the frames take none of their own.
+TEST(GameTimelineClock, AFrameHoldsItsTimelineUnlessTheCallerOwnsIt) {
+  for (const bool callerOwns : {false, true}) {
+    Board board;
+    std::shared_ptr<GameTimeline> caller = callerOwns ? board.timeline : nullptr;
+    GameTimeline* const timeline = board.timeline.get();
+    timeline::ownedByCaller(*timeline, callerOwns);
+    const std::weak_ptr<GameTimeline> watch = board.timeline;
+    long shares = 0;
+    bool aliveInFrame = false;
+    auto drop = board.probe("drop");
+    drop->then = [&] {
+      shares = watch.use_count();
+      board.timeline.reset();
+      aliveInFrame = !watch.expired();
+    };
+    timeline->addActionToFrame(drop, 0);
+    drop.reset();
+    timeline->advanceTime(0.015f);
+    EXPECT_EQ(shares, 2) << "caller owns: " << callerOwns;
+    EXPECT_TRUE(aliveInFrame) << "caller owns: " << callerOwns;
+    EXPECT_EQ(watch.expired(), !callerOwns) << "the frames' share goes with advanceTime";
+    if (callerOwns) {
+      EXPECT_EQ(timeline->currentFrame(), 1);
+      caller.reset();
+      EXPECT_TRUE(watch.expired());
+    }
+  }
 }
 
 // The time the display clock is ahead of the frames: frameTimeAhead reads it

@@ -26,6 +26,7 @@
 #include "vantrel/game/controllers/CycleEndController.h"
 #include "vantrel/game/controllers/ResetCheckersController.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/CallerOwned.h"
 #ifdef M3_FALL_NAMED_CHECK
 #include "vantrel/game/timeline/actions/NamedChangesCheck.h"
 #endif
@@ -134,9 +135,37 @@ struct KeptForCycleTag;
 using SpareKept = foundation::memory::SpareVectors<std::shared_ptr<foundation::Object>, KeptForCycleTag>;
 }  // namespace
 
+namespace {
+// The timelines whose callers own them, on this thread: a game or two.
+constexpr int CALLER_OWNED_ROOM = 4;
+thread_local const GameTimeline* callerOwned[CALLER_OWNED_ROOM] = {};
+thread_local int callerOwnedCount = 0;
+
+int callerOwnedIndex(const GameTimeline* timeline) {
+  for (int i = 0; i < callerOwnedCount; ++i)
+    if (callerOwned[i] == timeline) return i;
+  return -1;
+}
+
+void forgetCallerOwned(const GameTimeline* timeline) {
+  if (const int i = callerOwnedIndex(timeline); i >= 0) callerOwned[i] = callerOwned[--callerOwnedCount];
+}
+}  // namespace
+
+void ownedByCaller(GameTimeline& timeline, bool owned) {
+  if (!owned) {
+    forgetCallerOwned(&timeline);
+  } else if (callerOwnedIndex(&timeline) < 0 && callerOwnedCount < CALLER_OWNED_ROOM) {
+    callerOwned[callerOwnedCount++] = &timeline;
+  }
+}
+
+bool ownedByCaller(const GameTimeline& timeline) { return callerOwnedIndex(&timeline) >= 0; }
+
 GameTimeline::GameTimeline() : _keptForCycle(SpareKept::take()) {}
 
 GameTimeline::~GameTimeline() {
+  forgetCallerOwned(this);
   SpareKept::give(_keptForCycle);
   if (_onClock)
     if (lumen::animation::Juggler* juggler = lumen::animation::Juggler::current()) juggler->remove(this);
@@ -250,9 +279,28 @@ void GameTimeline::advanceTime(float time) {
     return passed;
   };
   // An action may end the level and with it this timeline: held from the
-  // first frame that runs anything.
+  // first frame that runs anything, unless the caller holds it.
   std::shared_ptr<foundation::Object> keep;
   bool kept = false;
+#ifdef M3_CALLER_OWNS_CHECK
+  // Watched without a share: once the frames are played some share must be
+  // left, or a frame would have ended a timeline its caller said it owns.
+  struct Owned {
+    std::weak_ptr<const foundation::Object> watch;
+    bool watched;
+    int frame;
+    explicit Owned(const GameTimeline& timeline)
+        : watch(ownedByCaller(timeline) ? timeline.weak_from_this() : std::weak_ptr<const foundation::Object>()),
+          watched(!watch.expired()),
+          frame(timeline._currentFrame) {}
+    ~Owned() {
+      if (watched && watch.expired()) {
+        std::fprintf(stderr, "timeline: frame %d on, owned by its caller, lost its last share inside a frame\n", frame);
+        std::abort();
+      }
+    }
+  } owned(*this);
+#endif
   for (int i = 0; i < frames;) {
     if (_destroyed) return;
     // A trial move on the board copy has taken the clock: the rest of
@@ -270,7 +318,7 @@ void GameTimeline::advanceTime(float time) {
       continue;
     }
     if (!kept) {
-      keep = weak_from_this().lock();
+      if (!ownedByCaller(*this)) keep = weak_from_this().lock();
       kept = true;
     }
     playFrame();
