@@ -458,4 +458,44 @@ TEST(CombinationFinder, ALineListedAloneKeepsTheSearchTheSortOfTiesPutsFirst) {
   }
 }
 
+// A straight line listed alone is put together off the places; with a far
+// stone of another kind listed too, every stone is searched the long way.
+// Both give the same combinations, filtered (a re-check) or not (a look).
+TEST(CombinationFinder, AStraightLineListedAloneGivesWhatItsSearchesGive) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    std::vector<std::pair<int, int>> listed;
+    std::size_t unfiltered;
+  };
+  const std::vector<Case> cases = {
+      {"row of three", {"GRRRGY", "BGBGBG"}, {{1, 0}, {2, 0}, {3, 0}}, 3},
+      {"column of three, one across", {"GBY", "RGB", "RRG", "RBG", "GBG"}, {{0, 3}, {0, 1}, {0, 2}}, 3},
+      {"row of four, a column across", {"GBRGBGY", "GRRRRGB", "BGRGBGB"}, {{2, 1}, {1, 1}, {3, 1}, {4, 1}}, 0},
+      {"row of four, one across", {"GRRRRGY", "BGBRBGB"}, {{3, 0}, {1, 0}, {2, 0}, {4, 0}}, 4},
+      {"row of five, one across", {"GRRRRRGY", "BGBRBGBG"}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, 5},
+      // A corner beside the stone across makes a square: the long way.
+      {"row of four, a square", {"GRRRRGY", "BRRGBGB"}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, 4},
+      {"netted column", {"GrY", "GrB", "BrG", "GRB", "YBG"}, {{1, 0}, {1, 1}, {1, 2}, {1, 3}}, 4},
+  };
+  auto shapes = [](const CombinationList& list) {
+    std::string out;
+    for (const auto& c : list) out += shape(*c) + " " + std::string(c->effectTemp->name()) + "; ";
+    return out;
+  };
+  for (const Case& c : cases) {
+    for (const bool filterSame : {true, false}) {
+      Board board = make(c.rows);
+      FieldTable::StoneList stones;
+      for (const auto& [x, y] : c.listed) stones.push_back(board.field()->getStone(x, y));
+      const CombinationList line = board.finder->findAll(stones, filterSame);
+      FieldTable::StoneList withFar = stones;
+      withFar.push_back(board.field()->getStone(static_cast<int>(c.rows[0].size()) - 1, 0));
+      const CombinationList longWay = board.finder->findAll(withFar, filterSame);
+      EXPECT_EQ(shapes(line), shapes(longWay)) << c.name << (filterSame ? ", filtered" : "");
+      if (!filterSame && c.unfiltered) EXPECT_EQ(line.size(), c.unfiltered) << c.name;
+    }
+  }
+}
+
 }  // namespace
