@@ -458,9 +458,10 @@ TEST(CombinationFinder, ALineListedAloneKeepsTheSearchTheSortOfTiesPutsFirst) {
   }
 }
 
-// A straight line listed alone is put together off the places; with a far
-// stone of another kind listed too, every stone is searched the long way.
-// Both give the same combinations, filtered (a re-check) or not (a look).
+// A straight line listed alone is put together off the places. It gives
+// what each stone's own search gives, and what the whole list searched the
+// long way gives (a stone of another kind listed first), filtered (a
+// re-check) or not (a look).
 TEST(CombinationFinder, AStraightLineListedAloneGivesWhatItsSearchesGive) {
   struct Case {
     const char* name;
@@ -478,23 +479,32 @@ TEST(CombinationFinder, AStraightLineListedAloneGivesWhatItsSearchesGive) {
       {"row of four, a square", {"GRRRRGY", "BRRGBGB"}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, 4},
       {"netted column", {"GrY", "GrB", "BrG", "GRB", "YBG"}, {{1, 0}, {1, 1}, {1, 2}, {1, 3}}, 4},
   };
-  auto shapes = [](const CombinationList& list) {
+  auto shapes = [](const CombinationList& list, bool labelled) {
+    std::vector<std::string> all;
+    for (const auto& c : list) all.push_back(shape(*c) + (labelled ? " " + std::string(c->effectTemp->name()) : ""));
+    std::sort(all.begin(), all.end());
     std::string out;
-    for (const auto& c : list) out += shape(*c) + " " + std::string(c->effectTemp->name()) + "; ";
+    for (const auto& one : all) out += one + "; ";
     return out;
   };
   for (const Case& c : cases) {
-    for (const bool filterSame : {true, false}) {
-      Board board = make(c.rows);
-      FieldTable::StoneList stones;
-      for (const auto& [x, y] : c.listed) stones.push_back(board.field()->getStone(x, y));
-      const CombinationList line = board.finder->findAll(stones, filterSame);
-      FieldTable::StoneList withFar = stones;
-      withFar.push_back(board.field()->getStone(static_cast<int>(c.rows[0].size()) - 1, 0));
-      const CombinationList longWay = board.finder->findAll(withFar, filterSame);
-      EXPECT_EQ(shapes(line), shapes(longWay)) << c.name << (filterSame ? ", filtered" : "");
-      if (!filterSame && c.unfiltered) EXPECT_EQ(line.size(), c.unfiltered) << c.name;
-    }
+    Board board = make(c.rows);
+    FieldTable::StoneList stones;
+    for (const auto& [x, y] : c.listed) stones.push_back(board.field()->getStone(x, y));
+    FieldTable::StoneList withFar{board.field()->getStone(static_cast<int>(c.rows[0].size()) - 1, 0)};
+    withFar.insert(withFar.end(), stones.begin(), stones.end());
+    // The long way: each stone's own search.
+    CombinationList searched;
+    for (const auto& stone : stones)
+      board.finder->find(stone.get(), nullptr, directionRules::RULE_EQUAL_TYPE::instance, searched);
+    const std::string expected = shapes(searched, false);
+    searched.clear();
+    const CombinationList line = board.finder->findAll(stones, false);
+    EXPECT_EQ(shapes(line, false), expected) << c.name;
+    EXPECT_EQ(shapes(board.finder->findAll(withFar, false), false), expected) << c.name << ", the long way";
+    if (c.unfiltered) EXPECT_EQ(line.size(), c.unfiltered) << c.name;
+    EXPECT_EQ(shapes(board.finder->findAll(stones, true), true), shapes(board.finder->findAll(withFar, true), true))
+        << c.name << ", filtered";
   }
 }
 
