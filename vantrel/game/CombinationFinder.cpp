@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -953,6 +954,7 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
   const bool sidesTested = _sidesTested == &stones;
   _sidesTested = nullptr;
   bool tiedLine = false;
+  bool straight = false;
   {
     Scope scope(*this);
     // The caller's test over the table is the side test when the area is the
@@ -969,6 +971,16 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
     if (stones.size() == 3 && filterSame && result.empty() && grid.field && tiedLineOfThree(stones)) {
       if (!takeTiedLine(stones, result))
         find(stones[2].get(), nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
+      tiedLine = true;
+    }
+    // A straight line otherwise (a line that landed whole, the re-check of
+    // a line of four or more): its searches are put together off the
+    // places. A re-check's line of three was just asked nearly the same as
+    // a tied line.
+    if (!tiedLine && stones.size() >= 3 && stones.size() < WHOLE_AREA_FROM && !(filterSame && stones.size() == 3) &&
+        result.empty() && grid.field && straightLine(stones)) {
+      takeStraightLine(stones, result);
+      straight = true;
       tiedLine = true;
     }
     // Over many stones, working out at once which places can match pays.
@@ -1061,8 +1073,12 @@ CombinationFinder::CombinationList& CombinationFinder::findAll(const StoneList& 
   for (const auto& combination : result) combination->effectTemp = _bonusCollector->getBonus(*combination);
   filterCombinationsWithSameStones(result, filterSame);
 #ifdef M3_TIED_LINE_CHECK
-  if (tiedLine) checkTiedLine(stones, result);
+  if (tiedLine && !straight) checkTiedLine(stones, result, filterSame, false);
 #endif
+#ifdef M3_STRAIGHT_LINE_CHECK
+  if (straight) checkTiedLine(stones, result, filterSame, true);
+#endif
+  (void)straight;
   return result;
 }
 
@@ -1155,8 +1171,106 @@ bool CombinationFinder::takeTiedLine(const StoneList& stones, CombinationList& r
   return true;
 }
 
-#ifdef M3_TIED_LINE_CHECK
-void CombinationFinder::checkTiedLine(const StoneList& stones, const CombinationList& result) {
+bool CombinationFinder::straightLine(const StoneList& stones) {
+  // The walks and the min-length rule must be the engine's own.
+  if (typeid(*this) != *_minLengthOwner) return false;
+  const GameStone* first = stones[0].get();
+  const GameStone* second = stones[1].get();
+  if (!first || !second) return false;
+  const StoneType* type = first->stoneType();
+  if (!type || type == StoneType::CRAFT || type == StoneType::RANDOM) return false;
+  const bool row = second->posY() == first->posY();
+  const int fixed = row ? first->posY() : first->posX();
+  // On places side by side, each once.
+  std::uint64_t seen = 0;
+  int low = INT_MAX;
+  for (const auto& held : stones) {
+    const GameStone* stone = held.get();
+    if (!stone || stone->stoneType() != type || (row ? stone->posY() : stone->posX()) != fixed) return false;
+    const int at = row ? stone->posX() : stone->posY();
+    if (static_cast<unsigned>(at) >= 64 || (seen >> at & 1)) return false;
+    seen |= std::uint64_t{1} << at;
+    low = std::min(low, at);
+  }
+  const auto n = static_cast<int>(stones.size());
+  if ((seen >> low) != (std::uint64_t{1} << n) - 1) return false;
+  // A walk from a stone of the type ends at once on this place, listing
+  // nothing.
+  const auto endsWalk = [type](int x, int y) __attribute__((always_inline)) {
+    const Place* place = placeInScope(x, y);
+    return !place || !place->stone || place->type != type;
+  };
+  const int dx = row ? 1 : 0;
+  const int dy = row ? 0 : 1;
+  const int x0 = row ? low : fixed;
+  const int y0 = row ? fixed : low;
+  if (!endsWalk(x0 - dx, y0 - dy) || !endsWalk(x0 + n * dx, y0 + n * dy)) return false;
+  const bool singleTooShort = stones.size() - 1 < _singleBeside;
+  for (const auto& held : stones) {
+    const GameStone* stone = held.get();
+    const int x = stone->posX();
+    const int y = stone->posY();
+    // On its own place, and every walk that reaches it lists it (no lock,
+    // a cell that is not null, no stand-in).
+    const Place* place = placeInScope(x, y);
+    if (!place || place->stone != stone || place->type != type || place->cell->isNull ||
+        !passesEqualType(*stone, type) || stone->isDelayedExplosion())
+      return false;
+    // Across the line its search lists one stone at most, which the line's
+    // length makes too short (the min-length rule wants two unless the line
+    // is long enough for one), with no stand-in; and it has no square: the
+    // corner stone between that one and a neighbour along the line ends the
+    // walk.
+    const bool before = !endsWalk(x - dy, y - dx);
+    const bool after = !endsWalk(x + dy, y + dx);
+    if (!before && !after) continue;
+    if ((before && after) || !singleTooShort) return false;
+    const int sx = before ? -dy : dy;
+    const int sy = before ? -dx : dx;
+    const GameStone* across = placeInScope(x + sx, y + sy)->stone;
+    if (across->isDelayedExplosion() || !endsWalk(x + 2 * sx, y + 2 * sy)) return false;
+    const int i = row ? x - low : y - low;
+    if (i > 0 && !endsWalk(x + sx - dx, y + sy - dy)) return false;
+    if (i < n - 1 && !endsWalk(x + sx + dx, y + sy + dy)) return false;
+  }
+  return true;
+}
+
+void CombinationFinder::takeStraightLine(const StoneList& stones, CombinationList& result) {
+  // Each search past find's gates lists the others along the line, nearer
+  // first, the left or top side first; the list across is too short.
+  const GameStone* first = stones[0].get();
+  const bool row = stones[1]->posY() == first->posY();
+  const std::size_t count = stones.size();
+  // The line's stones by place, off the list (straightLine saw each on its
+  // own place, side by side).
+  int low = row ? first->posX() : first->posY();
+  for (const auto& stone : stones) low = std::min(low, row ? stone->posX() : stone->posY());
+  std::array<GameStone*, WHOLE_AREA_FROM> byPlace{};
+  for (const auto& stone : stones) byPlace[static_cast<std::size_t>((row ? stone->posX() : stone->posY()) - low)] = stone.get();
+  const bool cached = walkMode(first->stoneType(), directionRules::RULE_EQUAL_TYPE::instance).cached;
+  SideList& line = row ? hLine : vLine;
+  SideList& across = row ? vLine : hLine;
+  for (const auto& held : stones) {
+    GameStone* stone = held.get();
+    const Place* own = placeInScope(stone->posX(), stone->posY());
+    if (own->known.mayMatch == 0 || !cached || stopsCachedWalks(stone) ||
+        (own->known.equalNext != 1 && !stone->canMatch())) {
+      find(stone, nullptr, directionRules::RULE_EQUAL_TYPE::instance, result, false);
+      continue;
+    }
+    const auto at = static_cast<std::size_t>((row ? stone->posX() : stone->posY()) - low);
+    line.clear();
+    across.clear();
+    for (std::size_t p = at; p-- > 0;) line.push_back(byPlace[p]);
+    for (std::size_t p = at + 1; p < count; ++p) line.push_back(byPlace[p]);
+    result.push_back(takeCombination(stone, stone->lastMove, row ? &hLine : nullptr, row ? nullptr : &vLine));
+  }
+}
+
+#if defined(M3_TIED_LINE_CHECK) || defined(M3_STRAIGHT_LINE_CHECK)
+void CombinationFinder::checkTiedLine(const StoneList& stones, const CombinationList& result, bool filterSame,
+                                      bool straight) {
   // The long way: a search from every stone, labelled, sorted and filtered.
   static CombinationList again;
   again.clear();
@@ -1167,7 +1281,7 @@ void CombinationFinder::checkTiedLine(const StoneList& stones, const Combination
         find(stone.get(), nullptr, directionRules::RULE_EQUAL_TYPE::instance, again, false);
   }
   for (const auto& combination : again) combination->effectTemp = _bonusCollector->getBonus(*combination);
-  filterCombinationsWithSameStones(again, true);
+  filterCombinationsWithSameStones(again, filterSame);
   auto sameList = [](const SideList* one, const SideList* two) {
     return (one == nullptr) == (two == nullptr) && (!one || *one == *two);
   };
@@ -1181,7 +1295,8 @@ void CombinationFinder::checkTiedLine(const StoneList& stones, const Combination
   }
   again.clear();
   if (!same) {
-    std::fprintf(stderr, "CombinationFinder: a line of three searched once differs from its three searches\n");
+    std::fprintf(stderr, straight ? "CombinationFinder: a straight line put together off the places differs from its searches\n"
+                                  : "CombinationFinder: a line of three searched once differs from its three searches\n");
     std::abort();
   }
 }

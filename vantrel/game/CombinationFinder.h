@@ -475,8 +475,19 @@ class CombinationFinder : public foundation::Object {
   // places, without its walks; false (nothing done) where its search would
   // not get to the walks the usual way.
   bool takeTiedLine(const StoneList& stones, CombinationList& result);
-  // The sanitizer build's look at the long way (M3_TIED_LINE_CHECK).
-  void checkTiedLine(const StoneList& stones, const CombinationList& result);
+  // The sanitizer build's look at the long way (M3_TIED_LINE_CHECK,
+  // M3_STRAIGHT_LINE_CHECK).
+  void checkTiedLine(const StoneList& stones, const CombinationList& result, bool filterSame, bool straight);
+  // For findAll over a few stones, inside its scope: they make one straight
+  // line with no stone of their kind past its ends and too few across it
+  // for a line or a square, so each one's search gives the others along
+  // the line alone. Each
+  // stone's combination is then put together off the places, in list order
+  // (a stone whose search would not get to the walks the usual way is
+  // searched); the bonuses, the sort and the filter run as after the
+  // searches.
+  bool straightLine(const StoneList& stones);
+  void takeStraightLine(const StoneList& stones, CombinationList& result);
   // findAll over the board's compact copy, when the list is the area's
   // stones in the board's order: the answer from the copy's masks when
   // nothing can match, else (for this class with the engine's own bonus

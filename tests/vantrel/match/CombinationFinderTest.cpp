@@ -458,4 +458,54 @@ TEST(CombinationFinder, ALineListedAloneKeepsTheSearchTheSortOfTiesPutsFirst) {
   }
 }
 
+// A straight line listed alone is put together off the places. It gives
+// what each stone's own search gives, and what the whole list searched the
+// long way gives (a stone of another kind listed first), filtered (a
+// re-check) or not (a look).
+TEST(CombinationFinder, AStraightLineListedAloneGivesWhatItsSearchesGive) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    std::vector<std::pair<int, int>> listed;
+    std::size_t unfiltered;
+  };
+  const std::vector<Case> cases = {
+      {"row of three", {"GRRRGY", "BGBGBG"}, {{1, 0}, {2, 0}, {3, 0}}, 3},
+      {"column of three, one across", {"GBY", "RGB", "RRG", "RBG", "GBG"}, {{0, 3}, {0, 1}, {0, 2}}, 3},
+      {"row of four, a column across", {"GBRGBGY", "GRRRRGB", "BGRGBGB"}, {{2, 1}, {1, 1}, {3, 1}, {4, 1}}, 0},
+      {"row of four, one across", {"GRRRRGY", "BGBRBGB"}, {{3, 0}, {1, 0}, {2, 0}, {4, 0}}, 4},
+      {"row of five, one across", {"GRRRRRGY", "BGBRBGBG"}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, 5},
+      // A corner beside the stone across makes a square: the long way.
+      {"row of four, a square", {"GRRRRGY", "BRRGBGB"}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, 4},
+      {"netted column", {"GrY", "GrB", "BrG", "GRB", "YBG"}, {{1, 0}, {1, 1}, {1, 2}, {1, 3}}, 4},
+  };
+  auto shapes = [](const CombinationList& list, bool labelled) {
+    std::vector<std::string> all;
+    for (const auto& c : list) all.push_back(shape(*c) + (labelled ? " " + std::string(c->effectTemp->name()) : ""));
+    std::sort(all.begin(), all.end());
+    std::string out;
+    for (const auto& one : all) out += one + "; ";
+    return out;
+  };
+  for (const Case& c : cases) {
+    Board board = make(c.rows);
+    FieldTable::StoneList stones;
+    for (const auto& [x, y] : c.listed) stones.push_back(board.field()->getStone(x, y));
+    FieldTable::StoneList withFar{board.field()->getStone(static_cast<int>(c.rows[0].size()) - 1, 0)};
+    withFar.insert(withFar.end(), stones.begin(), stones.end());
+    // The long way: each stone's own search.
+    CombinationList searched;
+    for (const auto& stone : stones)
+      board.finder->find(stone.get(), nullptr, directionRules::RULE_EQUAL_TYPE::instance, searched);
+    const std::string expected = shapes(searched, false);
+    searched.clear();
+    const CombinationList line = board.finder->findAll(stones, false);
+    EXPECT_EQ(shapes(line, false), expected) << c.name;
+    EXPECT_EQ(shapes(board.finder->findAll(withFar, false), false), expected) << c.name << ", the long way";
+    if (c.unfiltered) EXPECT_EQ(line.size(), c.unfiltered) << c.name;
+    EXPECT_EQ(shapes(board.finder->findAll(stones, true), true), shapes(board.finder->findAll(withFar, true), true))
+        << c.name << ", filtered";
+  }
+}
+
 }  // namespace
