@@ -175,13 +175,12 @@ class GameCell final : public foundation::Object, public CellPlainValues {
   // cells trade their references, the links, the slots and the log.
   static void tradeMoved(GameCell& one, GameCell& two, GameStone& a, GameStone& b);
 
-  // --- empty: a removed stone's placeholder ---
+  // --- a removed stone's placeholder ---
  public:
   // putStone of a stone new to the board (GameCellExchange.h, inline for
   // every removal): the one here is left in the argument, released with it,
   // instead of being handed back.
   void putPlaceholder(std::shared_ptr<GameStone>&& stone);
-  // --- end empty ---
 };
 
 using GameCellPtr = std::shared_ptr<GameCell>;

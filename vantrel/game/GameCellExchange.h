@@ -37,7 +37,7 @@ inline void GameCell::tradeMoved(GameCell& one, GameCell& two, GameStone& a, Gam
   }
 }
 
-// --- empty: a removed stone's placeholder ---
+// --- a removed stone's placeholder ---
 // putStone's work, in its order; the stone is new, so it differs from the
 // one here and no cell links it yet.
 inline void GameCell::putPlaceholder(std::shared_ptr<GameStone>&& stone) {
@@ -55,6 +55,5 @@ inline void GameCell::putPlaceholder(std::shared_ptr<GameStone>&& stone) {
   if (_compact) markCompact();
   if (_placements) _placements->push_back(this);
 }
-// --- end empty ---
 
 }  // namespace vantrel::game

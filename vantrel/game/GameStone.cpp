@@ -163,55 +163,9 @@ struct GameStone::EmptyPlaces {
 
   // The destructor's work in its order (body, then the members last to
   // first), leaving every member as the constructor sets it.
-  static void clear(GameStone& s) noexcept {
-    FlyLists::give(s.flyEffects);
-    for (auto& list : s.listPrepareEffects) PrepareLists::give(list);
-    PrepareListLists::give(s.listPrepareEffects);
-    checkKeptRules(s);
-    if (s.movePath.capacity() != 0) PathItemPool::keepList(s.movePath);
-    s._standingIn = nullptr;
-    if (!keepsRules(s)) s._info.reset();
-    s._generatorPosY = -1;
-    s._generatorPosX = -1;
-    s._spawn = false;
-    s._escapedRune = nullptr;
-    s._level = 1;
-    s._effect = StoneEffect::NONE;
-    s._stoneType = StoneType::EMPTY;
-    s.finishFall = false;
-    s.processed = false;
-    s.spawnIteration = 0;
-    s.spawnedCell = nullptr;
-    s.explodeTime = 0;
-    s.parentExplosion.reset();
-    s.isClone = false;
-    freeList(s.flyEffects);
-    freeList(s.listPrepareEffects);
-    if (s.conveurMove.capacity() != 0) PathItemPool::keepBeltList(s.conveurMove);
-    freeList(s.conveurMove);
-    s.flowerColors.reset();
-    s.removedColorIndexes.reset();
-    s.penalti = 0;
-    s.platformTrigger.reset();
-    s.afterRemove = false;
-    s.inkElementLevel = 0;
-    s.sandLevel = 0;
-    s.chestData.reset();
-    s.amberLevel = 0;
-    s.netLevel = 0;
-    s.friend_.reset();
-    s.antiPriority = 0;
-    freeList(s.movePath);
-    s.lastMove = nullptr;
-    s.duplicateStone.reset();
-    s.allowedSwap = true;
-    s.lastStepMove = false;
-    s.isMoving = false;
-    static_cast<StoneMoveFlags&>(s) = StoneMoveFlags{};
-    static_cast<StonePlainValues&>(s) = StonePlainValues{};
-  }
+  static void clear(GameStone& s) noexcept { clearIn<true>(s); }
 
-  // --- empty: the common drop ---
+  // --- the common drop ---
   // A removed stone or a placeholder mostly holds no list, no held object
   // and no substitute: only its rules, its fall path and the explosion that
   // hit it. One test of them all lets clearCommon skip the rest.
@@ -226,7 +180,15 @@ struct GameStone::EmptyPlaces {
   // already as new (empty lists without room, null objects), so their
   // giving and freeing are left out; the rest is clear's work in clear's
   // order, so that the pools and the recycler see the same sequence.
-  static void clearCommon(GameStone& s) noexcept {
+  static void clearCommon(GameStone& s) noexcept { clearIn<false>(s); }
+
+  template <bool Rare>
+  static void clearIn(GameStone& s) noexcept {
+    if constexpr (Rare) {
+      FlyLists::give(s.flyEffects);
+      for (auto& list : s.listPrepareEffects) PrepareLists::give(list);
+      PrepareListLists::give(s.listPrepareEffects);
+    }
     checkKeptRules(s);
     if (s.movePath.capacity() != 0) PathItemPool::keepList(s.movePath);
     s._standingIn = nullptr;
@@ -245,15 +207,27 @@ struct GameStone::EmptyPlaces {
     s.explodeTime = 0;
     s.parentExplosion.reset();
     s.isClone = false;
+    if constexpr (Rare) {
+      freeList(s.flyEffects);
+      freeList(s.listPrepareEffects);
+      if (s.conveurMove.capacity() != 0) PathItemPool::keepBeltList(s.conveurMove);
+      freeList(s.conveurMove);
+      s.flowerColors.reset();
+      s.removedColorIndexes.reset();
+    }
     s.penalti = 0;
+    if constexpr (Rare) s.platformTrigger.reset();
     s.afterRemove = false;
     s.inkElementLevel = 0;
     s.sandLevel = 0;
+    if constexpr (Rare) s.chestData.reset();
     s.amberLevel = 0;
     s.netLevel = 0;
+    if constexpr (Rare) s.friend_.reset();
     s.antiPriority = 0;
     freeList(s.movePath);
     s.lastMove = nullptr;
+    if constexpr (Rare) s.duplicateStone.reset();
     s.allowedSwap = true;
     s.lastStepMove = false;
     s.isMoving = false;
@@ -297,7 +271,6 @@ struct GameStone::EmptyPlaces {
     }
 #endif
   }
-  // --- end empty ---
 
   // A new stone in a block of the recycler, for when no idle one is kept.
   static GameStone* madeInBlock(const StoneType* stoneType, int x, int y, const StoneEffect* effect) {

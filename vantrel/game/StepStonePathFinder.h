@@ -560,11 +560,11 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool _restKept = false;
   int _keptRestTests = 0;
 
-  // --- fallmove: the moving part's own helpers ---
+  // --- the moving part's own helpers ---
   // movedFromPlacements' selection of one logged cell as it stands.
   static bool placedMoved(const GameCell& cell);
 
-  // --- move: the places the search's own writes filled ---
+  // --- the places the search's own writes filled ---
   // The search's exchanges and spawns set the bits of the places they wrote
   // in _placedBits (x * height + y; read and cleared by movedFromPlacements)
   // and count the entries they made in the placement log. While every entry
@@ -584,7 +584,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   int _ownBitsWidth = 0;
   int _ownBitsHeight = 0;
 
-  // --- falling: a written column's part of the lists from its written rows ---
+  // --- a written column's part of the lists from its written rows ---
   // The rows each column listed at its last look (WALK_LISTED, x): a
   // written column asks only the rows written at since the last walk (the
   // walk half of _restRowsAt) and its volatile ones, and takes the rest of
@@ -597,7 +597,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
  private:
   int _rowsColumns = 0;
 
-  // --- moving: a visit's way through a gap ---
+  // --- a visit's way through a gap ---
   bool moveThroughGap(GameStone* stone, GameCell* cell, GameCell* gap);
   // spawnStones' spawn through a gap; whether it asked the generator.
   bool spawnThroughGap(GameCell* cell);
