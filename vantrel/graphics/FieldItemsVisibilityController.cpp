@@ -138,6 +138,17 @@ void FieldItemsVisibilityController::validateCurrentArea(int areaX1, int areaY1,
   _modifiedRectY1 = _lastProcessedCameraY1;
   _modifiedRectX2 = _lastProcessedCameraX2;
   _modifiedRectY2 = _lastProcessedCameraY2;
+  _lastAreaX1 = areaX1;
+  _lastAreaY1 = areaY1;
+  _lastAreaX2 = areaX2;
+  _lastAreaY2 = areaY2;
+  _lastOnlyAlpha = onlyAlpha;
+}
+
+bool FieldItemsVisibilityController::lastCoveredBoard() const {
+  int w = 0, h = 0;
+  boardSize(w, h);
+  return !_lastOnlyAlpha && _lastAreaX1 == 0 && _lastAreaY1 == 0 && _lastAreaX2 == w && _lastAreaY2 == h;
 }
 
 void FieldItemsVisibilityController::globalValidate() {
