@@ -65,8 +65,6 @@ CellAnimator::CellAnimator(game::GameCell* cell, const Route& move, float inThet
     _points.emplace_back(centre(a->x) - sx, centre(a->y) - sy);
     _resolutions.emplace_back(static_cast<float>((b->x - a->x) * 64), static_cast<float>((b->y - a->y) * 64));
   }
-  _walk.reserve(_views.size());
-  for (auto& [raw, moved] : _views) _walk.push_back(&moved);
 }
 
 CellAnimator::~CellAnimator() { unwatch(); }
@@ -110,8 +108,7 @@ void CellAnimator::processPoint(double p) {
   const int cx = _start.x + static_cast<int>(std::floor(ox / 64 + 0.5f));
   const int cy = _start.y + static_cast<int>(std::floor(oy / 64 + 0.5f));
   const bool visible = !_visibilityController || _visibilityController->visiblePosition(cx, cy);
-  for (MovedView* entry : _walk) {
-    MovedView& moved = *entry;
+  for (auto& [raw, moved] : _views) {
     auto view = moved.view.lock();
     if (!view) continue;
     view->x(moved.point.x + ox);
@@ -143,10 +140,7 @@ void CellAnimator::putToPoolViewHandler(lumen::events::Event* event) {
   auto* view = event ? dynamic_cast<lumen::display::DisplayObject*>(event->currentTarget()) : nullptr;
   if (!view) return;
   view->removeEventListener(pools::EffectAnimation::PUT_TO_POOL, _onPutToPool);
-  const auto found = _views.find(view);
-  if (found == _views.end()) return;
-  std::erase(_walk, &found->second);
-  _views.erase(found);
+  _views.erase(view);
 }
 
 void CellAnimator::unwatch() {

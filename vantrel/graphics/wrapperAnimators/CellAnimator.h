@@ -69,9 +69,6 @@ class CellAnimator : public foundation::Object, public IWrapperAnimator {
   using Points = std::vector<foundation::geom::Point, foundation::memory::RecyclingAllocator<foundation::geom::Point>>;
   Points _points;
   Points _resolutions;
-  // The carried views in the map's order, walked at every progress set:
-  // the map's nodes stay put, and one leaves both when its view is pooled.
-  std::vector<MovedView*, foundation::memory::RecyclingAllocator<MovedView*>> _walk;
   double _progress = 0;
   game::data::Position _start;
   float _inTheta;
