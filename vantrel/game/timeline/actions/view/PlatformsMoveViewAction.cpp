@@ -55,9 +55,22 @@ void collect(const lumen::display::DisplayObject& object, ViewState& out) {
       if (const lumen::display::DisplayObject* child = container->getChildAt(i)) collect(*child, out);
   }
 }
-ViewState viewState(const graphics::FieldWrapper& board, ActionsFactory* factory) {
+ViewState viewState(graphics::FieldWrapper& board, ActionsFactory* factory) {
   ViewState out;
-  collect(board, out);
+  // The board's tree, and the trees of the layers that hang elsewhere.
+  auto topOf = [](lumen::display::DisplayObject* object) {
+    while (object->parent()) object = object->parent();
+    return object;
+  };
+  lumen::display::DisplayObject* top = topOf(&board);
+  collect(*top, out);
+  auto more = [&](lumen::display::DisplayObject* layer) {
+    if (layer && topOf(layer) != top) collect(*layer, out);
+  };
+  for (graphics::layers::BaseCellLayer* layer : board.cellLayers())
+    more(dynamic_cast<lumen::display::DisplayObject*>(layer));
+  for (lumen::display::DisplayObject* layer : board.layerToMove()) more(layer);
+  more(board._postersLayer);
   if (factory && factory->fieldTable && board._postersLayer)
     for (int y = 0; y < factory->fieldTable->height(); ++y)
       for (int x = 0; x < factory->fieldTable->width(); ++x)
