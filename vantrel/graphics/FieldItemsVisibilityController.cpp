@@ -114,30 +114,48 @@ void FieldItemsVisibilityController::validateCurrentArea(int areaX1, int areaY1,
                                                          bool onlyAlpha) {
   updateCurrentLayers();
   if (!onlyAlpha && _posters) _posters->hideAllPosters(areaX1, areaY1, areaX2, areaY2);
-  float a = 1 - std::fmod(-_fieldX, 64.f) / 64;
-  float b = a == 1 ? 1 : 1 - a;
-  float c = 1 - std::fmod(-_fieldY, 64.f) / 64;
-  float d = c == 1 ? 1 : 1 - c;
-  a = a * a * a;
-  b = b * b * b;
-  c = c * c * c;
-  d = d * d * d;
-  for (int x = areaX1; x < areaX2; ++x) {
-    const float alphaX = x == areaX1 ? a : (x + 1 == areaX2 ? b : 1.f);
-    for (int y = areaY1; y < areaY2; ++y) {
-      ++_visitedCells;
-      const bool visible = visiblePosition(x, y);
-      const float alphaY = y == areaY1 ? c : (y + 1 == areaY2 ? d : 1.f);
-      const float alpha = std::min(alphaX, alphaY);
-      for (auto* layer : _currentClipAlphaLayers) layer->updateAlphaClipping(x, y, visible, alpha);
-      for (auto* layer : _currentClipVisibleLayers)
-        if (!onlyAlpha || layer->everyFrameUpdate()) layer->updateVisibility(x, y, visible, alpha);
+  if (_currentClipAlphaLayers.empty() && _currentClipVisibleLayers.empty()) {
+    // No layer holds a clipped item (a board without views, or one whose
+    // layers are all empty): the cells are only counted.
+    if (areaX2 > areaX1 && areaY2 > areaY1)
+      _visitedCells += static_cast<long>(areaX2 - areaX1) * static_cast<long>(areaY2 - areaY1);
+  } else {
+    float a = 1 - std::fmod(-_fieldX, 64.f) / 64;
+    float b = a == 1 ? 1 : 1 - a;
+    float c = 1 - std::fmod(-_fieldY, 64.f) / 64;
+    float d = c == 1 ? 1 : 1 - c;
+    a = a * a * a;
+    b = b * b * b;
+    c = c * c * c;
+    d = d * d * d;
+    for (int x = areaX1; x < areaX2; ++x) {
+      const float alphaX = x == areaX1 ? a : (x + 1 == areaX2 ? b : 1.f);
+      for (int y = areaY1; y < areaY2; ++y) {
+        ++_visitedCells;
+        const bool visible = visiblePosition(x, y);
+        const float alphaY = y == areaY1 ? c : (y + 1 == areaY2 ? d : 1.f);
+        const float alpha = std::min(alphaX, alphaY);
+        for (auto* layer : _currentClipAlphaLayers) layer->updateAlphaClipping(x, y, visible, alpha);
+        for (auto* layer : _currentClipVisibleLayers)
+          if (!onlyAlpha || layer->everyFrameUpdate()) layer->updateVisibility(x, y, visible, alpha);
+      }
     }
   }
   _modifiedRectX1 = _lastProcessedCameraX1;
   _modifiedRectY1 = _lastProcessedCameraY1;
   _modifiedRectX2 = _lastProcessedCameraX2;
   _modifiedRectY2 = _lastProcessedCameraY2;
+  _lastAreaX1 = areaX1;
+  _lastAreaY1 = areaY1;
+  _lastAreaX2 = areaX2;
+  _lastAreaY2 = areaY2;
+  _lastOnlyAlpha = onlyAlpha;
+}
+
+bool FieldItemsVisibilityController::lastCoveredBoard() const {
+  int w = 0, h = 0;
+  boardSize(w, h);
+  return !_lastOnlyAlpha && _lastAreaX1 == 0 && _lastAreaY1 == 0 && _lastAreaX2 == w && _lastAreaY2 == h;
 }
 
 void FieldItemsVisibilityController::globalValidate() {

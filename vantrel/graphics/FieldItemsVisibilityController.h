@@ -60,6 +60,10 @@ class FieldItemsVisibilityController : public foundation::Object {
   const std::vector<layers::clipping::IVisibleClipLayer*>& clipVisibleLayers() const { return _clipVisibleLayers; }
   // Cells visited by validations so far (benchmarks, tests).
   long visitedCells() const { return _visitedCells; }
+  // Whether the last validation covered the whole board with every layer,
+  // as globalValidate does: a caller that saw it run and changed nothing
+  // since need not ask again.
+  bool lastCoveredBoard() const;
   bool visibility() const { return _visibility; }
 
   // Whether a change of x (of y) must arrive before a check runs; the board
@@ -98,6 +102,11 @@ class FieldItemsVisibilityController : public foundation::Object {
   int _modifiedRectX2 = 0;
   int _modifiedRectY2 = 0;
   long _visitedCells = 0;
+  int _lastAreaX1 = 0;
+  int _lastAreaY1 = 0;
+  int _lastAreaX2 = -1;
+  int _lastAreaY2 = -1;
+  bool _lastOnlyAlpha = true;
   std::vector<layers::clipping::IAlphaClipLayer*> _clipAlphaLayers;
   std::vector<layers::clipping::IVisibleClipLayer*> _clipVisibleLayers;
   std::vector<layers::clipping::IAlphaClipLayer*> _currentClipAlphaLayers;

@@ -457,6 +457,8 @@ void FieldWrapper::toogleVisibilityOfHelpersLayers(bool visible, bool skipFlower
   if (visible && !skipFlowerCreate && hasCameras(_cameraController, _field)) updateClipArea(false);
 }
 
+bool FieldWrapper::withCameras() const { return hasCameras(_cameraController, _field); }
+
 float FieldWrapper::fieldAnimationX() const { return _layerToMove.empty() ? 0.f : _layerToMove.front()->x(); }
 float FieldWrapper::fieldAnimationY() const { return _layerToMove.empty() ? 0.f : _layerToMove.front()->y(); }
 

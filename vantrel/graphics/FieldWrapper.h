@@ -205,6 +205,8 @@ class FieldWrapper : private layers::DisplayBackEnd, public lumen::display::Spri
   // Shows the masks and the camera clipping and hides the plain background,
   // or the reverse.
   virtual void toogleVisibilityOfHelpersLayers(bool visible, bool skipFlowerCreate = false);
+  // Whether the board has cameras: showing the helpers then also updates the crate flowers.
+  bool withCameras() const;
   virtual bool hasHorisontalScroll() const;
   // Vertical clip margins: 14 and 0 on a scrolling board, else 64 and 64.
   virtual float yClipTop() const { return hasVerticalScroll() ? 14.f : 64.f; }

@@ -124,6 +124,23 @@ TEST_F(CameraClippingTest, TheFirstCheckVisitsTheWholeBoardThenOnlyTheUnionOfThe
   EXPECT_EQ(clip.visitedCells() - beforeGlobal, 6 * 12);
 }
 
+// A platform move's end asks whether the helpers' showing already covered
+// the whole board with every layer, as the global pass would.
+TEST_F(CameraClippingTest, OnlyAWholeBoardPassForEveryLayerCountsAsCoveringTheBoard) {
+  EXPECT_FALSE(clip.lastCoveredBoard()) << "nothing validated yet";
+  clip.fieldAnimationX(0);
+  clip.fieldAnimationY(0);
+  EXPECT_TRUE(clip.lastCoveredBoard()) << "the first check covers the board";
+  moveTo(0, -32);
+  EXPECT_FALSE(clip.lastCoveredBoard()) << "a section of the board";
+  clip.globalValidate();
+  EXPECT_TRUE(clip.lastCoveredBoard());
+  clip.validateCurrentArea(0, 0, 6, 12, true);
+  EXPECT_FALSE(clip.lastCoveredBoard()) << "alphas only";
+  clip.validateCurrentArea(0, 0, 6, 11, false);
+  EXPECT_FALSE(clip.lastCoveredBoard()) << "a row short";
+}
+
 TEST_F(CameraClippingTest, WhileHelpersAreHiddenFramesInTheSameCellsOnlyRefreshAlphas) {
   moveTo(0, 0);
   clip.fieldAnimationX(0);  // lastX unchanged: the first check

@@ -1,5 +1,8 @@
 #include "vantrel/graphics/layers/ColumnLayer.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <algorithm>
 
 #include "inject/reflection/ClassBuilder.h"
@@ -103,8 +106,18 @@ void ColumnLayer::duplicateCells() {
   const int width = _table ? _table->width() : 0, height = _table ? _table->height() : 0;
   if (!_duplicate || _duplicate->width() != width || _duplicate->height() != height)
     _duplicate = std::make_unique<vantrel::matrix::Table<TilePtr>>(width, height);
+  // Only the held slots are let go: most cells carry no column.
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) _duplicate->putItem(x, y, nullptr);
+    for (int x = 0; x < width; ++x)
+      if (_duplicate->getItemFast(x, y)) _duplicate->putItem(x, y, nullptr);
+#ifdef M3_PLATFORM_VIEW_CHECK
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (_duplicate->getItem(x, y)) {
+        std::fprintf(stderr, "column copy: slot %d,%d still held after the clear\n", x, y);
+        std::abort();
+      }
+#endif
   for (const Entry& e : _animations) _duplicate->putItem(e.second->posX, e.second->posY, e.second);
 }
 

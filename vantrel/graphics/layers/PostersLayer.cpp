@@ -1,5 +1,8 @@
 #include "vantrel/graphics/layers/PostersLayer.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <numbers>
 
 #include "display/display/Image.h"
@@ -90,8 +93,19 @@ void PostersLayer::putPosterImageIntoMatrix(const PosterPtr& poster) {
 
 void PostersLayer::synkPosterTable() {
   if (!_posterTable) return;
+  // Most slots are empty (a board without posters has all of them so):
+  // only the held ones are let go.
   for (int y = 0; y < _posterTable->height(); ++y)
-    for (int x = 0; x < _posterTable->width(); ++x) _posterTable->putItem(x, y, nullptr);
+    for (int x = 0; x < _posterTable->width(); ++x)
+      if (_posterTable->getItemFast(x, y)) _posterTable->putItem(x, y, nullptr);
+#ifdef M3_PLATFORM_VIEW_CHECK
+  for (int y = 0; y < _posterTable->height(); ++y)
+    for (int x = 0; x < _posterTable->width(); ++x)
+      if (_posterTable->getItem(x, y)) {
+        std::fprintf(stderr, "poster table: slot %d,%d still held after the clear\n", x, y);
+        std::abort();
+      }
+#endif
   for (const auto& [poster, image] : _posterImages)
     if (image) putPosterImageIntoMatrix(poster);
 }

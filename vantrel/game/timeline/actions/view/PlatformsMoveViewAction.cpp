@@ -4,6 +4,9 @@
 #include <array>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "display/tween/Tween.h"
 #include "foundation/memory/Recycler.h"
@@ -33,10 +36,49 @@
 #include "vantrel/graphics/layers/TeleportBaseLayer.h"
 #include "vantrel/graphics/layers/TeleportsLayer.h"
 #include "vantrel/graphics/layers/motion/MotionView.h"
+#include "vantrel/graphics/layers/PostersLayer.h"
+#include "display/display/DisplayObjectContainer.h"
 
 namespace vantrel::game::timeline::actions::view {
 
 namespace {
+#ifdef M3_PLATFORM_VIEW_CHECK
+// The board view's visible state: every display object's place, turn,
+// scale, alpha and visibility in tree order, then the poster table.
+using ViewState = std::vector<double>;
+void collect(const lumen::display::DisplayObject& object, ViewState& out) {
+  out.insert(out.end(), {object.x(), object.y(), object.rotation(), object.scaleX(), object.scaleY(), object.alpha(),
+                         object.visible() ? 1.0 : 0.0});
+  if (const auto* container = dynamic_cast<const lumen::display::DisplayObjectContainer*>(&object)) {
+    out.push_back(container->numChildren());
+    for (int i = 0; i < container->numChildren(); ++i)
+      if (const lumen::display::DisplayObject* child = container->getChildAt(i)) collect(*child, out);
+  }
+}
+ViewState viewState(graphics::FieldWrapper& board, ActionsFactory* factory) {
+  ViewState out;
+  // The board's tree, and the trees of the layers that hang elsewhere.
+  auto topOf = [](lumen::display::DisplayObject* object) {
+    while (object->parent()) object = object->parent();
+    return object;
+  };
+  lumen::display::DisplayObject* top = topOf(&board);
+  collect(*top, out);
+  auto more = [&](lumen::display::DisplayObject* layer) {
+    if (layer && topOf(layer) != top) collect(*layer, out);
+  };
+  for (graphics::layers::BaseCellLayer* layer : board.cellLayers())
+    more(dynamic_cast<lumen::display::DisplayObject*>(layer));
+  for (lumen::display::DisplayObject* layer : board.layerToMove()) more(layer);
+  more(board._postersLayer);
+  if (factory && factory->fieldTable && board._postersLayer)
+    for (int y = 0; y < factory->fieldTable->height(); ++y)
+      for (int x = 0; x < factory->fieldTable->width(); ++x)
+        out.push_back(static_cast<double>(reinterpret_cast<std::uintptr_t>(board._postersLayer->posterAt(x, y))));
+  return out;
+}
+#endif
+
 std::weak_ptr<foundation::Object> boardOf(ActionsFactory* factory) {
   if (!factory || !factory->fieldWrapper) return {};
   return factory->fieldWrapper->sharedFromThis<foundation::Object>();
@@ -238,12 +280,33 @@ void PlatformsMoveViewAction::completeTimeLine() {
   if (factory->swapblockLayer) factory->swapblockLayer->updateCells();
   if (factory->specialDropLayer) factory->specialDropLayer->updateTable();
   graphics::FieldWrapper* board = factory->fieldWrapper;
+  graphics::FieldItemsVisibilityController* visibility = factory->visibilityController;
+  const long visited = visibility ? visibility->visitedCells() : 0;
   if (board) {
     board->udateFieldView();
     if (board->_fieldBorder) board->_fieldBorder->drawAllInnerAtBack(false, false);
     board->toogleVisibilityOfHelpersLayers(true);
   }
-  if (factory->visibilityController) factory->visibilityController->globalValidate();
+  if (visibility) {
+    // Showing the helpers again validates the camera's section; on a board
+    // without cameras nothing runs after it, so when that section was the
+    // whole board the global pass would only repeat it.
+    const bool repeat = board && visibility->visitedCells() != visited && visibility->lastCoveredBoard() &&
+                        !board->withCameras();
+#ifdef M3_PLATFORM_VIEW_CHECK
+    if (repeat) {
+      const ViewState shown = viewState(*board, factory);
+      visibility->globalValidate();
+      const ViewState validated = viewState(*board, factory);
+      if (shown != validated) {
+        std::fprintf(stderr, "platform move view: skipping the global validation changes the view (%zu values)\n",
+                     shown.size());
+        std::abort();
+      }
+    }
+#endif
+    if (!repeat) visibility->globalValidate();
+  }
   if (_glowed && board) board->showGlow();
 }
 
