@@ -113,6 +113,29 @@ TEST(IdleAnimations, EachEligibleStoneOncePerPassInRandomOrderThenATickThatPlays
   EXPECT_TRUE(squares.timerRunning);
 }
 
+TEST(IdleAnimations, WithoutStoneViewsTicksOnlyCountUntilViewsComeThenThePassPlays) {
+  IdleBoard board;
+  GameStone& first = board.stone(0, 0);
+  GameStone& second = board.stone(1, 0);
+  first.effect(StoneEffect::SQUARE);
+  second.effect(StoneEffect::SQUARE);
+  Probe<fish::SquareAnimations> squares;
+  // Headless play: no stone has a view to play.
+  squares._field = &board.field();
+  squares.initilize();
+  board.seconds(8.1f);
+  EXPECT_EQ(squares.timerStarts, 3) << "each tick sets the next one";
+  EXPECT_TRUE(squares.played.empty());
+  EXPECT_TRUE(squares.selected().empty());
+  EXPECT_TRUE(squares.timerRunning);
+  // The views come: the next ticks play both stones, once each.
+  squares._stoneLayer = &board.stones();
+  board.seconds(8.f);
+  ASSERT_EQ(squares.played.size(), 2u);
+  EXPECT_EQ(std::set<const GameStone*>(squares.played.begin(), squares.played.end()),
+            (std::set<const GameStone*>{&first, &second}));
+}
+
 TEST(IdleAnimations, HintedLockedAndCoveredStonesAreLeftOut) {
   struct Case {
     const char* name;

@@ -70,11 +70,40 @@ void FieldAnimations::stopTimer() { cancelTick(); }
 void FieldAnimations::showAnimation() {
   // The next tick is set before anything else happens.
   startTimer();
+  if (silentTick()) return;
   _stones.clear();
   updateAnimatedStones();
   if (_stones.empty()) return;
   selectNoUsesStones();
   playEffect();
+}
+
+bool FieldAnimations::silentTick() {
+  // Only this class's pass, which takes a stone only where it has a view.
+  if (!_selected.empty() || !_stonesUses.empty() || (_stoneLayer != nullptr && _stoneLayer->wrapperCount() != 0))
+    return false;
+  // A walk that would stop at a board not yet laid out is left to stop so.
+  if (_field != nullptr && _selector != nullptr) {
+    const game::FieldTable* table = _field->table();
+    if (table == nullptr || table->cells() == nullptr || table->activeArea() == nullptr) return false;
+  }
+#ifdef M3_IDLE_WALK_CHECK
+  // The long way: whatever the walk finds, none has a view, so the pass
+  // keeps nothing, picks nothing and draws nothing.
+  _stones.clear();
+  updateAnimatedStones();
+  if (!_stones.empty()) {
+    selectNoUsesStones();
+    playEffect();
+  }
+  if (!_selected.empty() || !_stonesUses.empty() || !_left.empty()) {
+    std::fprintf(stderr, "idle views: a tick passed over as silent picked %zu of %zu stones\n", _selected.size(),
+                 _stones.size());
+    std::abort();
+  }
+#endif
+  _stones.clear();
+  return true;
 }
 
 void FieldAnimations::updateAnimatedStones() {

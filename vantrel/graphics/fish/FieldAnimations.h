@@ -104,6 +104,11 @@ class FieldAnimations : public foundation::Object {
   // cells with the kind's test inline; false (nothing done) for any other
   // selector.
   bool walkOwn();
+  // A tick on a board where no stone has a view (headless play makes none)
+  // and the pass holds nothing: every stone the walk finds would be passed
+  // over for want of a view, so nothing is picked, drawn or played. True
+  // when the tick is so, its walk then left out.
+  bool silentTick();
 
   // The timer is this object's own: nothing else cancels it, so its calls
   // need no lookup and are used again.
