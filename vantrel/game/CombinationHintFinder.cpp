@@ -447,6 +447,32 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
   // Its plain places hold a plain stone under the regular rules without an
   // effect.
   const std::uint64_t* plain = board.plain() + a.y0;
+  // Per row of the area, out of the copy's kind rows: the places whose kind
+  // keeps them off the quick way below (a swipe, an ice cream, a kind not of
+  // the masks), and those whose kind the walks do not list. Boards hold few
+  // of either.
+  std::uint64_t offQuick[PLAIN_ROWS];
+  std::uint64_t unlisted[PLAIN_ROWS];
+  const std::uint64_t areaRow = (std::uint64_t{1} << a.width) - 1;
+  std::fill_n(offQuick, a.height, 0);
+  std::fill_n(unlisted, a.height, 0);
+  // A kind without its type takes every place the long way.
+  bool anyQuick = true;
+  for (std::uint64_t present = board.kindsPresent(); present; present &= present - 1) {
+    const auto id = static_cast<unsigned>(__builtin_ctzll(present));
+    const StoneType* type = StoneType::byId(static_cast<int>(id));
+    if (!type) {
+      anyQuick = false;
+      break;
+    }
+    maskKind(id, type);
+    const bool off = type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1);
+    const bool unlist = !(listedKinds >> id & 1);
+    if (!off && !unlist) continue;
+    const std::uint64_t* kind = board.kindRows(type);
+    std::uint64_t* rows = off ? offQuick : unlisted;
+    for (int y = 0; y < a.height; ++y) rows[y] |= (kind[a.y0 + y] >> a.x0) & areaRow;
+  }
   for (int y = 0; y < a.height; ++y) {
     std::uint64_t sel = 0;
     std::uint64_t listed = 0;
@@ -460,7 +486,10 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
     GameCell* const* cells = fill.cells + y * a.width;
     GameStone* const* read = fill.read + y * a.width;
     const StoneType* const* types = areaTypes + y * a.stride;
-    for (int x = 0; x < a.width; ++x) {
+    // Every place but the quick ones below: what the move table, the masks
+    // and the flags take of it.
+    auto longWay = [&](int x, std::uint64_t& sel, std::uint64_t& listed, std::uint64_t& lst, std::uint64_t& liv,
+                       std::uint64_t* blk) {
       const unsigned b = plainRow >> x & 1 ? plainMovePlace(*cells[x], *read[x], types[x], stones[x])
                                            : F::readMovePlace(cells[x], read[x], types[x], stones[x]);
       bits[x] = static_cast<unsigned char>(b);
@@ -471,7 +500,7 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
         for (std::size_t i = 0; i < 4; ++i)
           if (b >> (F::PLACE_BLOCKED_SHIFT + i) & 1) blk[i] |= bit;
       }
-      if (!(b & F::PLACE_STONE)) continue;
+      if (!(b & F::PLACE_STONE)) return;
       GameStone* stone = read[x];
       const StoneType* type = types[x];
       const auto id = type ? static_cast<unsigned>(type->id()) : 64u;
@@ -483,22 +512,22 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
           if (listable && stone->level() >= 1 && stone->amberLevel <= 0 && stone->sandLevel <= 0 &&
               stone->inkElementLevel <= 1)
             lst |= bit;
-          continue;
+          return;
         }
         liv |= bit;
-        if (stone->level() < 1) continue;
+        if (stone->level() < 1) return;
         if (listable) lst |= bit;
         listed |= bit;
         if (!(homeRow >> x & 1)) {
           offHome = true;
-          continue;
+          return;
         }
         if (id >= 64 || type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1)) {
           swipeListed |= type == StoneType::SWIPE;
-          continue;
+          return;
         }
         sel |= bit;
-        continue;
+        return;
       }
       const stones::RegularStoneInfo* rules = regularRules(*stone);
       const bool regular = rules;
@@ -508,25 +537,71 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
         if (listable && stone->level() >= 1 && stone->amberLevel <= 0 && stone->sandLevel <= 0 &&
             stone->inkElementLevel <= 1)
           lst |= bit;
-        continue;
+        return;
       }
       liv |= bit;
-      if (regular ? stone->level() < 1 : destroyed(*stone)) continue;
+      if (regular ? stone->level() < 1 : destroyed(*stone)) return;
       if (listable) lst |= bit;
       // A plain stone: on its own place, of a kind of the masks, no bonus.
       listed |= bit;
       if (!(homeRow >> x & 1)) {
         offHome = true;
-        continue;
+        return;
       }
       if (id >= 64 || type == StoneType::SWIPE || type == StoneType::ICE_CREAM || !(kinds >> id & 1)) {
         swipeListed |= type == StoneType::SWIPE;
-        continue;
+        return;
       }
       const StoneEffect* effect = rules ? rules->storedEffect() : stone->effect();
-      if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) continue;
+      if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) return;
       sel |= bit;
+    };
+    // Nearly every place holds a plain stone that moves, of a kind the walks
+    // take, on its own place of a plain cell without swap blocks: its kind
+    // comes from the copy's kind rows, the rest from one test of its fields.
+    const std::uint64_t candidates = anyQuick ? plainRow & homeRow & areaRow & ~offQuick[y] : 0;
+    std::uint64_t quickRow = 0;
+    std::uint64_t locked = 0;
+    for (std::uint64_t rest = candidates; rest; rest &= rest - 1) {
+      const int x = __builtin_ctzll(rest);
+      const GameCell& cell = *cells[x];
+      GameStone& stone = *read[x];
+      const bool quick = !cell.isNull & !cell.swapblocks & stone.allowedMove &
+                         ((stone.netLevel | stone.amberLevel | stone.sandLevel | stone.inkElementLevel) == 0) &
+                         (stone.level() >= 1) & (types[x] != nullptr);
+      quickRow |= static_cast<std::uint64_t>(quick) << x;
+      locked |= static_cast<std::uint64_t>(stone.lockCombination) << x;
+      // The long way below writes the others again.
+      bits[x] = F::PLACE_CELL | F::PLACE_STONE | F::PLACE_MOVABLE;
+      stones[x] = &stone;
     }
+    for (std::uint64_t rest = areaRow & ~quickRow; rest; rest &= rest - 1)
+      longWay(__builtin_ctzll(rest), sel, listed, lst, liv, blk);
+    liv |= quickRow;
+    listed |= quickRow;
+    lst |= quickRow & ~unlisted[y] & ~locked;
+    sel |= quickRow;
+#ifdef M3_MOVE_LIST_CHECK
+    {
+      // The test build takes every place of the row the long way again.
+      unsigned char quickBits[64];
+      GameStone* quickStones[64];
+      std::copy_n(bits, a.width, quickBits);
+      std::copy_n(stones, a.width, quickStones);
+      const bool flags[3] = {offHome, swipeListed, (anyIceCream & F::PLACE_ICE_CREAM) != 0};
+      std::uint64_t s = 0, l = 0, t = 0, v = 0, k[4] = {0, 0, 0, 0};
+      for (int x = 0; x < a.width; ++x) longWay(x, s, l, t, v, k);
+      bool same = s == sel && l == listed && t == lst && v == liv && std::equal(k, k + 4, blk) &&
+                  std::equal(quickBits, quickBits + a.width, bits) &&
+                  std::equal(quickStones, quickStones + a.width, stones) && flags[0] == offHome &&
+                  flags[1] == swipeListed && flags[2] == ((anyIceCream & F::PLACE_ICE_CREAM) != 0);
+      if (!same) {
+        std::fprintf(stderr, "CombinationHintFinder: the quick place pass differs from the long way in row %d\n",
+                     a.y0 + y);
+        std::abort();
+      }
+    }
+#endif
     selected[y + 1] = sel;
     lister[y + 1] = lst;
     others[y] = listed & ~sel;
@@ -622,7 +697,6 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
   int slots = 0;
   // Bit id: the kind has stones in the area that its rows leave out.
   std::uint64_t unsureKinds = 0;
-  const std::uint64_t areaRow = (std::uint64_t{1} << a.width) - 1;
   auto walkable = [&](const StoneType* type) -> const std::uint64_t* {
     const auto id = static_cast<std::size_t>(type->id());
     if (slotOf[id] >= 0) return walkRows[slotOf[id]] + WALK_PAD;
