@@ -34,8 +34,9 @@ namespace {
 // played beside the move: each must carry nothing, and be as long as its path.
 using BareList = std::vector<std::shared_ptr<ConveyorAnimator>>;
 std::map<const ContainerConveyorAnimator*, BareList>& bareChecked() {
-  static std::map<const ContainerConveyorAnimator*, BareList> kept;
-  return kept;
+  // Never destroyed: an animator may outlive the statics at exit.
+  static auto* kept = new std::map<const ContainerConveyorAnimator*, BareList>;
+  return *kept;
 }
 
 void checkBare(const ConveyorAnimator& animator, double distance) {
