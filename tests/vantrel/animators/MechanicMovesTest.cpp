@@ -240,6 +240,13 @@ TEST(MechanicMovesAgree, ABeltsTweenRunsTheTimeTheModelReservesAndEveryCellTrave
       EXPECT_DOUBLE_EQ(shown.getTime(), reserved);
       EXPECT_NEAR(reserved, 0.448 * conveyor->steps, 1e-9);
       for (const auto& cell : shown.animators()) EXPECT_DOUBLE_EQ(cell->getDistance() * 0.007, reserved);
+      // With nothing to carry the cells get no animator; the tween runs as long.
+      vantrel::graphics::wrapperAnimators::ContainerConveyorAnimator bare(conveyor, nullptr);
+      bare.field = game.field.get();
+      bare.leaveBare = true;
+      bare.initialise();
+      EXPECT_TRUE(bare.animators().empty());
+      EXPECT_EQ(bare.getTime(), shown.getTime());
       ++checked;
     }
   }

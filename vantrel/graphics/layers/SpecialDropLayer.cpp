@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef M3_BARE_BELT_CHECK
+#include <cstdio>
+#include <cstdlib>
+#endif
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/CellDropArrowType.h"
@@ -254,6 +258,15 @@ void SpecialDropLayer::updateTable() {
 }
 
 void SpecialDropLayer::swapCells(const std::vector<std::pair<GameCell*, GameCell*>>& cellsToSwap) {
+  // With no view on any cell there is nothing to carry (a board without drop
+  // cells, or headless play).
+  const bool bare = _cellsSpecial.empty();
+#ifndef M3_BARE_BELT_CHECK
+  if (bare) {
+    updateTable();
+    return;
+  }
+#endif
   // Every view is read before any is written, so chains and cycles are safe.
   _tempViews.clear();
   for (const auto& [from, to] : cellsToSwap) _tempViews.put(from, _cellsSpecial.get(from));
@@ -264,6 +277,13 @@ void SpecialDropLayer::swapCells(const std::vector<std::pair<GameCell*, GameCell
       _cellsSpecial.erase(to);
   }
   _tempViews.clear();
+#ifdef M3_BARE_BELT_CHECK
+  if (bare && !_cellsSpecial.empty()) {
+    std::fprintf(stderr, "M3_BARE_BELT_CHECK: a drop layer with no view gained %zu in a belt's swap\n",
+                 _cellsSpecial.size());
+    std::abort();
+  }
+#endif
   updateTable();
 }
 

@@ -1,6 +1,12 @@
 #include "vantrel/graphics/wrapperAnimators/ContainerConveyorAnimator.h"
 
 #include <utility>
+#ifdef M3_BARE_BELT_CHECK
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#endif
 
 #include "display/tween/PropertyTable.h"
 #include "foundation/memory/Recycler.h"
@@ -17,9 +23,32 @@
 #include "vantrel/graphics/gfx/Cell.h"
 #include "vantrel/graphics/layers/CellsLayer.h"
 #include "vantrel/graphics/layers/SpecialDropLayer.h"
+#include "vantrel/graphics/layers/StoneLayer.h"
 #include "vantrel/graphics/pools/EffectAnimation.h"
 
 namespace vantrel::graphics::wrapperAnimators {
+
+#ifdef M3_BARE_BELT_CHECK
+namespace {
+// The animators the bare cells were left without, made the long way and
+// played beside the move: each must carry nothing, and be as long as its path.
+using BareList = std::vector<std::shared_ptr<ConveyorAnimator>>;
+std::map<const ContainerConveyorAnimator*, BareList>& bareChecked() {
+  // Never destroyed: an animator may outlive the statics at exit.
+  static auto* kept = new std::map<const ContainerConveyorAnimator*, BareList>;
+  return *kept;
+}
+
+void checkBare(const ConveyorAnimator& animator, double distance) {
+  const double built = animator.getDistance();
+  if (!animator.views().empty() || animator.wrapper() || std::memcmp(&built, &distance, sizeof built) != 0) {
+    std::fprintf(stderr, "M3_BARE_BELT_CHECK: a bare belt cell's animator carries %zu views (wrapper %d), length %.17g, not %.17g\n",
+                 animator.views().size(), animator.wrapper() != nullptr ? 1 : 0, built, distance);
+    std::abort();
+  }
+}
+}  // namespace
+#endif
 
 ContainerConveyorAnimator::ContainerConveyorAnimator(std::shared_ptr<Conveyor> conveyor,
                                                      std::shared_ptr<ConveyorAnimator::LockedViews> clonedViews)
@@ -31,6 +60,9 @@ ContainerConveyorAnimator::ContainerConveyorAnimator(std::shared_ptr<Conveyor> c
       _stonesToUpdate(foundation::memory::SpareVectors<std::shared_ptr<game::GameStone>>::take()) {}
 
 ContainerConveyorAnimator::~ContainerConveyorAnimator() {
+#ifdef M3_BARE_BELT_CHECK
+  bareChecked().erase(this);
+#endif
   foundation::memory::SpareVectors<std::shared_ptr<ConveyorAnimator>>::give(_animators);
   foundation::memory::SpareVectors<ConveyorAnimator*>::give(_busy);
   foundation::memory::SpareVectors<std::shared_ptr<game::GameStone>>::give(_stonesToUpdate);
@@ -42,9 +74,8 @@ double ContainerConveyorAnimator::getTotalTime(const Conveyor& conveyor) {
   return ConveyorAnimator::getTempDistance(cells.front()->getStone()->conveurMove) * TIME;
 }
 
-double ContainerConveyorAnimator::getTime() const {
-  return _animators.empty() ? 0 : _animators.front()->getDistance() * TIME;
-}
+double ContainerConveyorAnimator::getTime() const { return _measured ? _distance * TIME : 0; }
+
 
 void ContainerConveyorAnimator::initialise() {
   if (!_conveyor || !field) return;
@@ -64,8 +95,27 @@ void ContainerConveyorAnimator::initialise() {
     // The view that starts on the old cell ends on the new one.
     if (cellsLayer && newCell)
       if (gfx::Cell* view = cellsLayer->getCell(first.posX, first.posY)) cellsLayer->setCellColor(view, newCell);
+    if (leaveBare && layers.empty() && !(stoneLayer && stoneLayer->getStoneWrapper(stone.get()))) {
+      if (!_measured) {
+        _distance = Segments::distanceOf(stone->conveurMove, true);
+        _measured = true;
+      }
+#ifdef M3_BARE_BELT_CHECK
+      auto made = foundation::memory::makeRecycled<ConveyorAnimator>(
+          _conveyor.get(), stone.get(), newCell, stoneLayer, cellsLayer, specialDropLayer, layers, _clonedViews, passage);
+      checkBare(*made, Segments::distanceOf(stone->conveurMove, true));
+      bareChecked()[this].push_back(made);
+#endif
+      _stonesToUpdate.push_back(stone);
+      if (oldCell && newCell) drops.emplace_back(oldCell, newCell);
+      continue;
+    }
     auto animator = foundation::memory::makeRecycled<ConveyorAnimator>(
         _conveyor.get(), stone.get(), newCell, stoneLayer, cellsLayer, specialDropLayer, layers, _clonedViews, passage);
+    if (!_measured) {
+      _distance = animator->getDistance();
+      _measured = true;
+    }
     // The belt moves the stone view now: nothing else puts it on its cell
     // meanwhile.
     if (StoneWrapper* wrapper = animator->wrapper())
@@ -94,6 +144,14 @@ void ContainerConveyorAnimator::processAnimations() {
     _busy[kept++] = animator;
   }
   _busy.resize(kept);
+#ifdef M3_BARE_BELT_CHECK
+  const auto found = bareChecked().find(this);
+  if (found != bareChecked().end())
+    for (const auto& animator : found->second) {
+      animator->updateProgress(_progress);
+      checkBare(*animator, animator->getDistance());
+    }
+#endif
 }
 
 void ContainerConveyorAnimator::complete() {
@@ -103,6 +161,14 @@ void ContainerConveyorAnimator::complete() {
     animator->onComplete();
     if (StoneWrapper* wrapper = animator->wrapper()) wrapper->releaseAnimator(this);
   }
+#ifdef M3_BARE_BELT_CHECK
+  const auto found = bareChecked().find(this);
+  if (found != bareChecked().end())
+    for (const auto& animator : found->second) {
+      animator->onComplete();
+      checkBare(*animator, animator->getDistance());
+    }
+#endif
   if (cellsLayer && field)
     for (const auto& stone : _stonesToUpdate) {
       if (stone->conveurMove.empty() || !stone->conveurMove.front()) continue;

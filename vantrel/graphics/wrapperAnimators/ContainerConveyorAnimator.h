@@ -48,6 +48,10 @@ class ContainerConveyorAnimator : public foundation::Object, public IWrapperAnim
   layers::StoneLayer* stoneLayer = nullptr;
   layers::CellsLayer* cellsLayer = nullptr;
   game::GameField* field = nullptr;
+  // A cell whose stone has no view, on a board with no conveyor layers, has
+  // nothing to carry: its animator would only walk the path. When set, such
+  // a cell gets none (animators() then lists the others only).
+  bool leaveBare = false;
 
  private:
   std::shared_ptr<ConveyorAnimator::LockedViews> _clonedViews;
@@ -57,6 +61,9 @@ class ContainerConveyorAnimator : public foundation::Object, public IWrapperAnim
   // The animators not yet idle, in the same order (an idle one stays so).
   std::vector<ConveyorAnimator*> _busy;
   std::vector<std::shared_ptr<game::GameStone>> _stonesToUpdate;
+  // The first moved cell's path length, which the tween runs for.
+  double _distance = 0;
+  bool _measured = false;
   bool _completed = false;
 };
 

@@ -59,6 +59,15 @@ bool Segments::at(double p, double nines, std::size_t& leg, double& u) const {
   return true;
 }
 
+double Segments::distanceOf(const std::vector<std::shared_ptr<game::PathItem>>& path, bool redirectPortals) {
+  double sum = 0;
+  walk(path, redirectPortals, [&](const game::PathItem& a, const game::PathItem& b, game::PathItem*) {
+    sum += foundation::geom::Point(static_cast<float>((b.posX - a.posX) * 64), static_cast<float>((b.posY - a.posY) * 64))
+               .length();
+  });
+  return sum;
+}
+
 double Segments::length(const std::vector<std::shared_ptr<game::PathItem>>& path, bool redirectPortals) {
   double sum = 0;
   walk(path, redirectPortals, [&](const game::PathItem& a, const game::PathItem& b, game::PathItem*) {

@@ -75,6 +75,9 @@ struct Segments {
   bool at(double p, double nines, std::size_t& leg, double& u) const;
   // The length of the same legs, in units, without building them.
   static double length(const std::vector<std::shared_ptr<game::PathItem>>& path, bool redirectPortals);
+  // distance() of the legs build would make, summed the same way, without
+  // building them.
+  static double distanceOf(const std::vector<std::shared_ptr<game::PathItem>>& path, bool redirectPortals);
 };
 
 }  // namespace vantrel::graphics::wrapperAnimators

@@ -59,6 +59,7 @@ void ConveyorMoveViewAction::execute() {
     animator->stoneLayer = factory->stonesLayer;
     animator->cellsLayer = factory->cellsLayer;
     animator->field = factory->field;
+    animator->leaveBare = true;
     animator->initialise();
     _containers.push_back(animator);
     auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
