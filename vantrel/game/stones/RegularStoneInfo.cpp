@@ -10,17 +10,9 @@ namespace vantrel::game::stones {
 
 StoneInfoPtr RegularStoneInfo::construct() { return foundation::memory::makeRecycled<RegularStoneInfo>(); }
 
-RegularStoneInfo::~RegularStoneInfo() { setDelayed(false); }
-
-void RegularStoneInfo::setDelayed(bool value) {
-  if (value == _delayed) return;
-  _delayed = value;
-  _delayedCount.fetch_add(value ? 1 : -1, std::memory_order_relaxed);
-}
-
 void RegularStoneInfo::setEffect(const StoneEffect* effect) {
   StoneInfo::setEffect(effect);
-  setDelayed(StoneEffect::isDelayed(_effect));
+  _delayed = StoneEffect::isDelayed(_effect);
 }
 
 void RegularStoneInfo::updateLevel() {
@@ -33,7 +25,7 @@ void RegularStoneInfo::updateLevel() {
 
 bool RegularStoneInfo::isDelayedExplosion() const { return _delayed && !_stone->duplicate && _stone->getTotalLevel() == 1; }
 
-void RegularStoneInfo::resetDelayed() { setDelayed(false); }
+void RegularStoneInfo::resetDelayed() { _delayed = false; }
 
 bool RegularStoneInfo::availableShuffle(const data::GameStoneShuffleData& data) const {
   return data.stoneType->regular || (!_stone->mark && _effect == StoneEffect::NONE);
