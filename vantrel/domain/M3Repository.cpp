@@ -1,6 +1,9 @@
 #include "vantrel/domain/M3Repository.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
 
 #include "foundation/Cc.h"
 #include "foundation/misc/JsonCodec.h"
@@ -35,7 +38,19 @@ M3Repository* M3Repository::getInstance() {
     SingletonManager::getInstance()->addSingleton(repository);
     repository->init();
   }
-  return dynamic_cast<M3Repository*>(_instance.get());
+  app::Repository* instance = _instance.get();
+  // The goals' look asks every frame; the repository made above is of this
+  // very class, and then needs no search of the class tree.
+  if (instance != nullptr && typeid(*instance) == typeid(M3Repository)) [[likely]] {
+#ifdef M3_REPOSITORY_CHECK
+    if (static_cast<M3Repository*>(instance) != dynamic_cast<M3Repository*>(instance)) {
+      std::fprintf(stderr, "M3Repository: the repository's class answers another instance than its cast\n");
+      std::abort();
+    }
+#endif
+    return static_cast<M3Repository*>(instance);
+  }
+  return dynamic_cast<M3Repository*>(instance);
 }
 
 M3Repository::M3Repository()

@@ -77,9 +77,9 @@ void LevelCompleteController::initialize() {
   ++_checkersMade;
   _foundCheckers.clear();
   if (_requirementCheckers) _checkers = _requirementCheckers->createCheckersMap();
-  _checkersInOrder.clear();
+  _checkersToReset.clear();
   for (const auto& [type, checker] : _checkers)
-    if (checker) _checkersInOrder.push_back(checker.get());
+    if (checker && !checker->resetKeepsNothing()) _checkersToReset.push_back(checker.get());
   _stoneCheckers = getStoneCheckers(_requirements);
   _checkerComplete.clear();
   ++_completeChanges;
@@ -710,7 +710,25 @@ bool LevelCompleteController::anyTargetVisible() {
 }
 
 void LevelCompleteController::resetCheckers() {
-  for (IRequirementChecker* checker : _checkersInOrder) checker->reset();
+#ifdef M3_STATUS_CHECK
+  // The map's checkers the long way: each one left out still says its reset
+  // does nothing.
+  std::size_t kept = 0;
+  for (const auto& [type, checker] : _checkers) {
+    if (!checker || checker->resetKeepsNothing()) continue;
+    if (kept >= _checkersToReset.size() || _checkersToReset[kept] != checker.get()) {
+      std::fprintf(stderr, "the goals' reset list leaves out the checker of \"%s\"\n", type.c_str());
+      std::abort();
+    }
+    ++kept;
+  }
+  if (kept != _checkersToReset.size()) {
+    std::fprintf(stderr, "the goals' reset list holds %zu checkers, the map %zu to reset\n", _checkersToReset.size(),
+                 kept);
+    std::abort();
+  }
+#endif
+  for (IRequirementChecker* checker : _checkersToReset) checker->reset();
 }
 
 LevelCompleteController::StoneGoalMap LevelCompleteController::getStoneCheckers(const GoalList& requirements) const {

@@ -208,8 +208,9 @@ class LevelCompleteController : public foundation::Object,
 
   CheckersMap _checkers;
   std::uint64_t _checkersMade = 1;
-  // The map's checkers in its order: every frame with explosions resets them all.
-  std::vector<requirements::IRequirementChecker*> _checkersInOrder;
+  // The map's checkers in its order whose reset does something: every frame
+  // with explosions resets them (the others' resets are empty).
+  std::vector<requirements::IRequirementChecker*> _checkersToReset;
   StoneGoalMap _stoneCheckers;
   std::map<std::string, std::int32_t, std::less<>> _checkerComplete;
   // Moves with every entry made or dropped in _checkerComplete.

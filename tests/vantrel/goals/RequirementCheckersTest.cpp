@@ -17,6 +17,7 @@
 #include "vantrel/game/requirements/checkers/BossAIChecker.h"
 #include "vantrel/game/requirements/checkers/CellColorChecker.h"
 #include "vantrel/game/requirements/checkers/InkElementChecker.h"
+#include "vantrel/game/requirements/checkers/StoneChecker.h"
 #include "vantrel/game/requirements/checkers/WaterChecker.h"
 
 using foundation::Value;
@@ -76,6 +77,17 @@ TEST(RequirementCheckers, OneCheckerPerGoalTypeSharedByEveryMap) {
   EXPECT_EQ(c.registry->checkers().back()->requirementType(), "motion_area");
   auto again = c.registry->createCheckersMap();
   EXPECT_EQ(again.at("water"), c.map.at("water"));
+}
+
+TEST(RequirementCheckers, OnlyTheRuneCheckerKeepsSomethingToReset) {
+  Checkers c;
+  for (const auto& [type, checker] : c.map) EXPECT_EQ(checker->resetKeepsNothing(), type != "rune") << type;
+  // A subclass may keep something of its own: it is reset like any other.
+  struct Keeping final : vantrel::game::requirements::checkers::StoneChecker {
+    void reset() override { ++resets; }
+    int resets = 0;
+  };
+  EXPECT_FALSE(Keeping().resetKeepsNothing());
 }
 
 TEST(RequirementCheckers, CommonRuleCountsAgainstTheGoal) {

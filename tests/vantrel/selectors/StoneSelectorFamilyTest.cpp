@@ -29,6 +29,7 @@
 #include "vantrel/game/selector/CLIMB_CELLS.h"
 #include "vantrel/game/selector/CLIMB_SPAWN_CELLS.h"
 #include "vantrel/game/selector/CLIMB_STONE.h"
+#include "vantrel/game/selector/CLIMB_STONE_MOVABLE.h"
 #include "vantrel/game/selector/SWIRL_STONE.h"
 #include "vantrel/game/selector/SUPER_STONE.h"
 #include "vantrel/game/selector/SQUARE_STONE.h"
@@ -489,6 +490,7 @@ TEST(StoneSelectorFamily, IdleViewSelectionsFollowTheStoneTally) {
       {"ice cream", std::make_shared<sel::ICE_CREAM_NO_HINT>(nullptr), nullptr, StoneEffect::ICE_CREAM},
       {"rune", std::make_shared<sel::RUNE>(), StoneType::RUNE_EYE, nullptr},
       {"water", std::make_shared<sel::WATER_ACTIVE_IDLE>(), StoneType::WATER, nullptr},
+      {"climber", std::make_shared<sel::CLIMB_STONE_MOVABLE>(), nullptr, StoneEffect::CLIMB},
   };
   auto count = [](const Case& c) {
     return c.effect ? StoneTally::effects[StoneTally::effectSlot(c.effect)] : StoneTally::kinds[StoneTally::kindSlot(c.kind)];

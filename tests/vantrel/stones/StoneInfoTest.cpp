@@ -12,6 +12,7 @@
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/data/GameStoneShuffleData.h"
+#include "vantrel/game/selector/DELAYED_EXPLOSION.h"
 #include "vantrel/game/stones/BaseRules.h"
 #include "vantrel/game/stones/ChestStoneInfo.h"
 #include "vantrel/game/stones/CraftStoneInfo.h"
@@ -216,6 +217,26 @@ TEST(RegularStoneInfo, BombWaitsAtLastLevel) {
   rune->setLevel(3);
   rune->effect(StoneEffect::VERTICAL);
   EXPECT_EQ(rune->level(), 3);
+}
+
+TEST(RegularStoneInfo, DelayedFlagsAreCounted) {
+  vantrel::game::selector::DELAYED_EXPLOSION waiting;
+  const long before = RegularStoneInfo::delayedCount();
+  auto bomb = withEffect(StoneType::RED, StoneEffect::BOMB);
+  auto big = withEffect(StoneType::BLUE, StoneEffect::BIG_BOMB);
+  EXPECT_EQ(RegularStoneInfo::delayedCount(), before + 2);
+  EXPECT_FALSE(waiting.acceptsNothingNow());
+  bomb->resetDelayed();
+  bomb->resetDelayed();
+  EXPECT_EQ(RegularStoneInfo::delayedCount(), before + 1);
+  // New rules for another effect, and a stone gone, take their flags along.
+  big->effect(StoneEffect::VERTICAL);
+  EXPECT_EQ(RegularStoneInfo::delayedCount(), before);
+  auto again = withEffect(StoneType::RED, StoneEffect::BOMB);
+  EXPECT_EQ(RegularStoneInfo::delayedCount(), before + 1);
+  again.reset();
+  EXPECT_EQ(RegularStoneInfo::delayedCount(), before);
+  EXPECT_EQ(waiting.acceptsNothingNow(), before == 0);
 }
 
 TEST(RegularStoneInfo, ShuffleAcceptance) {

@@ -54,6 +54,18 @@ bool OffPlainSelection::select(const FieldTable& table, selector::IStoneSelector
 void OffPlainSelection::selectActive(FieldTable& table, selector::IStoneSelector& rule, StoneList& stones,
                                      [[maybe_unused]] const char* what) {
   stones.clear();
+  // No board holds what the rule looks for: neither the copy's sync nor a
+  // walk is needed.
+  if (rule.acceptsNothingNow()) [[likely]] {
+#ifdef M3_TALLY_CHECK
+    if (!select(table, rule, stones)) table.selectStones(&rule, selector::SelectType::ACTIVE_FIELD, nullptr, stones);
+    if (!stones.empty()) {
+      std::fprintf(stderr, "%s: %zu found where the tally holds none\n", what, stones.size());
+      std::abort();
+    }
+#endif
+    return;
+  }
   if (!select(table, rule, stones)) {
     table.selectStones(&rule, selector::SelectType::ACTIVE_FIELD, nullptr, stones);
     return;

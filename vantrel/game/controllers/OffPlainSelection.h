@@ -26,7 +26,8 @@ class OffPlainSelection {
   static bool select(const FieldTable& table, selector::IStoneSelector& rule, StoneList& stones);
   // What FieldTable::selectStones over the active field gives, into `stones`
   // (emptied first): off the plain places where the compact copy serves the
-  // table, else by the table's walk. The test build walks as well and stops
+  // table, else by the table's walk; nothing, at once, while the rule
+  // accepts nothing now. The test build walks as well and stops
   // on a difference; `what` names the stones in its message.
   static void selectActive(FieldTable& table, selector::IStoneSelector& rule, StoneList& stones, const char* what);
 };

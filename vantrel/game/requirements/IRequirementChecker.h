@@ -33,6 +33,9 @@ class IRequirementChecker {
   virtual bool goalCounterKey(const LevelRequirement& requirement, std::string_view key) = 0;
   virtual std::int32_t count(const LevelRequirement& requirement, const LevelCounter& counter) = 0;
   virtual void reset() = 0;
+  // True when reset() does nothing on this object: the goals' resets after
+  // every frame with explosions leave it out.
+  virtual bool resetKeepsNothing() const { return false; }
   // Adds the counter keys that isComplete, progress and count read when
   // they read nothing but those values, the counter's mode and the goal:
   // their answers then stand while the values do. False for a judgement

@@ -2,6 +2,7 @@
 
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneTally.h"
 
 namespace vantrel::game::selector {
 
@@ -10,5 +11,8 @@ bool CLIMB_STONE_MOVABLE::check(GameCell*, GameStone* stone) {
   if (stone->effect() != StoneEffect::CLIMB || !stone->isMovable() || stone->lockCombination) return false;
   return !_ignore || _ignore->find(stone) == _ignore->end();
 }
+
+// No stone shows the effect: most boards hold no climber.
+bool CLIMB_STONE_MOVABLE::acceptsNothingNow() const { return !StoneTally::mayShowEffect(StoneEffect::CLIMB); }
 
 }  // namespace vantrel::game::selector

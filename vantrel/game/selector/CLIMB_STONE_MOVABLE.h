@@ -18,6 +18,7 @@ class CLIMB_STONE_MOVABLE : public IStoneSelector {
       : _ignore(std::move(ignore)) {}
   bool check(GameCell* cell, GameStone* stone) override;
   int getMaximumCountToSelect() override { return 0; }
+  bool acceptsNothingNow() const override;
 
  private:
   std::optional<std::unordered_map<const GameStone*, bool>> _ignore;

@@ -2,6 +2,7 @@
 
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/game/stones/RegularStoneInfo.h"
 
 namespace vantrel::game::selector {
 
@@ -9,5 +10,9 @@ bool DELAYED_EXPLOSION::check(GameCell*, GameStone* stone) {
   if (!stone) return false;
   return !stone->lockCombination && stone->stoneType() != StoneType::EMPTY && stone->isDelayedExplosion();
 }
+
+// Only a regular stone's rules wait, with their delayed flag set: most
+// cascade ends find no flag set on any board.
+bool DELAYED_EXPLOSION::acceptsNothingNow() const { return stones::RegularStoneInfo::delayedCount() == 0; }
 
 }  // namespace vantrel::game::selector

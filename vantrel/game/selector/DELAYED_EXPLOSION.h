@@ -8,6 +8,7 @@ class DELAYED_EXPLOSION : public IStoneSelector {
  public:
   bool check(GameCell* cell, GameStone* stone) override;
   int getMaximumCountToSelect() override { return 0; }
+  bool acceptsNothingNow() const override;
 };
 
 }  // namespace vantrel::game::selector

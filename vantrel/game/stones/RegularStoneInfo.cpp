@@ -10,9 +10,17 @@ namespace vantrel::game::stones {
 
 StoneInfoPtr RegularStoneInfo::construct() { return foundation::memory::makeRecycled<RegularStoneInfo>(); }
 
+RegularStoneInfo::~RegularStoneInfo() { setDelayed(false); }
+
+void RegularStoneInfo::setDelayed(bool value) {
+  if (value == _delayed) return;
+  _delayed = value;
+  _delayedCount.fetch_add(value ? 1 : -1, std::memory_order_relaxed);
+}
+
 void RegularStoneInfo::setEffect(const StoneEffect* effect) {
   StoneInfo::setEffect(effect);
-  _delayed = StoneEffect::isDelayed(_effect);
+  setDelayed(StoneEffect::isDelayed(_effect));
 }
 
 void RegularStoneInfo::updateLevel() {
@@ -25,7 +33,7 @@ void RegularStoneInfo::updateLevel() {
 
 bool RegularStoneInfo::isDelayedExplosion() const { return _delayed && !_stone->duplicate && _stone->getTotalLevel() == 1; }
 
-void RegularStoneInfo::resetDelayed() { _delayed = false; }
+void RegularStoneInfo::resetDelayed() { setDelayed(false); }
 
 bool RegularStoneInfo::availableShuffle(const data::GameStoneShuffleData& data) const {
   return data.stoneType->regular || (!_stone->mark && _effect == StoneEffect::NONE);

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+
 #include "vantrel/game/stones/StoneInfo.h"
 
 namespace vantrel::game::stones {
@@ -8,6 +10,11 @@ namespace vantrel::game::stones {
 class RegularStoneInfo : public StoneInfo {
  public:
   static StoneInfoPtr construct();
+  RegularStoneInfo() = default;
+  ~RegularStoneInfo() override;
+  // A copy would carry the flag past the count.
+  RegularStoneInfo(const RegularStoneInfo&) = delete;
+  RegularStoneInfo& operator=(const RegularStoneInfo&) = delete;
   void setEffect(const StoneEffect* effect) override;
   void updateLevel() override;
   bool isDelayedExplosion() const override;
@@ -15,6 +22,9 @@ class RegularStoneInfo : public StoneInfo {
   bool availableShuffle(const data::GameStoneShuffleData& data) const override;
 
   bool delayed() const { return _delayed; }
+  // Rules objects whose delayed flag is set, over every board and thread:
+  // while none is, no stone anywhere waits for a delayed explosion.
+  static long delayedCount() { return _delayedCount.load(std::memory_order_relaxed); }
   // What getEffect answers (this class keeps the stored one), without the
   // call.
   const StoneEffect* storedEffect() const { return _effect; }
@@ -24,7 +34,10 @@ class RegularStoneInfo : public StoneInfo {
   const StoneEffect* storedRealEffect() const { return _realEffect; }
 
  private:
+  void setDelayed(bool value);
+
   bool _delayed = false;
+  static inline std::atomic<long> _delayedCount{0};
 };
 
 }  // namespace vantrel::game::stones

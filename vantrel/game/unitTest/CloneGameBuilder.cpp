@@ -527,6 +527,9 @@ void CloneGameBuilder::startRealJournal() {
   // The real board's own writers' count, for the alignments after trials,
   // and its written slots, for the next alignment of this copy.
   FieldTable* table = _field->table();
+  // Its marks read first: the search's sync then moves no count, and the
+  // next alignment sees only the slots written from here on.
+  if (table != nullptr) table->compactBoard().sync(*table);
   _realBound = table != nullptr && table->compactBoard().bound(*table);
   if (!_realBound) return;
   table->compactBoard().clearWritten();

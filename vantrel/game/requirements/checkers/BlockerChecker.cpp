@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/BlockerChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/LevelCounter.h"
@@ -56,6 +58,8 @@ std::int32_t BlockerChecker::count(const LevelRequirement& requirement, const Le
 }
 
 void BlockerChecker::reset() {}
+// A subclass may keep something to reset.
+bool BlockerChecker::resetKeepsNothing() const { return typeid(*this) == typeid(BlockerChecker); }
 
 INJECT_CLASS(BlockerChecker, "com.tramlo.vantrel.game.requirements.checkers.BlockerChecker", nullptr, R"({"vars":[{"name":"_bossAIController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController"}]})")
     .ctor<>()

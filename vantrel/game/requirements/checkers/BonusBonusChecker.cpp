@@ -1,6 +1,7 @@
 #include "vantrel/game/requirements/checkers/BonusBonusChecker.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
@@ -70,6 +71,8 @@ std::int32_t BonusBonusChecker::count(const LevelRequirement& requirement, const
 }
 
 void BonusBonusChecker::reset() {}
+// A subclass may keep something to reset.
+bool BonusBonusChecker::resetKeepsNothing() const { return typeid(*this) == typeid(BonusBonusChecker); }
 
 INJECT_EXTERNAL_CLASS(BonusBonusChecker, "com.tramlo.vantrel.game.requirements.checkers.BonusBonusChecker", nullptr, nullptr)
     .ctor<>();

@@ -1,6 +1,7 @@
 #include "vantrel/game/requirements/checkers/BonusChecker.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
@@ -55,6 +56,8 @@ std::int32_t BonusChecker::count(const LevelRequirement& requirement, const Leve
 }
 
 void BonusChecker::reset() {}
+// A subclass may keep something to reset.
+bool BonusChecker::resetKeepsNothing() const { return typeid(*this) == typeid(BonusChecker); }
 
 INJECT_EXTERNAL_CLASS(BonusChecker, "com.tramlo.vantrel.game.requirements.checkers.BonusChecker", nullptr, nullptr)
     .ctor<>();

@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/BossAIChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/CellColor.h"
 #include "vantrel/game/LevelCompleteController.h"
@@ -74,6 +76,8 @@ std::int32_t BossAIChecker::count(const LevelRequirement& requirement, const Lev
 }
 
 void BossAIChecker::reset() {}
+// A subclass may keep something to reset.
+bool BossAIChecker::resetKeepsNothing() const { return typeid(*this) == typeid(BossAIChecker); }
 
 bool BossAIChecker::mayContinue(const LevelRequirement& bossReq) {
   LevelCounter* opponent = opponentCounter();

@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/BossChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -41,6 +43,8 @@ std::int32_t BossChecker::count(const LevelRequirement& requirement, const Level
 }
 
 void BossChecker::reset() {}
+// A subclass may keep something to reset.
+bool BossChecker::resetKeepsNothing() const { return typeid(*this) == typeid(BossChecker); }
 
 // The damage is a value of the level's counter like any other.
 bool BossChecker::judgedByKeys(const LevelRequirement& requirement, std::vector<std::string_view>& keys) const {

@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/CellColorChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/CellColor.h"
 #include "vantrel/game/FieldTable.h"
@@ -60,6 +62,8 @@ std::int32_t CellColorChecker::count(const LevelRequirement& requirement, const 
 }
 
 void CellColorChecker::reset() {}
+// A subclass may keep something to reset.
+bool CellColorChecker::resetKeepsNothing() const { return typeid(*this) == typeid(CellColorChecker); }
 
 bool CellColorChecker::judgedByKeys(const LevelRequirement& requirement, std::vector<std::string_view>& keys) const {
   keys.push_back(requirement.getSubType() ? std::string_view(*requirement.getSubType()) : std::string_view());

@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/ColumnChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -47,6 +49,8 @@ std::int32_t ColumnChecker::count(const LevelRequirement& requirement, const Lev
 }
 
 void ColumnChecker::reset() {}
+// A subclass may keep something to reset.
+bool ColumnChecker::resetKeepsNothing() const { return typeid(*this) == typeid(ColumnChecker); }
 
 INJECT_EXTERNAL_CLASS(ColumnChecker, "com.tramlo.vantrel.game.requirements.checkers.ColumnChecker", nullptr, nullptr)
     .ctor<>();

@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/FishChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -41,6 +43,8 @@ std::int32_t FishChecker::count(const LevelRequirement& /*requirement*/, const L
 }
 
 void FishChecker::reset() {}
+// A subclass may keep something to reset.
+bool FishChecker::resetKeepsNothing() const { return typeid(*this) == typeid(FishChecker); }
 
 bool FishChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
   keys.push_back(StoneType::FISH->name());

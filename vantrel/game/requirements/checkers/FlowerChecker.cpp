@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/FlowerChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -45,6 +47,8 @@ std::int32_t FlowerChecker::count(const LevelRequirement& requirement, const Lev
 }
 
 void FlowerChecker::reset() {}
+// A subclass may keep something to reset.
+bool FlowerChecker::resetKeepsNothing() const { return typeid(*this) == typeid(FlowerChecker); }
 
 INJECT_EXTERNAL_CLASS(FlowerChecker, "com.tramlo.vantrel.game.requirements.checkers.FlowerChecker", nullptr, nullptr)
     .ctor<>();

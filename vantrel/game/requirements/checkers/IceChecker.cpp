@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/IceChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -42,6 +44,8 @@ std::int32_t IceChecker::count(const LevelRequirement& /*requirement*/, const Le
 }
 
 void IceChecker::reset() {}
+// A subclass may keep something to reset.
+bool IceChecker::resetKeepsNothing() const { return typeid(*this) == typeid(IceChecker); }
 
 bool IceChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
   keys.push_back("ice");

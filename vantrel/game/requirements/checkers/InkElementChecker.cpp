@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/InkElementChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -46,6 +48,8 @@ std::int32_t InkElementChecker::count(const LevelRequirement& requirement, const
 }
 
 void InkElementChecker::reset() {}
+// A subclass may keep something to reset.
+bool InkElementChecker::resetKeepsNothing() const { return typeid(*this) == typeid(InkElementChecker); }
 
 INJECT_CLASS(InkElementChecker, "com.tramlo.vantrel.game.requirements.checkers.InkElementChecker", nullptr, R"({"vars":[{"name":"_bossAIController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController"}]})")
     .ctor<>()

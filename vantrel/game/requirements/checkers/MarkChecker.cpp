@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/MarkChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -41,6 +43,8 @@ std::int32_t MarkChecker::count(const LevelRequirement& /*requirement*/, const L
 }
 
 void MarkChecker::reset() {}
+// A subclass may keep something to reset.
+bool MarkChecker::resetKeepsNothing() const { return typeid(*this) == typeid(MarkChecker); }
 
 bool MarkChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
   keys.push_back("mark");

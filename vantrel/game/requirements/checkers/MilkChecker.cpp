@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/MilkChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -41,6 +43,8 @@ std::int32_t MilkChecker::count(const LevelRequirement& requirement, const Level
 }
 
 void MilkChecker::reset() {}
+// A subclass may keep something to reset.
+bool MilkChecker::resetKeepsNothing() const { return typeid(*this) == typeid(MilkChecker); }
 
 bool MilkChecker::judgedByKeys(const LevelRequirement& requirement, std::vector<std::string_view>& keys) const {
   keys.push_back(requirement.getSubType() ? std::string_view(*requirement.getSubType()) : std::string_view());

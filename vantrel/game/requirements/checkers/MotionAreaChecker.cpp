@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/MotionAreaChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameStone.h"
@@ -39,6 +41,8 @@ bool MotionAreaChecker::goalCounterKey(const LevelRequirement& /*requirement*/, 
 std::int32_t MotionAreaChecker::count(const LevelRequirement& /*requirement*/, const LevelCounter& /*counter*/) { return 0; }
 
 void MotionAreaChecker::reset() {}
+// A subclass may keep something to reset.
+bool MotionAreaChecker::resetKeepsNothing() const { return typeid(*this) == typeid(MotionAreaChecker); }
 
 INJECT_CLASS(MotionAreaChecker, "com.tramlo.vantrel.game.requirements.checkers.MotionAreaChecker", nullptr,
              R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.FieldTable"}]})")

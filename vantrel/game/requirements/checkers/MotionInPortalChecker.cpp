@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/MotionInPortalChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -41,6 +43,8 @@ std::int32_t MotionInPortalChecker::count(const LevelRequirement& /*requirement*
 }
 
 void MotionInPortalChecker::reset() {}
+// A subclass may keep something to reset.
+bool MotionInPortalChecker::resetKeepsNothing() const { return typeid(*this) == typeid(MotionInPortalChecker); }
 
 bool MotionInPortalChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
   keys.push_back("motion_in_portal");

@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/MotionSubChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -45,6 +47,8 @@ std::int32_t MotionSubChecker::count(const LevelRequirement& requirement, const 
 }
 
 void MotionSubChecker::reset() {}
+// A subclass may keep something to reset.
+bool MotionSubChecker::resetKeepsNothing() const { return typeid(*this) == typeid(MotionSubChecker); }
 
 INJECT_EXTERNAL_CLASS(MotionSubChecker, "com.tramlo.vantrel.game.requirements.checkers.MotionSubChecker", nullptr, nullptr)
     .ctor<>();

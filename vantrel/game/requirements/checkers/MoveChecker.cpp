@@ -1,6 +1,7 @@
 #include "vantrel/game/requirements/checkers/MoveChecker.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
@@ -59,6 +60,8 @@ std::int32_t MoveChecker::count(const LevelRequirement& /*requirement*/, const L
 }
 
 void MoveChecker::reset() {}
+// A subclass may keep something to reset.
+bool MoveChecker::resetKeepsNothing() const { return typeid(*this) == typeid(MoveChecker); }
 
 bool MoveChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
   keys.push_back(LevelCounter::HAS_MOVES);

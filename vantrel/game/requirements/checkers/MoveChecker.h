@@ -24,6 +24,7 @@ class MoveChecker : public foundation::Object, public IRequirementChecker {
   bool goalCounterKey(const LevelRequirement& requirement, std::string_view key) override;
   std::int32_t count(const LevelRequirement& requirement, const LevelCounter& counter) override;
   void reset() override;
+  bool resetKeepsNothing() const override;
   bool judgedByKeys(const LevelRequirement& requirement, std::vector<std::string_view>& keys) const override;
 };
 

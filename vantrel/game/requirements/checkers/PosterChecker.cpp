@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/PosterChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -42,6 +44,8 @@ std::int32_t PosterChecker::count(const LevelRequirement& /*requirement*/, const
 }
 
 void PosterChecker::reset() {}
+// A subclass may keep something to reset.
+bool PosterChecker::resetKeepsNothing() const { return typeid(*this) == typeid(PosterChecker); }
 
 bool PosterChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
   keys.push_back("poster");

@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/PuddleChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -43,6 +45,8 @@ std::int32_t PuddleChecker::count(const LevelRequirement& /*requirement*/, const
 }
 
 void PuddleChecker::reset() {}
+// A subclass may keep something to reset.
+bool PuddleChecker::resetKeepsNothing() const { return typeid(*this) == typeid(PuddleChecker); }
 
 bool PuddleChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
   keys.push_back("puddle");

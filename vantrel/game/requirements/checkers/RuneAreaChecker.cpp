@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/RuneAreaChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameStone.h"
@@ -39,6 +41,8 @@ bool RuneAreaChecker::goalCounterKey(const LevelRequirement& /*requirement*/, st
 std::int32_t RuneAreaChecker::count(const LevelRequirement& /*requirement*/, const LevelCounter& /*counter*/) { return 0; }
 
 void RuneAreaChecker::reset() {}
+// A subclass may keep something to reset.
+bool RuneAreaChecker::resetKeepsNothing() const { return typeid(*this) == typeid(RuneAreaChecker); }
 
 INJECT_CLASS(RuneAreaChecker, "com.tramlo.vantrel.game.requirements.checkers.RuneAreaChecker", nullptr,
              R"({"vars":[{"name":"_field","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.FieldTable"}]})")

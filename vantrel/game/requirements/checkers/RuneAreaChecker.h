@@ -29,6 +29,7 @@ class RuneAreaChecker : public foundation::Object, public IRequirementChecker {
   bool goalCounterKey(const LevelRequirement& requirement, std::string_view key) override;
   std::int32_t count(const LevelRequirement& requirement, const LevelCounter& counter) override;
   void reset() override;
+  bool resetKeepsNothing() const override;
 
  private:
   FieldTable* _field = nullptr;

@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/ScoreChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -41,6 +43,8 @@ std::int32_t ScoreChecker::count(const LevelRequirement& /*requirement*/, const 
 }
 
 void ScoreChecker::reset() {}
+// A subclass may keep something to reset.
+bool ScoreChecker::resetKeepsNothing() const { return typeid(*this) == typeid(ScoreChecker); }
 
 bool ScoreChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
   keys.push_back("scores");

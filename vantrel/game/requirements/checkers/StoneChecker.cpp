@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/StoneChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -41,6 +43,8 @@ std::int32_t StoneChecker::count(const LevelRequirement& requirement, const Leve
 }
 
 void StoneChecker::reset() {}
+// A subclass may keep something to reset.
+bool StoneChecker::resetKeepsNothing() const { return typeid(*this) == typeid(StoneChecker); }
 
 bool StoneChecker::judgedByKeys(const LevelRequirement& requirement, std::vector<std::string_view>& keys) const {
   keys.push_back(requirement.getStone() ? std::string_view(*requirement.getStone()) : std::string_view());

@@ -1,5 +1,7 @@
 #include "vantrel/game/requirements/checkers/WaterChecker.h"
 
+#include <typeinfo>
+
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -45,6 +47,8 @@ std::int32_t WaterChecker::count(const LevelRequirement& requirement, const Leve
 }
 
 void WaterChecker::reset() {}
+// A subclass may keep something to reset.
+bool WaterChecker::resetKeepsNothing() const { return typeid(*this) == typeid(WaterChecker); }
 
 INJECT_CLASS(WaterChecker, "com.tramlo.vantrel.game.requirements.checkers.WaterChecker", nullptr, R"({"vars":[{"name":"_bossAIController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController"}]})")
     .ctor<>()
