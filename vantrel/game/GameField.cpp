@@ -142,7 +142,8 @@ void GameField::manualStoneInsert(int x, int y, GameStonePtr stone, bool previou
     cell->putPlaceholder(std::move(stone));
     // The empty place goes where putStone's answer would.
     stone.reset();
-    _stoneCounter->increaseStoneCounter(*placed);
+    // The counter is this class itself.
+    _stoneCounter->increaseFound(*placed);
     // The plain offers take no stone while no group counts one.
     generators::GeneratorContainer& generator = *_generator;
     const stoneGenerators::StoneGenerator* stones = generator.stoneGenerator();

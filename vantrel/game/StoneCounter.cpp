@@ -169,10 +169,21 @@ std::int32_t StoneCounter::stoneNumById(const StoneType* stoneType, const StoneE
   return slot ? slot->count : 0;
 }
 
+void StoneCounter::countedInline(std::int32_t key, std::int32_t count) {
+#ifdef M3_STONE_COUNT_CHECK
+  plainAdd(this, key, 1);
+  checkPlain(this, key, count, "increased inline");
+#else
+  (void)key;
+  (void)count;
+#endif
+}
+
 // A key's count depends on its own calls alone (where its slot lies does not
 // show): only the key put off settles first.
-void StoneCounter::increaseStoneCounter(const GameStone& stone) {
-  const std::int32_t key = keyOf(stone);
+void StoneCounter::increaseStoneCounter(const GameStone& stone) { increaseKey(keyOf(stone)); }
+
+void StoneCounter::increaseKey(std::int32_t key) {
   if (_later != 0 && key == _laterKey) settle();
   bool made = false;
   ++slotOf(key, made).count;

@@ -26,4 +26,21 @@ inline std::int32_t StoneCounter::keyOf(const GameStone& stone) {
   return key;
 }
 
+inline void StoneCounter::increaseFound(const GameStone& stone) {
+  const std::int32_t key = keyOf(stone);
+  // Where the key lies does not show, so the growth a look-up may make can
+  // wait for a key that is not at its first place.
+  if ((_later == 0 || key != _laterKey) && !_slots.empty()) {
+    Slot& slot = _slots[slotIndex(key)];
+    if (slot.used && slot.key == key) {
+      ++slot.count;
+#ifdef M3_STONE_COUNT_CHECK
+      countedInline(key, slot.count);
+#endif
+      return;
+    }
+  }
+  increaseKey(key);
+}
+
 }  // namespace vantrel::game
