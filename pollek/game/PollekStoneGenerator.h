@@ -11,6 +11,8 @@ class PollekStoneGenerator : public vantrel::game::stoneGenerators::StoneGenerat
   bool checkSquareNeighbours() const override { return true; }
   // It picks among the candidates as the base class does.
   bool picksAsBase() const override { return true; }
+  // Nor does it change the offers to the available counters.
+  bool offersAsBase() const override { return true; }
 
  private:
   INJECT_DECLARE();

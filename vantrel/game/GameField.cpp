@@ -1,5 +1,7 @@
 #include "vantrel/game/GameField.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <typeinfo>
 
 #include "foundation/memory/Recycler.h"
@@ -21,6 +23,7 @@
 #include "vantrel/game/LevelSource.h"
 #include "vantrel/game/ScoreController.h"
 #include "vantrel/game/StoneCounter.h"
+#include "vantrel/game/StoneCounterKey.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/SuccessfulActionController.h"
@@ -39,6 +42,7 @@
 #include "vantrel/game/directionRules/IDirectionRule.h"
 #include "vantrel/game/generators/GeneratorContainer.h"
 #include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/stoneGenerators/StoneGeneratorOffers.h"
 #include "vantrel/game/selector/ALL.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/SelectType.h"
@@ -111,14 +115,54 @@ void GameField::startMove() { _actionController->startMove(); }
 void GameField::endMove() { _actionController->endMove(); }
 bool GameField::actionSuccess() const { return _actionController->success(); }
 
+void GameField::askCountsLater() {
+  _laterCountsOf = _stoneCounter.get();
+  _laterCounts = _laterCountsOf && typeid(*_laterCountsOf) == typeid(StoneCounter);
+}
+
+// Inline: every spawn asks.
+inline bool GameField::countsEmptyLater(bool offered) {
+  if (_laterCountsOf != _stoneCounter.get()) askCountsLater();
+  return _laterCounts && (!offered || (_generator && _generator->offersPlainly()));
+}
+
 void GameField::manualStoneInsert(int x, int y, GameStonePtr stone, bool previousGeneratorIncrease) {
   GameCell* cell = _fieldTable->getCell(x, y);
+  GameStone* const placed = stone.get();
+  // The empty place a spawn fills (nearly every insert): its decrease waits
+  // until the counts are next used and its offer, which would do nothing, is
+  // not made; the stone, new to the board, goes in as putStone would put it.
+  if (cell && !cell->isNull && cell->getStone() && cell->getStone()->stoneType() == StoneType::EMPTY &&
+      placed && cell->getStone().get() != placed && countsEmptyLater(previousGeneratorIncrease)) {
+#ifdef M3_SPAWN_CHECK
+    checkEmptyInsert(*cell->getStone(), previousGeneratorIncrease);
+#endif
+    _stoneCounter->decreaseLater(StoneCounter::keyOf(*cell->getStone()));
+    stoneSetPosition(*placed, x, y);
+    cell->putPlaceholder(std::move(stone));
+    // The empty place goes where putStone's answer would.
+    stone.reset();
+    // The counter is this class itself.
+    _stoneCounter->increaseFound(*placed);
+    // The plain offers take no stone while no group counts one.
+    generators::GeneratorContainer& generator = *_generator;
+    const stoneGenerators::StoneGenerator* stones = generator.stoneGenerator();
+    if (!generator.offersPlainly() || (stones && !stones->offersToNone())) {
+      generator.decreaseAvailableCounters(placed);
+    } else {
+#ifdef M3_SPAWN_CHECK
+      checkOfferSkipped(*placed);
+#endif
+    }
+    thread_local LevelCounterSlot emptyFilled;
+    emptyFilled.add(*_counter, LevelCounter::STONE_COUNT, 1);
+    return;
+  }
   if (cell && !cell->isNull && cell->getStone()) {
     const GameStonePtr& old = cell->getStone();
     _stoneCounter->decreaseStoneCounter(*old);
     if (previousGeneratorIncrease) _generator->increaseAvailableCounters(old.get());
   }
-  GameStone* placed = stone.get();
   stoneSetPosition(*placed, x, y);
   // A real cell keeps the stone, so it needs no copy to be counted after;
   // the cell found above takes it (the table would look it up again). Any
@@ -130,6 +174,32 @@ void GameField::manualStoneInsert(int x, int y, GameStonePtr stone, bool previou
   thread_local LevelCounterSlot stoneCount;
   stoneCount.add(*_counter, LevelCounter::STONE_COUNT, 1);
 }
+
+#ifdef M3_SPAWN_CHECK
+void GameField::checkEmptyInsert(const GameStone& empty, bool offered) {
+  // The long way: the classes asked again, and the offer that is skipped.
+  const bool plainCounter = typeid(*_stoneCounter) == typeid(StoneCounter);
+  const bool plainOffers = !offered || (typeid(*_generator) == typeid(generators::GeneratorContainer) &&
+                                        (!_generator->stoneGenerator() || _generator->stoneGenerator()->offersAsBase()));
+  if (!plainCounter || !plainOffers || empty.stoneType() != StoneType::EMPTY) {
+    std::fprintf(stderr, "insert at (%d,%d): an empty place's counts put off where they would show\n", empty.posX(),
+                 empty.posY());
+    std::abort();
+  }
+}
+#endif
+
+#ifdef M3_SPAWN_CHECK
+void GameField::checkOfferSkipped(const GameStone& placed) {
+  const stoneGenerators::StoneGenerator* stones = _generator->stoneGenerator();
+  const bool plain = typeid(*_generator) == typeid(generators::GeneratorContainer) && (!stones || stones->offersAsBase());
+  if (!plain || (stones && !stones->offersToNoneByWalk())) {
+    std::fprintf(stderr, "insert at (%d,%d): an offer to the available counters skipped where one counts\n",
+                 placed.posX(), placed.posY());
+    std::abort();
+  }
+}
+#endif
 
 GameStonePtr GameField::manualStoneUpdate(int x, int y, const GameStone& stone, bool forceUpdateLevel) {
   GameStonePtr target = getStone(x, y);

@@ -188,6 +188,15 @@ class GameField final : public foundation::Object {
   INJECT_DECLARE();
 
   bool insideActiveArea(int x, int y) const;
+  // Whether an empty place's decrease may wait (the counter is the plain
+  // class) and, when it is to be offered, the offer would do nothing.
+  bool countsEmptyLater(bool offered);
+  void askCountsLater();
+  // The test build's check of the above, the long way.
+  void checkEmptyInsert(const GameStone& empty, bool offered);
+  void checkOfferSkipped(const GameStone& placed);
+  const StoneCounter* _laterCountsOf = nullptr;
+  bool _laterCounts = false;
 
   std::shared_ptr<LevelCounter> _counter;
   std::shared_ptr<FieldTable> _fieldTable;

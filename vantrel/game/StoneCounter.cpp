@@ -1,11 +1,18 @@
 #include "vantrel/game/StoneCounter.h"
 
+#include <cstdio>
+#include <cstdlib>
+#ifdef M3_STONE_COUNT_CHECK
+#include <map>
+#endif
+
 #include "foundation/Value.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/ICellTable.h"
 #include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneCounterKey.h"
 #include "vantrel/game/StoneType.h"
 
 namespace vantrel::game {
@@ -19,8 +26,42 @@ INJECT_CLASS(StoneCounter, "com.tramlo.vantrel.game.StoneCounter", nullptr,
       counter._fieldTable = dynamic_cast<ICellTable*>(value.asObject().get());
     });
 
-StoneCounter::StoneCounter() = default;
-StoneCounter::~StoneCounter() = default;
+#ifdef M3_STONE_COUNT_CHECK
+namespace {
+// Every counter's counts as its calls make them one by one, nothing put off:
+// a count read or settled is compared with them.
+std::map<const StoneCounter*, std::map<std::int32_t, std::int32_t>>& plainCounts() {
+  // Per thread, as the games that may run side by side.
+  thread_local std::map<const StoneCounter*, std::map<std::int32_t, std::int32_t>> counts;
+  return counts;
+}
+
+void plainAdd(const StoneCounter* counter, std::int32_t key, int delta) {
+  auto [it, made] = plainCounts()[counter].try_emplace(key, 0);
+  if (delta > 0 || !made) it->second += delta;
+}
+
+void checkPlain(const StoneCounter* counter, std::int32_t key, std::int32_t count, const char* where) {
+  const auto& counts = plainCounts()[counter];
+  const auto it = counts.find(key);
+  const std::int32_t plain = it == counts.end() ? 0 : it->second;
+  if (plain == count) return;
+  std::fprintf(stderr, "stone counts: key %d %s at %d, counted one by one %d\n", key, where, count, plain);
+  std::abort();
+}
+}  // namespace
+#endif
+
+StoneCounter::StoneCounter() {
+#ifdef M3_STONE_COUNT_CHECK
+  plainCounts().erase(this);
+#endif
+}
+StoneCounter::~StoneCounter() {
+#ifdef M3_STONE_COUNT_CHECK
+  plainCounts().erase(this);
+#endif
+}
 
 std::int32_t StoneCounter::getKey(const StoneType* stoneType, const StoneEffect* stoneEffect, int level,
                                   bool isMark) const {
@@ -37,12 +78,6 @@ std::int32_t StoneCounter::getKey(const StoneType* stoneType, const StoneEffect*
   std::int32_t key = level * 10000 + effectId * SHIFT + type->id();
   if (isMark) key += SHIFT;
   return key;
-}
-
-std::int32_t StoneCounter::keyOf(const GameStone& stone) const {
-  // Nothing overrides the key; the direct call is inlined on every count, and
-  // the stone keeps its rules' kind and effect.
-  return StoneCounter::getKey(stone.stoneType(), stone.effect(), stone.getLevel(), stone.mark);
 }
 
 StoneCounter::Slot& StoneCounter::slotOf(std::int32_t key, bool& made) {
@@ -86,7 +121,24 @@ void StoneCounter::grow() {
     if (slot.used) slotOf(slot.key, made).count = slot.count;
 }
 
+void StoneCounter::settle() {
+  const std::int32_t times = _later;
+  _later = 0;
+  bool made = false;
+  Slot& slot = slotOf(_laterKey, made);
+  // The first of a new key only makes its slot.
+  slot.count -= made ? times - 1 : times;
+#ifdef M3_STONE_COUNT_CHECK
+  for (std::int32_t i = 0; i < times; ++i) plainAdd(this, _laterKey, -1);
+  checkPlain(this, _laterKey, slot.count, "settled");
+#endif
+}
+
 void StoneCounter::update() {
+  _later = 0;
+#ifdef M3_STONE_COUNT_CHECK
+  plainCounts()[this].clear();
+#endif
   for (Slot& slot : _slots) slot.used = false;
   _used = 0;
   if (_fieldTable == nullptr) return;
@@ -98,25 +150,57 @@ void StoneCounter::update() {
       if (cell == nullptr || cell->isNull || !cell->getStone()) continue;
       bool made = false;
       ++slotOf(keyOf(*cell->getStone()), made).count;
+#ifdef M3_STONE_COUNT_CHECK
+      plainAdd(this, keyOf(*cell->getStone()), 1);
+#endif
     }
   }
 }
 
 std::int32_t StoneCounter::stoneNumById(const StoneType* stoneType, const StoneEffect* stoneEffect, int level,
                                         bool isMark) const {
-  const Slot* slot = findSlot(getKey(stoneType, stoneEffect, level, isMark));
+  // Reading settles: the counts are as the calls left them.
+  if (_later != 0) const_cast<StoneCounter*>(this)->settle();
+  const std::int32_t key = getKey(stoneType, stoneEffect, level, isMark);
+  const Slot* slot = findSlot(key);
+#ifdef M3_STONE_COUNT_CHECK
+  checkPlain(this, key, slot ? slot->count : 0, "read");
+#endif
   return slot ? slot->count : 0;
 }
 
-void StoneCounter::increaseStoneCounter(const GameStone& stone) {
+void StoneCounter::countedInline(std::int32_t key, std::int32_t count) {
+#ifdef M3_STONE_COUNT_CHECK
+  plainAdd(this, key, 1);
+  checkPlain(this, key, count, "increased inline");
+#else
+  (void)key;
+  (void)count;
+#endif
+}
+
+// A key's count depends on its own calls alone (where its slot lies does not
+// show): only the key put off settles first.
+void StoneCounter::increaseStoneCounter(const GameStone& stone) { increaseKey(keyOf(stone)); }
+
+void StoneCounter::increaseKey(std::int32_t key) {
+  if (_later != 0 && key == _laterKey) settle();
   bool made = false;
-  ++slotOf(keyOf(stone), made).count;
+  ++slotOf(key, made).count;
+#ifdef M3_STONE_COUNT_CHECK
+  plainAdd(this, key, 1);
+#endif
 }
 
 void StoneCounter::decreaseStoneCounter(const GameStone& stone) {
+  const std::int32_t key = keyOf(stone);
+  if (_later != 0 && key == _laterKey) settle();
   bool made = false;
-  Slot& slot = slotOf(keyOf(stone), made);
+  Slot& slot = slotOf(key, made);
   if (!made) --slot.count;
+#ifdef M3_STONE_COUNT_CHECK
+  plainAdd(this, key, -1);
+#endif
 }
 
 }  // namespace vantrel::game

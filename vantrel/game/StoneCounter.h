@@ -37,11 +37,34 @@ class StoneCounter : public foundation::Object {
   virtual void increaseStoneCounter(const GameStone& stone);
   // Unpaired calls may take a count below 0; a kind never counted stays at 0.
   virtual void decreaseStoneCounter(const GameStone& stone);
+  // Decreases of one key put off until the counts are next used, as that
+  // many decreaseStoneCounter calls in a row: every spawned stone replaces
+  // an empty place, all of one key, which no one reads between spawns. Only
+  // for this class itself (an override would not see them); the key is
+  // keyOf's (StoneCounterKey.h).
+  void decreaseLater(std::int32_t key) {
+    if (_later != 0 && key != _laterKey) settle();
+    _laterKey = key;
+    ++_later;
+  }
+  // The key the counts file the stone under.
+  static std::int32_t keyOf(const GameStone& stone);
+  // increaseStoneCounter of this class itself, inline for a key found at its
+  // first place (StoneCounterKey.h).
+  void increaseFound(const GameStone& stone);
 
  private:
   INJECT_DECLARE();
 
-  std::int32_t keyOf(const GameStone& stone) const;
+  // Applies the decreases put off.
+  void settle();
+  // increaseStoneCounter's work for a key.
+  void increaseKey(std::int32_t key);
+ public:
+  // The test build's record of an increase made inline (increaseFound),
+  // checked against the counts made one call at a time.
+  void countedInline(std::int32_t key, std::int32_t count);
+ private:
 
   // The counts by key, in open addressing: a board holds a few dozen kinds,
   // and every stone put, hit or changed is counted. A key once counted keeps
@@ -63,6 +86,8 @@ class StoneCounter : public foundation::Object {
   std::vector<Slot> _slots;
   std::size_t _used = 0;
   unsigned _shift = 32;
+  std::int32_t _laterKey = 0;
+  std::int32_t _later = 0;
 };
 
 }  // namespace vantrel::game

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "foundation/Callback.h"
 #include "foundation/NumberText.h"
@@ -207,6 +208,11 @@ void GeneratorContainer::increaseAvailableCounters(GameStone* stone) {
 
 void GeneratorContainer::decreaseAvailableCounters(GameStone* stone) {
   if (_stoneGenerator) _stoneGenerator->decreaseAvailableCounters(stone);
+}
+
+void GeneratorContainer::askEmptyOffers() {
+  _emptyOffersOf = _stoneGenerator.get();
+  _emptyOffers = typeid(*this) == typeid(GeneratorContainer) && (!_stoneGenerator || _stoneGenerator->offersAsBase());
 }
 
 void GeneratorContainer::updateCollectPeriod(GameStone* stone) {

@@ -108,6 +108,14 @@ class GeneratorContainer : public foundation::Object, public IGeneratorContainer
   // Gives the stone's kind back to the kinds still available.
   virtual void increaseAvailableCounters(GameStone* stone);
   void decreaseAvailableCounters(GameStone* stone) override;
+  // Whether the offers to the available counters (either way) are this
+  // class's and the base stone generator's: an EMPTY stone passes none, and
+  // none passes while no group counts (StoneGenerator::offersToNone). Asked
+  // again when the stone generator changes.
+  bool offersPlainly() {
+    if (_emptyOffersOf != _stoneGenerator.get() || _emptyOffers < 0) askEmptyOffers();
+    return _emptyOffers == 1;
+  }
   virtual void updateCollectPeriod(GameStone* stone);
   virtual bool checkRuneIsPending(int x, int y);
   virtual TypeList getCommonStoneTypes(int x, int y);
@@ -150,8 +158,13 @@ class GeneratorContainer : public foundation::Object, public IGeneratorContainer
   INJECT_DECLARE();
 
   void stopSimplificationListener();
+  void askEmptyOffers();
 
   bool _simplificationListening = false;
+  // offersPlainly's answer for the stone generator it was asked of: -1
+  // not yet.
+  const stoneGenerators::StoneGenerator* _emptyOffersOf = nullptr;
+  signed char _emptyOffers = -1;
 };
 
 using GeneratorContainerPtr = std::shared_ptr<GeneratorContainer>;

@@ -78,12 +78,7 @@ void BonusGenerator::applyBoosterHandler(foundation::events::Event& event) {
   _dropped = 0;
 }
 
-BonusGenerator::StonePtr BonusGenerator::next(int x, int y) {
-  if (!_field) return nullptr;
-  // The spent assist first: it is the cheapest refusal.
-  if (_maxDropped >= 1 && _dropped >= _maxDropped) return nullptr;
-  const std::shared_ptr<LevelCounter>& counter = _field->getCounter();
-  if (counter && _hasMoves.get(*counter, LevelCounter::HAS_MOVES) - _moveCount.get(*counter, LevelCounter::MOVE_COUNT) >= 1) return nullptr;
+BonusGenerator::StonePtr BonusGenerator::nextOnceOut(int x, int y) {
   if (_lCController && _lCController->getStatus() == 1) return nullptr;
   if (!_selectedType) {
     _holes.clear();

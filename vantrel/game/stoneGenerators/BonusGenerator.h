@@ -6,6 +6,8 @@
 #include "foundation/Object.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/LevelCounterSlot.h"
 #include "vantrel/game/stoneGenerators/IStoneGenerator.h"
 
@@ -47,8 +49,17 @@ class BonusGenerator final : public foundation::Object, public IStoneGenerator {
   virtual void initialize(const EntryList& stones);
   // "bonusMoves" lets the assist run once more when the bought moves run out.
   virtual void applyBoosterHandler(foundation::events::Event& event);
-  // A stone of the assist's kind for the spawning cell, or null.
-  virtual StonePtr next(int x, int y);
+  // A stone of the assist's kind for the spawning cell, or null. Inline:
+  // every spawn asks, and while moves are left the answer is null at once.
+  virtual StonePtr next(int x, int y) {
+    if (!_field) return nullptr;
+    // The spent assist first: it is the cheapest refusal.
+    if (_maxDropped >= 1 && _dropped >= _maxDropped) return nullptr;
+    const std::shared_ptr<LevelCounter>& counter = _field->getCounter();
+    if (counter && _hasMoves.get(*counter, LevelCounter::HAS_MOVES) - _moveCount.get(*counter, LevelCounter::MOVE_COUNT) >= 1)
+      return nullptr;
+    return nextOnceOut(x, y);
+  }
   // The kind that continues a line of the holes; null when the balance has
   // no regular kind.
   virtual const StoneType* getStoneType(const StoneList& holes);
@@ -79,6 +90,8 @@ class BonusGenerator final : public foundation::Object, public IStoneGenerator {
   // The first hole of column x from row 1 down, and the regular stone of a
   // balance kind beside it at column x + side.
   const StoneType* besideFirstHole(int x, int side);
+  // next once no moves are left.
+  StonePtr nextOnceOut(int x, int y);
   bool listed(const StoneType* kind) const;
   foundation::events::EventListener boosterListener();
 

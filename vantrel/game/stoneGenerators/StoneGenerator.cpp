@@ -427,6 +427,8 @@ __attribute__((noinline)) StoneGenerator::StonePtr StoneGenerator::fallFromGroup
 
 bool StoneGenerator::picksAsBase() const { return typeid(*this) == typeid(StoneGenerator); }
 
+bool StoneGenerator::offersAsBase() const { return typeid(*this) == typeid(StoneGenerator); }
+
 StoneGeneratorItem* StoneGenerator::plainFallPick(Group& group, int x, int y) {
   // The pick below is randomStoneType's own: a derived generator that picks
   // its own way takes the whole call.

@@ -160,6 +160,16 @@ class StoneGenerator : public foundation::Object, public IStoneGenerator {
   // a plain fall then picks as it would without asking it. A derived class
   // that keeps it says so; one that overrides it must not.
   virtual bool picksAsBase() const;
+  // Whether increaseAvailableCounters and decreaseAvailableCounters are this
+  // class's (true for the base class only), which an EMPTY stone, or any
+  // while offersToNone, leaves as they are: a board then need not offer
+  // those. A derived class that keeps them says so.
+  virtual bool offersAsBase() const;
+  // Whether no group has a counted item, so that the base class's offers to
+  // the available counters take no stone (StoneGeneratorOffers.h). With
+  // `walk`, each group's items are walked instead of its kept count.
+  bool offersToNone() const;
+  bool offersToNoneByWalk() const;
 
   GameField* field() const { return _field; }
   generators::RandomGenerator* random() const { return _random; }

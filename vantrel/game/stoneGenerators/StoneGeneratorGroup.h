@@ -69,6 +69,12 @@ class StoneGeneratorGroup final : public foundation::Object {
   virtual void onStoneItemChosen(StoneGeneratorItem* item);
 
   bool isNotTooOftenGenerated(const StoneGeneratorItem* item) const;
+  // Whether an item here or in a sub-group is limited by a count: only then
+  // may the available counters take an offered stone.
+  bool countsAvailable() const { return hasCountedItems(); }
+  // countsAvailable's answer by a walk of the items, for the test build's
+  // checks.
+  bool countedByWalk() const;
   const ItemRefs& ownRefs() const { return _ownRefs; }
   // Whether any own item is a rune, has a minimum to meet (its own or a
   // camera's), or drops by period: a fall asks for each, and most groups
@@ -121,8 +127,6 @@ class StoneGeneratorGroup final : public foundation::Object {
   int _collectPeriodItems = 0;
   // The group whose getSubGroup made this one; it outlives it.
   StoneGeneratorGroup* _parent = nullptr;
-  // The plain answer of hasCountedItems, for the test build's check.
-  bool countedByWalk() const;
   int _ownRunes = 0;
   int _ownMinimums = 0;
   int _ownPeriodicals = 0;
