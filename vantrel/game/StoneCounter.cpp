@@ -65,19 +65,7 @@ StoneCounter::~StoneCounter() {
 
 std::int32_t StoneCounter::getKey(const StoneType* stoneType, const StoneEffect* stoneEffect, int level,
                                   bool isMark) const {
-  // The colourless bonuses count as their own kind whatever colour they hold.
-  const StoneType* type = stoneType;
-  if (stoneEffect == StoneEffect::SUPER) {
-    type = StoneType::SUPER;
-  } else if (stoneEffect == StoneEffect::SWIPE) {
-    type = StoneType::SWIPE;
-  } else if (stoneEffect == StoneEffect::ICE_CREAM) {
-    type = StoneType::ICE_CREAM;
-  }
-  int effectId = (stoneEffect ? stoneEffect : StoneEffect::NONE)->id();
-  std::int32_t key = level * 10000 + effectId * SHIFT + type->id();
-  if (isMark) key += SHIFT;
-  return key;
+  return keyFor(stoneType, stoneEffect, level, isMark);
 }
 
 StoneCounter::Slot& StoneCounter::slotOf(std::int32_t key, bool& made) {

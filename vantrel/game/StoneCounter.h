@@ -49,9 +49,14 @@ class StoneCounter : public foundation::Object {
   }
   // The key the counts file the stone under.
   static std::int32_t keyOf(const GameStone& stone);
+  // getKey's key, inline (StoneCounterKey.h).
+  static std::int32_t keyFor(const StoneType* stoneType, const StoneEffect* stoneEffect, int level, bool isMark);
   // increaseStoneCounter of this class itself, inline for a key found at its
   // first place (StoneCounterKey.h).
   void increaseFound(const GameStone& stone);
+  // The test build's record of an increase made inline (increaseFound),
+  // checked against the counts made one call at a time.
+  void countedInline(std::int32_t key, std::int32_t count);
 
  private:
   INJECT_DECLARE();
@@ -60,11 +65,6 @@ class StoneCounter : public foundation::Object {
   void settle();
   // increaseStoneCounter's work for a key.
   void increaseKey(std::int32_t key);
- public:
-  // The test build's record of an increase made inline (increaseFound),
-  // checked against the counts made one call at a time.
-  void countedInline(std::int32_t key, std::int32_t count);
- private:
 
   // The counts by key, in open addressing: a board holds a few dozen kinds,
   // and every stone put, hit or changed is counted. A key once counted keeps

@@ -7,23 +7,27 @@
 
 namespace vantrel::game {
 
-// getKey of the stone's kind, effect, level and mark (nothing overrides the
-// key; the stone keeps its rules' kind and effect).
-inline std::int32_t StoneCounter::keyOf(const GameStone& stone) {
-  const StoneEffect* effect = stone.effect();
+// getKey's work: nothing overrides the key.
+inline std::int32_t StoneCounter::keyFor(const StoneType* stoneType, const StoneEffect* stoneEffect, int level,
+                                         bool isMark) {
   // The colourless bonuses count as their own kind whatever colour they hold.
-  const StoneType* type = stone.stoneType();
-  if (effect == StoneEffect::SUPER) {
+  const StoneType* type = stoneType;
+  if (stoneEffect == StoneEffect::SUPER) {
     type = StoneType::SUPER;
-  } else if (effect == StoneEffect::SWIPE) {
+  } else if (stoneEffect == StoneEffect::SWIPE) {
     type = StoneType::SWIPE;
-  } else if (effect == StoneEffect::ICE_CREAM) {
+  } else if (stoneEffect == StoneEffect::ICE_CREAM) {
     type = StoneType::ICE_CREAM;
   }
-  const int effectId = (effect ? effect : StoneEffect::NONE)->id();
-  std::int32_t key = stone.getLevel() * 10000 + effectId * SHIFT + type->id();
-  if (stone.mark) key += SHIFT;
+  const int effectId = (stoneEffect ? stoneEffect : StoneEffect::NONE)->id();
+  std::int32_t key = level * 10000 + effectId * SHIFT + type->id();
+  if (isMark) key += SHIFT;
   return key;
+}
+
+// The stone keeps its rules' kind and effect.
+inline std::int32_t StoneCounter::keyOf(const GameStone& stone) {
+  return keyFor(stone.stoneType(), stone.effect(), stone.getLevel(), stone.mark);
 }
 
 inline void StoneCounter::increaseFound(const GameStone& stone) {
