@@ -19,6 +19,8 @@
 #include "vantrel/game/selector/IStoneSelector.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/stones/BaseRules.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/GoalPriorityUtils.h"
 
 namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 
@@ -208,8 +210,27 @@ int TypeCombinationChecker::getDistance(const GameStone& stone, const Combinatio
 }
 
 int TypeCombinationChecker::nearestGoalDistance(const Combination& combination, StoneList& cache) {
-  int best = getMaxDistance();
-  if (cloneField == nullptr) return best;
+  const int most = getMaxDistance();
+  if (cloneField == nullptr) return most;
+  static selector::ALL_GOAL goals;
+  goals.setup(_goalUtils);
+  int best = most;
+  // Most classifications find every goal done or unchecked: no stone serves.
+  if (_goalUtils == nullptr || _goalUtils->namesNoStone()) {
+#ifdef M3_GOAL_DISTANCE_CHECK
+    best = goalDistanceWalk(combination, cache, most);
+    if (best != most) goalDistanceDiffers(most, best);
+#endif
+    return most;
+  }
+  if (!nearWalk(combination, most, best)) best = goalDistanceWalk(combination, cache, most);
+#ifdef M3_GOAL_DISTANCE_CHECK
+  if (const int whole = goalDistanceWalk(combination, cache, most); whole != best) goalDistanceDiffers(best, whole);
+#endif
+  return best;
+}
+
+int TypeCombinationChecker::goalDistanceWalk(const Combination& combination, StoneList& cache, int best) {
   static selector::ALL_GOAL goals;
   goals.setup(_goalUtils);
   cache.clear();
@@ -219,6 +240,54 @@ int TypeCombinationChecker::nearestGoalDistance(const Combination& combination, 
     if (d < best) best = d;
   }
   return best;
+}
+
+bool TypeCombinationChecker::nearWalk(const Combination& combination, int most, int& best) {
+  // The places in rings outward from the combination's stone: a ring r
+  // places away holds nothing nearer than r, so the walk ends at the first
+  // ring no nearer than the best found. The goal test has no side effect
+  // beyond what it learns of the kinds, so its order does not matter.
+  const GameStone* centre = combination.stone();
+  const FieldTable* table = cloneField->table();
+  if (centre == nullptr || table == nullptr || _goalUtils == nullptr) return false;
+  const FieldTable::CellRange range = table->cellRange(selector::SelectType::ACTIVE_FIELD);
+  best = most;
+  if (range.x0 >= range.x1 || range.y0 >= range.y1) return true;
+  const FieldTable::Cells& grid = *table->cells();
+  const int cx = centre->posX();
+  const int cy = centre->posY();
+  const int reach = std::max(std::max(cx - range.x0, range.x1 - 1 - cx), std::max(cy - range.y0, range.y1 - 1 - cy));
+  // A place of the walk: false when its stone stands elsewhere (the rings
+  // measure from the place; the distance is the stone's).
+  const auto visit = [&](int x, int y) {
+    if (x < range.x0 || x >= range.x1 || y < range.y0 || y >= range.y1) return true;
+    if (range.hole != nullptr && range.hole->inHole(x, y)) return true;
+    GameCell* cell = grid.getItemFast(x, y).get();
+    if (cell == nullptr || cell->isNull) return true;
+    GameStone* stone = cell->getStone().get();
+    if (stone == nullptr || stones::destroyed(*stone) || !_goalUtils->checkStone(stone)) return true;
+    if (stone->posX() != x || stone->posY() != y) return false;
+    best = std::min(best, getDistance(*stone, combination));
+    return true;
+  };
+  for (int r = 0; r < best && r <= reach; ++r) {
+    for (int dx = -r; dx <= r; ++dx) {
+      const int x = cx + dx;
+      if (x < range.x0 || x >= range.x1) continue;
+      if (dx == -r || dx == r) {
+        for (int y = cy - r; y <= cy + r; ++y)
+          if (!visit(x, y)) return false;
+      } else if (!visit(x, cy - r) || !visit(x, cy + r)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+void TypeCombinationChecker::goalDistanceDiffers(int found, int whole) {
+  std::fprintf(stderr, "TypeCombinationChecker: the nearest goal found %d away, the whole walk %d\n", found, whole);
+  std::abort();
 }
 
 INJECT_EXTERNAL_CLASS(TypeCombinationChecker,

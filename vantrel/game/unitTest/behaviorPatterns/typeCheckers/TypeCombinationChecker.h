@@ -81,6 +81,13 @@ class TypeCombinationChecker : public foundation::Object {
   // The distance from the combination's stone to the nearest goal stone of
   // the copy's active field, at most getMaxDistance.
   int nearestGoalDistance(const Combination& combination, StoneList& cache);
+  // The same by selecting every goal stone of the active field into `cache`,
+  // at most `best`.
+  int goalDistanceWalk(const Combination& combination, StoneList& cache, int best);
+  // The same by rings outward from the combination's stone into `best`;
+  // false when that cannot tell (no stone, or a goal stone off its place).
+  bool nearWalk(const Combination& combination, int most, int& best);
+  [[noreturn]] static void goalDistanceDiffers(int found, int whole);
   // Some stone the rule accepts stands on the copy's active field within the
   // 5 x 5 square centred on one of the stones.
   bool anyAround(const StoneList& stones, selector::IStoneSelector& rule) const;
