@@ -212,31 +212,79 @@ int LevelCompleteController::getStatus() {
 
 LevelCompleteController::GoalsJudged LevelCompleteController::judgeGoals(LevelCounter& counter, bool remembered) {
   GoalsJudged judged;
-  judged.outOfMoves = !hasMovesLeft();
-  double sum = 0;
-  int count = 0;
-  const bool opponentLevel = _bossAIController && _bossAIController->isBossLevel();
   // This class's own tests only: a goal whose inputs stand as at the last
   // judgement answers as it did then.
   const bool plain = typeid(*this) == typeid(LevelCompleteController) && &counter == _levelCounter &&
                      _judgementPlanMade && _judgedGoals.size() == _requirements.size();
   const bool remember = plain && rememberedHold(counter) && remembered;
+  // The moves' two counters are the plan's first inputs, just read.
+  judged.outOfMoves = plain ? std::int64_t{_statusInputs[0].answered} - _statusInputs[1].answered <= 0
+                            : !hasMovesLeft();
+#ifdef M3_STATUS_CHECK
+  if (plain && judged.outOfMoves != !hasMovesLeft()) {
+    std::fprintf(stderr, "the moves left read from the status inputs differ from the counter's\n");
+    std::abort();
+  }
+#endif
+  double sum = 0;
+  int count = 0;
+  const bool opponentLevel = _bossAIController && _bossAIController->isBossLevel();
+  const bool modeMoves = plain && movesMode(counter);
   const std::uint64_t changes = _completeChanges;
   _goalsRemembered = false;
   bool bossDone = false;
 
   for (std::size_t i = 0; i < _requirements.size(); ++i) {
     LevelRequirement& goal = *_requirements[i];
-    const bool primary = isRequirementPrimary(goal);
-    const std::string& type = goal.getType();
-    const bool boss = type == RequirementTypes::BOSS_FIGHT || type == RequirementTypes::BOSS_AI;
     JudgedGoal* judgedGoal = plain ? &_judgedGoals[i] : nullptr;
+    // The plan's kind of the goal, else its type read again.
+    const std::uint8_t kind = judgedGoal ? judgedGoal->kind : goalKind(goal);
+    const bool primary =
+        judgedGoal ? (kind & KIND_OPPONENT) == 0 && !((kind & KIND_MOVES) != 0 && modeMoves) : isRequirementPrimary(goal);
+#ifdef M3_STATUS_CHECK
+    if (judgedGoal && (kind != goalKind(goal) || primary != isRequirementPrimary(goal))) {
+      std::fprintf(stderr, "the planned kind of the goal \"%s\" differs from its type\n", goal.getType().c_str());
+      std::abort();
+    }
+#endif
+    const bool boss = (kind & (KIND_BOSS | KIND_OPPONENT)) != 0;
     bool complete;
     double progress = 0;
     if (remember && goalRemembered(*judgedGoal)) {
       complete = judgedGoal->complete;
       progress = judgedGoal->progress;
       _goalsRemembered = true;
+    } else if (judgedGoal) {
+      // A completion found stays in the map until an entry is made or
+      // dropped, and a goal frozen since answers false: neither happened.
+      complete = judgedGoal->completeAt == _completeChanges + 1 && judgedGoal->completeFreeze == _freezeChanges &&
+                 judgedGoal->completeOn == &counter;
+#ifdef M3_STATUS_CHECK
+      if (complete) {
+        const std::uint64_t before = _completeChanges;
+        if (!checkRequirementComplete(goal, &counter, false) || before != _completeChanges) {
+          std::fprintf(stderr, "the goal \"%s\" kept as complete is not\n", goal.getType().c_str());
+          std::abort();
+        }
+      }
+      if (judgedGoal->checker != findChecker(goal.getType())) {
+        std::fprintf(stderr, "the planned checker of the goal \"%s\" differs from the found one\n",
+                     goal.getType().c_str());
+        std::abort();
+      }
+#endif
+      if (!complete && checkRequirementComplete(goal, &counter, false)) {
+        complete = true;
+        judgedGoal->completeAt = _completeChanges + 1;
+        judgedGoal->completeFreeze = _freezeChanges;
+        judgedGoal->completeOn = &counter;
+      }
+      if ((primary || boss) && judgedGoal->checker) progress = judgedGoal->checker->progress(goal, counter);
+      judgedGoal->complete = complete;
+      judgedGoal->progress = progress;
+      judgedGoal->answered = true;
+      judgedGoal->answeredCount = goal.getCount();
+      judgedGoal->answeredFail = goal.isGoalFail();
     } else {
       complete = checkRequirementComplete(goal, &counter, false);
       if (primary || boss) progress = getRequirementProgress(goal, &counter);
@@ -248,20 +296,20 @@ LevelCompleteController::GoalsJudged LevelCompleteController::judgeGoals(LevelCo
         judgedGoal->answeredFail = goal.isGoalFail();
       }
     }
-    if (type == RequirementTypes::BOSS_FIGHT) bossDone = bossDone || complete;
+    if ((kind & KIND_BOSS) != 0) bossDone = bossDone || complete;
     if (!complete && primary) judged.allPrimaryDone = false;
-    if (complete && isBlocking(goal))
+    if (complete && (kind & KIND_BLOCKING) != 0)
       judged.scoreWaiting = domain::M3Repository::getInstance()->currentLevelStar != 3;
-    if (type == RequirementTypes::BOSS_FIGHT) {
+    if ((kind & KIND_BOSS) != 0) {
       judged.bossProgress = progress;
       judged.bossFight = true;
-    } else if (type == RequirementTypes::BOSS_AI) {
+    } else if ((kind & KIND_OPPONENT) != 0) {
       judged.bossProgress = progress;
       judged.opponentGoal = &goal;
     }
     // Darkness has taken the board and no light is left to spread.
     if (!judged.outOfMoves) {
-      judged.outOfMoves = type == RequirementTypes::CELL_COLOR &&
+      judged.outOfMoves = (kind & KIND_CELL_COLOR) != 0 &&
                           _darkCells.get(counter, CellColor::DARKNESS->nameColor()) >= 1 && !opponentLevel &&
                           _lightCells.get(counter, CellColor::LIGHT->nameColor()) == 0;
     }
@@ -283,6 +331,17 @@ LevelCompleteController::GoalsJudged LevelCompleteController::judgeGoals(LevelCo
   else
     _goalsAnswered = false;
   return judged;
+}
+
+std::uint8_t LevelCompleteController::goalKind(const LevelRequirement& goal) {
+  const std::string& type = goal.getType();
+  std::uint8_t kind = 0;
+  if (type == RequirementTypes::BOSS_FIGHT) kind |= KIND_BOSS;
+  if (type == RequirementTypes::BOSS_AI) kind |= KIND_OPPONENT;
+  if (type == RequirementTypes::CELL_COLOR) kind |= KIND_CELL_COLOR;
+  if (type == RequirementTypes::MOVES) kind |= KIND_MOVES;
+  if (isBlocking(goal)) kind |= KIND_BLOCKING;
+  return kind;
 }
 
 bool LevelCompleteController::rememberedHold(LevelCounter& counter) {
@@ -346,6 +405,7 @@ void LevelCompleteController::makeJudgementPlan() {
   for (const GoalPtr& goal : _requirements) {
     JudgedGoal judged{};
     judged.goal = goal.get();
+    judged.kind = goalKind(*goal);
     const std::string& type = goal->getType();
     // The opponent's goal reads the opponent's state; the boss's health is a
     // counter of the level and judged by its key.
@@ -357,6 +417,7 @@ void LevelCompleteController::makeJudgementPlan() {
     if (isBlocking(*goal)) _judgementReadsStar = true;
     // A goal type without a checker is never weighed.
     IRequirementChecker* checker = findChecker(type);
+    judged.checker = checker;
     const std::size_t first = keys.size();
     judged.byKeys = !checker || checker->judgedByKeys(*goal, keys);
     if (!judged.byKeys) {

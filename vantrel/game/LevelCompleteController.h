@@ -284,8 +284,24 @@ class LevelCompleteController : public foundation::Object,
   void makeJudgementPlan();
   static bool movesMode(const LevelCounter& counter);
   bool opponentLevel() const;
+  // What a goal's type makes of it in the judgement (its type is read once,
+  // when the plan is made).
+  static constexpr std::uint8_t KIND_BOSS = 1;
+  static constexpr std::uint8_t KIND_OPPONENT = 2;
+  static constexpr std::uint8_t KIND_CELL_COLOR = 4;
+  static constexpr std::uint8_t KIND_MOVES = 8;
+  static constexpr std::uint8_t KIND_BLOCKING = 16;
+  static std::uint8_t goalKind(const requirements::LevelRequirement& goal);
   struct JudgedGoal {
     const requirements::LevelRequirement* goal;
+    std::uint8_t kind;
+    // findChecker's answer for its type (the plan is made anew with the checkers).
+    requirements::IRequirementChecker* checker;
+    // Found complete at _completeChanges == completeAt - 1 (0: not found), with
+    // the freezes at completeFreeze, on that counter.
+    std::uint64_t completeAt;
+    std::uint64_t completeFreeze;
+    const LevelCounter* completeOn;
     // As the goal stood when the judgement was kept.
     std::int32_t count;
     bool fail;

@@ -164,6 +164,7 @@ TEST(LevelStatus, TheStatusFollowsEachThingItReadsBetweenCalls) {
         {"a key no goal reads", [&] { level.counter->setCounterValue("blue", 9); }, 0},
         {"the goal reached, the score waits for the moves", [&] { level.counter->setCounterValue("red", 3); }, 0},
         {"three stars", [&] { repository->currentLevelStar = 3; }, 1},
+        {"the goal's counter falling after completion", [&] { level.counter->setCounterValue("red", 1); }, 1},
         {"fewer stars", [&] { repository->currentLevelStar = 0; }, 0},
         {"the last move made", [&] { level.moves(10, 10); }, 1},
         {"a move given", [&] { level.moves(11, 10); }, 0},
