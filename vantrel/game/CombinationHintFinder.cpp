@@ -1584,30 +1584,25 @@ bool CombinationHintFinder::kindMovesByMasks(GameField* field, bool squares) {
 
 namespace {
 
-// One kind's part of packedKindMoves, into `moves` (TOP, BOTTOM, LEFT,
-// RIGHT). Bit p of a wide word: the place p of CompactBoard::packedKind's
-// layout (rows `stride` bits apart, a spare bit after each; Fixed: the
-// stride when known while compiling, else 0). From p the place ahead or
-// across lies n bits on: up(k, n) holds at p what k holds at p - n,
-// down(k, n) what it holds at p + n; a row's spare bit stops every pair that
-// reaches past its end. anyDiagonal: all ones unless squares need their
-// diagonal place.
-template <int Fixed>
-void kindMovesOf(Wide k, int stride, const CompactBoard::PackedArea& area, Wide anyDiagonal, Wide (&moves)[4]) {
+// One kind's part of packedKindMoves. Bit p of a wide word: the place p of
+// CompactBoard::packedKind's layout (rows `stride` bits apart, a spare bit
+// after each; Fixed: the stride when known while compiling, else 0). From p
+// the place ahead or across lies n bits on: up(k, n) holds at p what k holds
+// at p - n, down(k, n) what it holds at p + n; a row's spare bit stops every
+// pair that reaches past its end. Squares: a stone ahead and one across count
+// only with their diagonal place.
+//
+// Every test is worked out at the place moved to, out of the kind one and two
+// places to its left, right, above and below and on its diagonals. The tests
+// of one line are shared by the two moves across it, and each is taken with
+// the mover one place back (the kind itself shifted) rather than shifted back
+// itself: `toward` gathers, at the place moved to, the movers of every kind,
+// which packedKindMoves brings back to them once.
+template <int Fixed, bool Squares>
+[[gnu::always_inline]] inline void kindMovesOf(Wide k, int stride, Wide (&toward)[4]) {
   const int s = Fixed ? Fixed : stride;
   auto up = [](Wide r, int n) { return n < 128 ? r << n : Wide{0}; };
   auto down = [](Wide r, int n) { return n < 128 ? r >> n : Wide{0}; };
-  // As rowKindMoves' test: two of the runs ahead and across hold the kind.
-  auto twoInRuns = [anyDiagonal](Wide one, Wide two, Wide side1, Wide side1far, Wide side2, Wide side2far, Wide diag1,
-                                 Wide diag2) {
-    const Wide lines = (one & two) | (side1 & side1far) | (side2 & side2far) | (side1 & side2);
-    return lines | (one & ((side1 & (diag1 | anyDiagonal)) | (side2 & (diag2 | anyDiagonal))));
-  };
-  // Every test is worked out at the place moved to, out of the kind one and
-  // two places to its left, right, above and below and on its diagonals,
-  // then brought back to the mover (shifts pass through the bit tests, so
-  // this is the test at the mover's place); a row end's move along its row
-  // would wrap.
   const Wide l1 = k << 1;
   const Wide l2 = k << 2;
   const Wide r1 = k >> 1;
@@ -1616,15 +1611,59 @@ void kindMovesOf(Wide k, int stride, const CompactBoard::PackedArea& area, Wide 
   const Wide u2 = up(k, 2 * s);
   const Wide d1 = down(k, s);
   const Wide d2 = down(k, 2 * s);
-  const Wide ul = up(k, s + 1);
-  const Wide ur = up(k, s - 1);
-  const Wide dl = down(k, s - 1);
-  const Wide dr = down(k, s + 1);
+  // Lines of three along the row and along the column without the place.
+  const Wide row = (l1 & l2) | (r1 & r2) | (l1 & r1);
+  const Wide column = (u1 & u2) | (d1 & d2) | (u1 & d1);
+  // A stone ahead and one across, by corner.
+  Wide ul = u1 & l1;
+  Wide ur = u1 & r1;
+  Wide dl = d1 & l1;
+  Wide dr = d1 & r1;
+  if constexpr (Squares) {
+    ul &= up(k, s + 1);
+    ur &= up(k, s - 1);
+    dl &= down(k, s - 1);
+    dr &= down(k, s + 1);
+  }
+  // TOP, BOTTOM, LEFT, RIGHT: the mover lies below, above, right and left of
+  // the place moved to.
+  toward[0] |= d1 & ((u1 & u2) | row | ul | ur);
+  toward[1] |= u1 & ((d1 & d2) | row | dl | dr);
+  toward[2] |= r1 & ((l1 & l2) | column | ul | dl);
+  toward[3] |= l1 & ((r1 & r2) | column | ur | dr);
+}
+
+// words: CompactBoard::packedKind's words by kind id.
+template <int Fixed, bool Squares>
+void packedKindsMoves(const Wide* words, std::uint64_t kinds, Wide all, int stride, Wide (&toward)[4]) {
+  for (; kinds; kinds &= kinds - 1) {
+    // An id without a stone type has no words to ask (StoneType::byId).
+    const int id = __builtin_ctzll(kinds);
+    if (id < 1 || id > StoneType::COUNT) continue;
+    if (const Wide k = words[id] & all) kindMovesOf<Fixed, Squares>(k, stride, toward);
+  }
+}
+
+#ifdef M3_COMPACT_BOARD_CHECK
+// The moves of packedKindMoves kind by kind, each test shifted back to the
+// mover on its own: the test build compares the gathered ones with these.
+void kindMovesEach(Wide k, int s, const CompactBoard::PackedArea& area, Wide anyDiagonal, Wide (&moves)[4]) {
+  auto up = [](Wide r, int n) { return n < 128 ? r << n : Wide{0}; };
+  auto down = [](Wide r, int n) { return n < 128 ? r >> n : Wide{0}; };
+  auto twoInRuns = [anyDiagonal](Wide one, Wide two, Wide side1, Wide side1far, Wide side2, Wide side2far, Wide diag1,
+                                 Wide diag2) {
+    const Wide lines = (one & two) | (side1 & side1far) | (side2 & side2far) | (side1 & side2);
+    return lines | (one & ((side1 & (diag1 | anyDiagonal)) | (side2 & (diag2 | anyDiagonal))));
+  };
+  const Wide l1 = k << 1, l2 = k << 2, r1 = k >> 1, r2 = k >> 2;
+  const Wide u1 = up(k, s), u2 = up(k, 2 * s), d1 = down(k, s), d2 = down(k, 2 * s);
+  const Wide ul = up(k, s + 1), ur = up(k, s - 1), dl = down(k, s - 1), dr = down(k, s + 1);
   moves[0] |= k & up(twoInRuns(u1, u2, l1, l2, r1, r2, ul, ur), s);
   moves[1] |= k & down(twoInRuns(d1, d2, l1, l2, r1, r2, dl, dr), s);
   moves[2] |= k & area.notFirst & (twoInRuns(l1, l2, u1, u2, d1, d2, ul, dl) << 1);
   moves[3] |= k & area.notLast & (twoInRuns(r1, r2, u1, u2, d1, d2, ur, dr) >> 1);
 }
+#endif
 
 }  // namespace
 
@@ -1632,22 +1671,38 @@ void CombinationHintFinder::packedKindMoves(CompactBoard& board, bool squares) {
   const CombinationFinder::Area a = CombinationFinder::scopeArea();
   const int s = board.packedStride();
   const CompactBoard::PackedArea& area = board.packedArea(a.x0, a.y0, a.width, a.height);
-  const Wide anyDiagonal = squares ? 0 : ~Wide{0};
-  Wide moves[4] = {0, 0, 0, 0};
-  for (std::uint64_t kinds = board.kindsPresent(); kinds; kinds &= kinds - 1) {
-    const StoneType* type = StoneType::byId(__builtin_ctzll(kinds));
-    const Wide* packed = type ? board.packedKind(type) : nullptr;
-    if (!packed) continue;
-    const Wide k = *packed & area.all;
-    if (!k) continue;
-    // The usual boards shift by constants.
-    if (s == 9)
-      kindMovesOf<9>(k, s, area, anyDiagonal, moves);
-    else if (s == 10)
-      kindMovesOf<10>(k, s, area, anyDiagonal, moves);
-    else
-      kindMovesOf<0>(k, s, area, anyDiagonal, moves);
+  const std::uint64_t kinds = board.kindsPresent();
+  // The caller asked: the table packs.
+  const Wide* words = board.packedKind(0);
+  Wide toward[4] = {0, 0, 0, 0};
+  // The usual boards shift by constants.
+  if (s == 10)
+    squares ? packedKindsMoves<10, true>(words, kinds, area.all, s, toward)
+            : packedKindsMoves<10, false>(words, kinds, area.all, s, toward);
+  else if (s == 9)
+    squares ? packedKindsMoves<9, true>(words, kinds, area.all, s, toward)
+            : packedKindsMoves<9, false>(words, kinds, area.all, s, toward);
+  else
+    squares ? packedKindsMoves<0, true>(words, kinds, area.all, s, toward)
+            : packedKindsMoves<0, false>(words, kinds, area.all, s, toward);
+  // Back to the movers; a row end's move along its row would wrap.
+  const Wide moves[4] = {s < 128 ? toward[0] << s : Wide{0}, s < 128 ? toward[1] >> s : Wide{0},
+                         (toward[2] << 1) & area.notFirst, (toward[3] >> 1) & area.notLast};
+#ifdef M3_COMPACT_BOARD_CHECK
+  {
+    Wide each[4] = {0, 0, 0, 0};
+    for (std::uint64_t left = kinds; left; left &= left - 1) {
+      const StoneType* type = StoneType::byId(__builtin_ctzll(left));
+      const Wide* packed = type ? board.packedKind(type) : nullptr;
+      if (packed && (*packed & area.all))
+        kindMovesEach(*packed & area.all, s, area, squares ? 0 : ~Wide{0}, each);
+    }
+    if (!std::equal(each, each + 4, moves)) {
+      std::fprintf(stderr, "gathered packed kind moves differ from the kind by kind ones\n");
+      std::abort();
+    }
   }
+#endif
   // Back to one word per row of the area, bits at the table's columns.
   _moveRows.resize(static_cast<std::size_t>(4 * a.height));
   const std::uint64_t row = (std::uint64_t{1} << board.width()) - 1;
