@@ -1633,14 +1633,90 @@ template <int Fixed, bool Squares>
   toward[3] |= l1 & ((r1 & r2) | column | ur | dr);
 }
 
+// The same wide words as two halves in one vector register, for strides
+// known while compiling: the tests' many words then stay in registers, each
+// and / or one instruction.
+using Lanes = unsigned long long __attribute__((vector_size(16)));
+
+template <int N>
+[[gnu::always_inline]] inline Lanes lanesUp(Lanes r) {
+  static_assert(N > 0 && N < 64);
+  const Lanes carry = __builtin_shuffle(r, Lanes{0, 0}, Lanes{2, 0});
+  return (r << N) | (carry >> (64 - N));
+}
+
+template <int N>
+[[gnu::always_inline]] inline Lanes lanesDown(Lanes r) {
+  static_assert(N > 0 && N < 64);
+  const Lanes carry = __builtin_shuffle(r, Lanes{0, 0}, Lanes{1, 2});
+  return (r >> N) | (carry << (64 - N));
+}
+
+// kindMovesOf in the two halves.
+template <int S, bool Squares>
+[[gnu::always_inline]] inline void kindMovesOfLanes(Lanes k, Lanes (&toward)[4]) {
+  const Lanes l1 = lanesUp<1>(k);
+  const Lanes l2 = lanesUp<2>(k);
+  const Lanes r1 = lanesDown<1>(k);
+  const Lanes r2 = lanesDown<2>(k);
+  const Lanes u1 = lanesUp<S>(k);
+  const Lanes u2 = lanesUp<2 * S>(k);
+  const Lanes d1 = lanesDown<S>(k);
+  const Lanes d2 = lanesDown<2 * S>(k);
+  const Lanes row = (l1 & l2) | (r1 & r2) | (l1 & r1);
+  const Lanes column = (u1 & u2) | (d1 & d2) | (u1 & d1);
+  Lanes ul = u1 & l1;
+  Lanes ur = u1 & r1;
+  Lanes dl = d1 & l1;
+  Lanes dr = d1 & r1;
+  if constexpr (Squares) {
+    ul &= lanesUp<S + 1>(k);
+    ur &= lanesUp<S - 1>(k);
+    dl &= lanesDown<S - 1>(k);
+    dr &= lanesDown<S + 1>(k);
+  }
+  toward[0] |= d1 & ((u1 & u2) | row | ul | ur);
+  toward[1] |= u1 & ((d1 & d2) | row | dl | dr);
+  toward[2] |= r1 & ((l1 & l2) | column | ul | dl);
+  toward[3] |= l1 & ((r1 & r2) | column | ur | dr);
+}
+
 // words: CompactBoard::packedKind's words by kind id.
 template <int Fixed, bool Squares>
 void packedKindsMoves(const Wide* words, std::uint64_t kinds, Wide all, int stride, Wide (&toward)[4]) {
-  for (; kinds; kinds &= kinds - 1) {
-    // An id without a stone type has no words to ask (StoneType::byId).
-    const int id = __builtin_ctzll(kinds);
-    if (id < 1 || id > StoneType::COUNT) continue;
-    if (const Wide k = words[id] & all) kindMovesOf<Fixed, Squares>(k, stride, toward);
+  if constexpr (Fixed != 0) {
+    Lanes area;
+    std::memcpy(&area, &all, sizeof area);
+    Lanes lanes[4] = {};
+    // An id without a stone type has no words to ask (StoneType::byId); a
+    // kind without places in the area adds nothing.
+    static_assert(StoneType::COUNT < 63);
+    for (kinds &= ((std::uint64_t{1} << (StoneType::COUNT + 1)) - 1) & ~std::uint64_t{1}; kinds; kinds &= kinds - 1) {
+      Lanes k;
+      std::memcpy(&k, words + __builtin_ctzll(kinds), sizeof k);
+      kindMovesOfLanes<Fixed, Squares>(k & area, lanes);
+    }
+    for (std::size_t i = 0; i < 4; ++i) std::memcpy(&toward[i], &lanes[i], sizeof lanes[i]);
+  } else {
+    for (; kinds; kinds &= kinds - 1) {
+      const int id = __builtin_ctzll(kinds);
+      if (id < 1 || id > StoneType::COUNT) continue;
+      if (const Wide k = words[id] & all) kindMovesOf<Fixed, Squares>(k, stride, toward);
+    }
+  }
+}
+
+// The rows y0 .. y0 + height of the wide words, four a row, into `out`.
+template <int Fixed>
+void packedRows(const Wide (&moves)[4], int y0, int height, int stride, std::uint64_t row, std::uint64_t* out) {
+  const int s = Fixed ? Fixed : stride;
+  Wide at[4];
+  for (std::size_t i = 0; i < 4; ++i) at[i] = moves[i] >> (y0 * s);
+  for (int y = 0; y < height; ++y, out += 4) {
+    for (std::size_t i = 0; i < 4; ++i) {
+      out[i] = static_cast<std::uint64_t>(at[i]) & row;
+      at[i] >>= s;
+    }
   }
 }
 
@@ -1706,11 +1782,12 @@ void CombinationHintFinder::packedKindMoves(CompactBoard& board, bool squares) {
   // Back to one word per row of the area, bits at the table's columns.
   _moveRows.resize(static_cast<std::size_t>(4 * a.height));
   const std::uint64_t row = (std::uint64_t{1} << board.width()) - 1;
-  for (int y = 0; y < a.height; ++y) {
-    const int shift = (a.y0 + y) * s;
-    std::uint64_t* out = _moveRows.data() + 4 * y;
-    for (std::size_t i = 0; i < 4; ++i) out[i] = static_cast<std::uint64_t>(moves[i] >> shift) & row;
-  }
+  if (s == 10)
+    packedRows<10>(moves, a.y0, a.height, s, row, _moveRows.data());
+  else if (s == 9)
+    packedRows<9>(moves, a.y0, a.height, s, row, _moveRows.data());
+  else
+    packedRows<0>(moves, a.y0, a.height, s, row, _moveRows.data());
 }
 
 void CombinationHintFinder::rowKindMoves(const CompactBoard& board, bool squares) {
