@@ -1636,7 +1636,9 @@ template <int Fixed, bool Squares>
 // The same wide words as two halves in one vector register, for strides
 // known while compiling: the tests' many words then stay in registers, each
 // and / or one instruction.
+// Lane 0 the low half.
 using Lanes = unsigned long long __attribute__((vector_size(16)));
+static_assert(std::endian::native == std::endian::little);
 
 template <int N>
 [[gnu::always_inline]] inline Lanes lanesUp(Lanes r) {
