@@ -1584,30 +1584,25 @@ bool CombinationHintFinder::kindMovesByMasks(GameField* field, bool squares) {
 
 namespace {
 
-// One kind's part of packedKindMoves, into `moves` (TOP, BOTTOM, LEFT,
-// RIGHT). Bit p of a wide word: the place p of CompactBoard::packedKind's
-// layout (rows `stride` bits apart, a spare bit after each; Fixed: the
-// stride when known while compiling, else 0). From p the place ahead or
-// across lies n bits on: up(k, n) holds at p what k holds at p - n,
-// down(k, n) what it holds at p + n; a row's spare bit stops every pair that
-// reaches past its end. anyDiagonal: all ones unless squares need their
-// diagonal place.
-template <int Fixed>
-void kindMovesOf(Wide k, int stride, const CompactBoard::PackedArea& area, Wide anyDiagonal, Wide (&moves)[4]) {
+// One kind's part of packedKindMoves. Bit p of a wide word: the place p of
+// CompactBoard::packedKind's layout (rows `stride` bits apart, a spare bit
+// after each; Fixed: the stride when known while compiling, else 0). From p
+// the place ahead or across lies n bits on: up(k, n) holds at p what k holds
+// at p - n, down(k, n) what it holds at p + n; a row's spare bit stops every
+// pair that reaches past its end. Squares: a stone ahead and one across count
+// only with their diagonal place.
+//
+// Every test is worked out at the place moved to, out of the kind one and two
+// places to its left, right, above and below and on its diagonals. The tests
+// of one line are shared by the two moves across it, and each is taken with
+// the mover one place back (the kind itself shifted) rather than shifted back
+// itself: `toward` gathers, at the place moved to, the movers of every kind,
+// which packedKindMoves brings back to them once.
+template <int Fixed, bool Squares>
+[[gnu::always_inline]] inline void kindMovesOf(Wide k, int stride, Wide (&toward)[4]) {
   const int s = Fixed ? Fixed : stride;
   auto up = [](Wide r, int n) { return n < 128 ? r << n : Wide{0}; };
   auto down = [](Wide r, int n) { return n < 128 ? r >> n : Wide{0}; };
-  // As rowKindMoves' test: two of the runs ahead and across hold the kind.
-  auto twoInRuns = [anyDiagonal](Wide one, Wide two, Wide side1, Wide side1far, Wide side2, Wide side2far, Wide diag1,
-                                 Wide diag2) {
-    const Wide lines = (one & two) | (side1 & side1far) | (side2 & side2far) | (side1 & side2);
-    return lines | (one & ((side1 & (diag1 | anyDiagonal)) | (side2 & (diag2 | anyDiagonal))));
-  };
-  // Every test is worked out at the place moved to, out of the kind one and
-  // two places to its left, right, above and below and on its diagonals,
-  // then brought back to the mover (shifts pass through the bit tests, so
-  // this is the test at the mover's place); a row end's move along its row
-  // would wrap.
   const Wide l1 = k << 1;
   const Wide l2 = k << 2;
   const Wide r1 = k >> 1;
@@ -1616,15 +1611,137 @@ void kindMovesOf(Wide k, int stride, const CompactBoard::PackedArea& area, Wide 
   const Wide u2 = up(k, 2 * s);
   const Wide d1 = down(k, s);
   const Wide d2 = down(k, 2 * s);
-  const Wide ul = up(k, s + 1);
-  const Wide ur = up(k, s - 1);
-  const Wide dl = down(k, s - 1);
-  const Wide dr = down(k, s + 1);
+  // Lines of three along the row and along the column without the place.
+  const Wide row = (l1 & l2) | (r1 & r2) | (l1 & r1);
+  const Wide column = (u1 & u2) | (d1 & d2) | (u1 & d1);
+  // A stone ahead and one across, by corner.
+  Wide ul = u1 & l1;
+  Wide ur = u1 & r1;
+  Wide dl = d1 & l1;
+  Wide dr = d1 & r1;
+  if constexpr (Squares) {
+    ul &= up(k, s + 1);
+    ur &= up(k, s - 1);
+    dl &= down(k, s - 1);
+    dr &= down(k, s + 1);
+  }
+  // TOP, BOTTOM, LEFT, RIGHT: the mover lies below, above, right and left of
+  // the place moved to.
+  toward[0] |= d1 & ((u1 & u2) | row | ul | ur);
+  toward[1] |= u1 & ((d1 & d2) | row | dl | dr);
+  toward[2] |= r1 & ((l1 & l2) | column | ul | dl);
+  toward[3] |= l1 & ((r1 & r2) | column | ur | dr);
+}
+
+// The same wide words as two halves in one vector register, for strides
+// known while compiling: the tests' many words then stay in registers, each
+// and / or one instruction.
+// Lane 0 the low half.
+using Lanes = unsigned long long __attribute__((vector_size(16)));
+static_assert(std::endian::native == std::endian::little);
+
+template <int N>
+[[gnu::always_inline]] inline Lanes lanesUp(Lanes r) {
+  static_assert(N > 0 && N < 64);
+  const Lanes carry = __builtin_shuffle(r, Lanes{0, 0}, Lanes{2, 0});
+  return (r << N) | (carry >> (64 - N));
+}
+
+template <int N>
+[[gnu::always_inline]] inline Lanes lanesDown(Lanes r) {
+  static_assert(N > 0 && N < 64);
+  const Lanes carry = __builtin_shuffle(r, Lanes{0, 0}, Lanes{1, 2});
+  return (r >> N) | (carry << (64 - N));
+}
+
+// kindMovesOf in the two halves.
+template <int S, bool Squares>
+[[gnu::always_inline]] inline void kindMovesOfLanes(Lanes k, Lanes (&toward)[4]) {
+  const Lanes l1 = lanesUp<1>(k);
+  const Lanes l2 = lanesUp<2>(k);
+  const Lanes r1 = lanesDown<1>(k);
+  const Lanes r2 = lanesDown<2>(k);
+  const Lanes u1 = lanesUp<S>(k);
+  const Lanes u2 = lanesUp<2 * S>(k);
+  const Lanes d1 = lanesDown<S>(k);
+  const Lanes d2 = lanesDown<2 * S>(k);
+  const Lanes row = (l1 & l2) | (r1 & r2) | (l1 & r1);
+  const Lanes column = (u1 & u2) | (d1 & d2) | (u1 & d1);
+  Lanes ul = u1 & l1;
+  Lanes ur = u1 & r1;
+  Lanes dl = d1 & l1;
+  Lanes dr = d1 & r1;
+  if constexpr (Squares) {
+    ul &= lanesUp<S + 1>(k);
+    ur &= lanesUp<S - 1>(k);
+    dl &= lanesDown<S - 1>(k);
+    dr &= lanesDown<S + 1>(k);
+  }
+  toward[0] |= d1 & ((u1 & u2) | row | ul | ur);
+  toward[1] |= u1 & ((d1 & d2) | row | dl | dr);
+  toward[2] |= r1 & ((l1 & l2) | column | ul | dl);
+  toward[3] |= l1 & ((r1 & r2) | column | ur | dr);
+}
+
+// words: CompactBoard::packedKind's words by kind id.
+template <int Fixed, bool Squares>
+void packedKindsMoves(const Wide* words, std::uint64_t kinds, Wide all, int stride, Wide (&toward)[4]) {
+  if constexpr (Fixed != 0) {
+    Lanes area;
+    std::memcpy(&area, &all, sizeof area);
+    Lanes lanes[4] = {};
+    // An id without a stone type has no words to ask (StoneType::byId); a
+    // kind without places in the area adds nothing.
+    static_assert(StoneType::COUNT < 63);
+    for (kinds &= ((std::uint64_t{1} << (StoneType::COUNT + 1)) - 1) & ~std::uint64_t{1}; kinds; kinds &= kinds - 1) {
+      Lanes k;
+      std::memcpy(&k, words + __builtin_ctzll(kinds), sizeof k);
+      kindMovesOfLanes<Fixed, Squares>(k & area, lanes);
+    }
+    for (std::size_t i = 0; i < 4; ++i) std::memcpy(&toward[i], &lanes[i], sizeof lanes[i]);
+  } else {
+    for (; kinds; kinds &= kinds - 1) {
+      const int id = __builtin_ctzll(kinds);
+      if (id < 1 || id > StoneType::COUNT) continue;
+      if (const Wide k = words[id] & all) kindMovesOf<Fixed, Squares>(k, stride, toward);
+    }
+  }
+}
+
+// The rows y0 .. y0 + height of the wide words, four a row, into `out`.
+template <int Fixed>
+void packedRows(const Wide (&moves)[4], int y0, int height, int stride, std::uint64_t row, std::uint64_t* out) {
+  const int s = Fixed ? Fixed : stride;
+  Wide at[4];
+  for (std::size_t i = 0; i < 4; ++i) at[i] = moves[i] >> (y0 * s);
+  for (int y = 0; y < height; ++y, out += 4) {
+    for (std::size_t i = 0; i < 4; ++i) {
+      out[i] = static_cast<std::uint64_t>(at[i]) & row;
+      at[i] >>= s;
+    }
+  }
+}
+
+#ifdef M3_COMPACT_BOARD_CHECK
+// The moves of packedKindMoves kind by kind, each test shifted back to the
+// mover on its own: the test build compares the gathered ones with these.
+void kindMovesEach(Wide k, int s, const CompactBoard::PackedArea& area, Wide anyDiagonal, Wide (&moves)[4]) {
+  auto up = [](Wide r, int n) { return n < 128 ? r << n : Wide{0}; };
+  auto down = [](Wide r, int n) { return n < 128 ? r >> n : Wide{0}; };
+  auto twoInRuns = [anyDiagonal](Wide one, Wide two, Wide side1, Wide side1far, Wide side2, Wide side2far, Wide diag1,
+                                 Wide diag2) {
+    const Wide lines = (one & two) | (side1 & side1far) | (side2 & side2far) | (side1 & side2);
+    return lines | (one & ((side1 & (diag1 | anyDiagonal)) | (side2 & (diag2 | anyDiagonal))));
+  };
+  const Wide l1 = k << 1, l2 = k << 2, r1 = k >> 1, r2 = k >> 2;
+  const Wide u1 = up(k, s), u2 = up(k, 2 * s), d1 = down(k, s), d2 = down(k, 2 * s);
+  const Wide ul = up(k, s + 1), ur = up(k, s - 1), dl = down(k, s - 1), dr = down(k, s + 1);
   moves[0] |= k & up(twoInRuns(u1, u2, l1, l2, r1, r2, ul, ur), s);
   moves[1] |= k & down(twoInRuns(d1, d2, l1, l2, r1, r2, dl, dr), s);
   moves[2] |= k & area.notFirst & (twoInRuns(l1, l2, u1, u2, d1, d2, ul, dl) << 1);
   moves[3] |= k & area.notLast & (twoInRuns(r1, r2, u1, u2, d1, d2, ur, dr) >> 1);
 }
+#endif
 
 }  // namespace
 
@@ -1632,30 +1749,47 @@ void CombinationHintFinder::packedKindMoves(CompactBoard& board, bool squares) {
   const CombinationFinder::Area a = CombinationFinder::scopeArea();
   const int s = board.packedStride();
   const CompactBoard::PackedArea& area = board.packedArea(a.x0, a.y0, a.width, a.height);
-  const Wide anyDiagonal = squares ? 0 : ~Wide{0};
-  Wide moves[4] = {0, 0, 0, 0};
-  for (std::uint64_t kinds = board.kindsPresent(); kinds; kinds &= kinds - 1) {
-    const StoneType* type = StoneType::byId(__builtin_ctzll(kinds));
-    const Wide* packed = type ? board.packedKind(type) : nullptr;
-    if (!packed) continue;
-    const Wide k = *packed & area.all;
-    if (!k) continue;
-    // The usual boards shift by constants.
-    if (s == 9)
-      kindMovesOf<9>(k, s, area, anyDiagonal, moves);
-    else if (s == 10)
-      kindMovesOf<10>(k, s, area, anyDiagonal, moves);
-    else
-      kindMovesOf<0>(k, s, area, anyDiagonal, moves);
+  const std::uint64_t kinds = board.kindsPresent();
+  // The caller asked: the table packs.
+  const Wide* words = board.packedKind(0);
+  Wide toward[4] = {0, 0, 0, 0};
+  // The usual boards shift by constants.
+  if (s == 10)
+    squares ? packedKindsMoves<10, true>(words, kinds, area.all, s, toward)
+            : packedKindsMoves<10, false>(words, kinds, area.all, s, toward);
+  else if (s == 9)
+    squares ? packedKindsMoves<9, true>(words, kinds, area.all, s, toward)
+            : packedKindsMoves<9, false>(words, kinds, area.all, s, toward);
+  else
+    squares ? packedKindsMoves<0, true>(words, kinds, area.all, s, toward)
+            : packedKindsMoves<0, false>(words, kinds, area.all, s, toward);
+  // Back to the movers; a row end's move along its row would wrap.
+  const Wide moves[4] = {s < 128 ? toward[0] << s : Wide{0}, s < 128 ? toward[1] >> s : Wide{0},
+                         (toward[2] << 1) & area.notFirst, (toward[3] >> 1) & area.notLast};
+#ifdef M3_COMPACT_BOARD_CHECK
+  {
+    Wide each[4] = {0, 0, 0, 0};
+    for (std::uint64_t left = kinds; left; left &= left - 1) {
+      const StoneType* type = StoneType::byId(__builtin_ctzll(left));
+      const Wide* packed = type ? board.packedKind(type) : nullptr;
+      if (packed && (*packed & area.all))
+        kindMovesEach(*packed & area.all, s, area, squares ? 0 : ~Wide{0}, each);
+    }
+    if (!std::equal(each, each + 4, moves)) {
+      std::fprintf(stderr, "gathered packed kind moves differ from the kind by kind ones\n");
+      std::abort();
+    }
   }
+#endif
   // Back to one word per row of the area, bits at the table's columns.
   _moveRows.resize(static_cast<std::size_t>(4 * a.height));
   const std::uint64_t row = (std::uint64_t{1} << board.width()) - 1;
-  for (int y = 0; y < a.height; ++y) {
-    const int shift = (a.y0 + y) * s;
-    std::uint64_t* out = _moveRows.data() + 4 * y;
-    for (std::size_t i = 0; i < 4; ++i) out[i] = static_cast<std::uint64_t>(moves[i] >> shift) & row;
-  }
+  if (s == 10)
+    packedRows<10>(moves, a.y0, a.height, s, row, _moveRows.data());
+  else if (s == 9)
+    packedRows<9>(moves, a.y0, a.height, s, row, _moveRows.data());
+  else
+    packedRows<0>(moves, a.y0, a.height, s, row, _moveRows.data());
 }
 
 void CombinationHintFinder::rowKindMoves(const CompactBoard& board, bool squares) {
