@@ -28,6 +28,7 @@
 #include "vantrel/game/data/GameStoneShuffleData.h"
 #include "vantrel/game/generators/IGeneratorContainer.h"
 #include "vantrel/game/generators/RandomGenerator.h"
+#include "vantrel/game/selector/ALL.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/BLOCKERS_CELLS.h"
 #include "vantrel/game/selector/IColumnSelector.h"
@@ -480,6 +481,43 @@ bool FieldTable::anyTaken(const SelectType* selectType, const Area* area) const 
 }
 
 template bool FieldTable::anyTaken<selector::NEED_KEY_DESTROY>(const SelectType*, const Area*) const;
+
+void FieldTable::restSpawnIterations(const SelectType* selectType) {
+#ifdef M3_REST_WALK_CHECK
+  // The test build also rests them the long way, from the same start, and
+  // compares every place's stone.
+  std::vector<std::pair<GameStone*, int>> start;
+  walkRange(*_cells, walkOf(nullptr, nullptr), [&start](const GameCellPtr& cell) {
+    if (cell && cell->getStone()) start.emplace_back(cell->getStone().get(), cell->getStone()->spawnIteration);
+    return true;
+  });
+#endif
+  walkRange(*_cells, walkOf(selectType, nullptr), [](const GameCellPtr& cell) {
+    if (!cell || cell->isNull) return true;
+    GameStone* stone = cell->getStone().get();
+    // As the ALL selection takes it: live and not an empty place.
+    if (stone && stone->spawnIteration != 0 && !stones::destroyed(*stone) && stone->stoneType() != StoneType::EMPTY)
+      stone->spawnIteration = 0;
+    return true;
+  });
+#ifdef M3_REST_WALK_CHECK
+  std::vector<int> rested;
+  for (auto& [stone, was] : start) {
+    rested.push_back(stone->spawnIteration);
+    stone->spawnIteration = was;
+  }
+  selector::ALL all;
+  StoneRefs taken;
+  selectStones(&all, selectType, nullptr, taken);
+  for (GameStone* stone : taken) stone->spawnIteration = 0;
+  for (std::size_t i = 0; i < start.size(); ++i)
+    if (start[i].first->spawnIteration != rested[i]) {
+      std::fprintf(stderr, "resting the fall speeds in one walk left %d where the selection leaves %d\n", rested[i],
+                   start[i].first->spawnIteration);
+      std::abort();
+    }
+#endif
+}
 
 FieldTable::StoneList& FieldTable::selectStonesAt(selector::IStoneSelector* condition,
                                                   const SelectType* selectType, const std::vector<int>& places,

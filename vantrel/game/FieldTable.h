@@ -188,6 +188,10 @@ class FieldTable final : public foundation::Object, public ICellTable {
   // (instantiated in the .cpp for the ones used).
   template <class Selector>
   bool anyTaken(const selector::SelectType* selectType, const selector::Area* area = nullptr) const;
+  // Brings the fall speed (spawnIteration) of every stone an ALL selection
+  // over the range would take back to rest, reading the rule only for the
+  // stones not at rest already (a lock does it twice a belt move).
+  void restSpawnIterations(const selector::SelectType* selectType);
   // The stones that moved in the last step and are not locked in a match:
   // what selectStones with LAST_STEP_FINISH_MOVE appends, in its order,
   // with the flags read in the walk (it runs every frame).

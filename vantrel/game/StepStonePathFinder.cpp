@@ -233,12 +233,7 @@ void StepStonePathFinder::findSpawnPoint() {
 void StepStonePathFinder::lock(bool value) {
   forgetIdle();
   dropWalked();
-  if (FieldTable* cells = table()) {
-    _scratch.clear();
-    cells->selectStones(all, selector::SelectType::ALL_FIELD, nullptr, _scratch);
-    for (GameStone* stone : _scratch) stone->spawnIteration = 0;
-    _scratch.clear();
-  }
+  if (FieldTable* cells = table()) cells->restSpawnIterations(selector::SelectType::ALL_FIELD);
   _locked = value;
 }
 

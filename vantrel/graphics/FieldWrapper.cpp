@@ -393,7 +393,8 @@ void FieldWrapper::updateCell(game::GameCell* cell) {
 }
 
 void FieldWrapper::udateFieldView() {
-  if (_table)
+  // A board without cell layers (headless play) has no cell to redraw.
+  if (_table && !_cellLayers.empty())
     for (int x = 0; x < _table->width(); ++x)
       for (int y = 0; y < _table->height(); ++y)
         if (game::GameCell* cell = _table->getCell(x, y)) updateCell(cell);

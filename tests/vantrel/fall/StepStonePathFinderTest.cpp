@@ -345,6 +345,21 @@ TEST(FallLock, LockedFinderMovesNothingSpawnsNothingDrawsNothing) {
   EXPECT_GT(b.step(), 0u);
 }
 
+TEST(FallLock, RestsOnlyTheLiveStonesTheWholeBoardSelects) {
+  FallBoard b;
+  b.draw({"RG", ".B"});
+  b.stone(0, 0)->spawnIteration = 3;
+  b.stone(1, 0)->spawnIteration = 2;
+  b.stone(0, 1)->spawnIteration = 5;  // the empty place
+  b.stone(1, 1)->spawnIteration = 4;
+  b.stone(1, 1)->setLevel(0);  // destroyed, not yet taken away
+  b.finder->lock(true);
+  EXPECT_EQ(b.stone(0, 0)->spawnIteration, 0);
+  EXPECT_EQ(b.stone(1, 0)->spawnIteration, 0);
+  EXPECT_EQ(b.stone(0, 1)->spawnIteration, 5);
+  EXPECT_EQ(b.stone(1, 1)->spawnIteration, 4);
+}
+
 TEST(FallRefill, ClearedThirdOfABoardRefillsCompletely) {
   FallBoard b;
   b.generator->next = {'G', 'B', 'Y', 'O', 'P', 'K'};

@@ -1,5 +1,9 @@
 #include "vantrel/graphics/layers/CellsBackLayer.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
+
 #include "display/display/Image.h"
 #include "display/display/QuadBatch.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -65,7 +69,20 @@ void CellsBackLayer::drawBack() {
   if (!_batch || !_cells || !_table) return;
   _batch->reset();
   _batch->beginUpdate();
-  for (int x = 0; x < _table->width(); ++x) {
+  // Without the back art (a headless board) no cell puts an image in the batch.
+  const bool bare = !_backImage1 && !_backImage2 && typeid(*this) == typeid(CellsBackLayer);
+#ifdef M3_BARE_BACK_CHECK
+  for (int x = 0; bare && x < _table->width(); ++x)
+    for (int y = 0; y < _table->height(); ++y) {
+      gfx::Cell* view = _cells->getCell(x, y);
+      if (view && view->visible() && !isCellsGraphicsOverlapsBackground(view, _table->getCell(x, y)) &&
+          getBackImage(view)) {
+        std::fprintf(stderr, "cells back: a draw passed over as bare has an image at %d,%d\n", x, y);
+        std::abort();
+      }
+    }
+#endif
+  for (int x = 0; !bare && x < _table->width(); ++x) {
     for (int y = 0; y < _table->height(); ++y) {
       gfx::Cell* view = _cells->getCell(x, y);
       if (view && view->visible() && !isCellsGraphicsOverlapsBackground(view, _table->getCell(x, y)))

@@ -33,6 +33,7 @@ PostersLayer::~PostersLayer() {
 void PostersLayer::createdPostersView() {
   const int width = _fieldTable ? _fieldTable->width() : 0, height = _fieldTable ? _fieldTable->height() : 0;
   _posterTable = std::make_unique<vantrel::matrix::Table<PosterPtr>>(width, height);
+  _tableBare = true;
   _posterImages.clear();
   _imageIndex.clear();
   if (_controller)
@@ -87,17 +88,20 @@ PostersLayer::ImagePtr PostersLayer::drawPoster(Poster& poster) {
 void PostersLayer::putPosterImageIntoMatrix(const PosterPtr& poster) {
   if (!_posterTable || !poster || !poster->cellTopLeft() || !poster->cellBottomRight()) return;
   for (int y = poster->cellTopLeft()->posY(); y <= poster->cellBottomRight()->posY(); ++y)
-    for (int x = poster->cellTopLeft()->posX(); x <= poster->cellBottomRight()->posX(); ++x)
+    for (int x = poster->cellTopLeft()->posX(); x <= poster->cellBottomRight()->posX(); ++x) {
       _posterTable->putItem(x, y, poster);
+      _tableBare = false;
+    }
 }
 
 void PostersLayer::synkPosterTable() {
   if (!_posterTable) return;
   // Most slots are empty (a board without posters has all of them so):
-  // only the held ones are let go.
-  for (int y = 0; y < _posterTable->height(); ++y)
+  // only the held ones are let go, and none when none was put.
+  for (int y = 0; !_tableBare && y < _posterTable->height(); ++y)
     for (int x = 0; x < _posterTable->width(); ++x)
       if (_posterTable->getItemFast(x, y)) _posterTable->putItem(x, y, nullptr);
+  _tableBare = true;
 #ifdef M3_PLATFORM_VIEW_CHECK
   for (int y = 0; y < _posterTable->height(); ++y)
     for (int x = 0; x < _posterTable->width(); ++x)

@@ -89,6 +89,8 @@ class PostersLayer : public BaseCellLayer, public clipping::IVisibleClipLayer {
   foundation::events::EventListener _onRemove;
   bool _hasAnyPoster = false;
   bool _listening = false;
+  // No slot of _posterTable holds a poster: a resync has nothing to let go.
+  bool _tableBare = true;
 };
 
 }  // namespace vantrel::graphics::layers

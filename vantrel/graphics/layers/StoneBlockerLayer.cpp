@@ -1,5 +1,8 @@
 #include "vantrel/graphics/layers/StoneBlockerLayer.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "vantrel/game/GameStone.h"
 #include "vantrel/graphics/gfx/StoneBlockerGfx.h"
 
@@ -12,6 +15,7 @@ StoneBlockerLayer::~StoneBlockerLayer() = default;
 
 void StoneBlockerLayer::setup(int width, int height) {
   _items = std::make_unique<vantrel::matrix::Table<GfxPtr>>(width, height);
+  _itemsBare = true;
 }
 
 gfx::StoneBlockerGfx* StoneBlockerLayer::getBlockerView(int x, int y) const {
@@ -28,6 +32,7 @@ StoneBlockerLayer::DisplayObjectPtr StoneBlockerLayer::getClone(lumen::display::
 void StoneBlockerLayer::addBlocker(const game::GameStone& stone, const GfxPtr& gfx) {
   _blockers[&stone] = Entry{stone.weak_from_this(), gfx};
   if (_items) _items->putItem(stone.posX(), stone.posY(), gfx);
+  _itemsBare = false;
   addChild(gfx);
 }
 
@@ -43,6 +48,18 @@ void StoneBlockerLayer::removeBlocker(const game::GameStone& stone) {
 
 void StoneBlockerLayer::synkTable() {
   if (!_items) return;
+  if (_itemsBare && _blockers.empty()) {
+#ifdef M3_BARE_BLOCKERS_CHECK
+    for (int y = 0; y < _items->height(); ++y)
+      for (int x = 0; x < _items->width(); ++x)
+        if (_items->getItem(x, y)) {
+          std::fprintf(stderr, "blocker layer %s: a resync passed over as bare finds a view at %d,%d\n",
+                       name().c_str(), x, y);
+          std::abort();
+        }
+#endif
+    return;
+  }
   _items->dispose();
   for (auto it = _blockers.begin(); it != _blockers.end();) {
     if (it->second.stone.expired()) {
@@ -52,6 +69,7 @@ void StoneBlockerLayer::synkTable() {
     _items->putItem(it->first->posX(), it->first->posY(), it->second.gfx);
     ++it;
   }
+  _itemsBare = _blockers.empty();
 }
 
 }  // namespace vantrel::graphics::layers

@@ -45,6 +45,9 @@ class StoneBlockerLayer : public BaseCellLayer {
   };
   std::unordered_map<const game::GameStone*, Entry> _blockers;
   std::unique_ptr<vantrel::matrix::Table<GfxPtr>> _items;
+  // No slot of _items holds a view: with no blocker either, a resync has
+  // nothing to clear nor to put back (most boards have no blockers).
+  bool _itemsBare = true;
 };
 
 }  // namespace vantrel::graphics::layers
