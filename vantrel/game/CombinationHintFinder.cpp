@@ -1597,33 +1597,26 @@ namespace {
 // of one line are shared by the two moves across it, and each is taken with
 // the mover one place back (the kind itself shifted) rather than shifted back
 // itself: `toward` gathers, at the place moved to, the movers of every kind,
-// which packedKindMoves brings back to them once.
-template <int Fixed, bool Squares>
-[[gnu::always_inline]] inline void kindMovesOf(Wide k, int stride, Wide (&toward)[4]) {
-  const int s = Fixed ? Fixed : stride;
-  auto up = [](Wide r, int n) { return n < 128 ? r << n : Wide{0}; };
-  auto down = [](Wide r, int n) { return n < 128 ? r >> n : Wide{0}; };
-  const Wide l1 = k << 1;
-  const Wide l2 = k << 2;
-  const Wide r1 = k >> 1;
-  const Wide r2 = k >> 2;
-  const Wide u1 = up(k, s);
-  const Wide u2 = up(k, 2 * s);
-  const Wide d1 = down(k, s);
-  const Wide d2 = down(k, 2 * s);
+// which packedKindMoves brings back to them once. The kind's words come in
+// shifted one and two places each way (l: left, r: right, u: up, d: down)
+// and, for squares, diagonally; Words is a wide word or its two halves.
+template <bool Squares, class Words>
+[[gnu::always_inline]] inline void gatherKindMoves(Words l1, Words l2, Words r1, Words r2, Words u1, Words u2,
+                                                   Words d1, Words d2, Words upLeft, Words upRight, Words downLeft,
+                                                   Words downRight, Words (&toward)[4]) {
   // Lines of three along the row and along the column without the place.
-  const Wide row = (l1 & l2) | (r1 & r2) | (l1 & r1);
-  const Wide column = (u1 & u2) | (d1 & d2) | (u1 & d1);
+  const Words row = (l1 & l2) | (r1 & r2) | (l1 & r1);
+  const Words column = (u1 & u2) | (d1 & d2) | (u1 & d1);
   // A stone ahead and one across, by corner.
-  Wide ul = u1 & l1;
-  Wide ur = u1 & r1;
-  Wide dl = d1 & l1;
-  Wide dr = d1 & r1;
+  Words ul = u1 & l1;
+  Words ur = u1 & r1;
+  Words dl = d1 & l1;
+  Words dr = d1 & r1;
   if constexpr (Squares) {
-    ul &= up(k, s + 1);
-    ur &= up(k, s - 1);
-    dl &= down(k, s - 1);
-    dr &= down(k, s + 1);
+    ul &= upLeft;
+    ur &= upRight;
+    dl &= downLeft;
+    dr &= downRight;
   }
   // TOP, BOTTOM, LEFT, RIGHT: the mover lies below, above, right and left of
   // the place moved to.
@@ -1631,6 +1624,17 @@ template <int Fixed, bool Squares>
   toward[1] |= u1 & ((d1 & d2) | row | dl | dr);
   toward[2] |= r1 & ((l1 & l2) | column | ul | dl);
   toward[3] |= l1 & ((r1 & r2) | column | ur | dr);
+}
+
+template <int Fixed, bool Squares>
+[[gnu::always_inline]] inline void kindMovesOf(Wide k, int stride, Wide (&toward)[4]) {
+  const int s = Fixed ? Fixed : stride;
+  auto up = [](Wide r, int n) { return n < 128 ? r << n : Wide{0}; };
+  auto down = [](Wide r, int n) { return n < 128 ? r >> n : Wide{0}; };
+  const Wide none{0};
+  gatherKindMoves<Squares>(k << 1, k << 2, k >> 1, k >> 2, up(k, s), up(k, 2 * s), down(k, s), down(k, 2 * s),
+                           Squares ? up(k, s + 1) : none, Squares ? up(k, s - 1) : none,
+                           Squares ? down(k, s - 1) : none, Squares ? down(k, s + 1) : none, toward);
 }
 
 // The same wide words as two halves in one vector register, for strides
@@ -1657,30 +1661,19 @@ template <int N>
 // kindMovesOf in the two halves.
 template <int S, bool Squares>
 [[gnu::always_inline]] inline void kindMovesOfLanes(Lanes k, Lanes (&toward)[4]) {
-  const Lanes l1 = lanesUp<1>(k);
-  const Lanes l2 = lanesUp<2>(k);
-  const Lanes r1 = lanesDown<1>(k);
-  const Lanes r2 = lanesDown<2>(k);
-  const Lanes u1 = lanesUp<S>(k);
-  const Lanes u2 = lanesUp<2 * S>(k);
-  const Lanes d1 = lanesDown<S>(k);
-  const Lanes d2 = lanesDown<2 * S>(k);
-  const Lanes row = (l1 & l2) | (r1 & r2) | (l1 & r1);
-  const Lanes column = (u1 & u2) | (d1 & d2) | (u1 & d1);
-  Lanes ul = u1 & l1;
-  Lanes ur = u1 & r1;
-  Lanes dl = d1 & l1;
-  Lanes dr = d1 & r1;
+  Lanes upLeft{0, 0};
+  Lanes upRight{0, 0};
+  Lanes downLeft{0, 0};
+  Lanes downRight{0, 0};
   if constexpr (Squares) {
-    ul &= lanesUp<S + 1>(k);
-    ur &= lanesUp<S - 1>(k);
-    dl &= lanesDown<S - 1>(k);
-    dr &= lanesDown<S + 1>(k);
+    upLeft = lanesUp<S + 1>(k);
+    upRight = lanesUp<S - 1>(k);
+    downLeft = lanesDown<S - 1>(k);
+    downRight = lanesDown<S + 1>(k);
   }
-  toward[0] |= d1 & ((u1 & u2) | row | ul | ur);
-  toward[1] |= u1 & ((d1 & d2) | row | dl | dr);
-  toward[2] |= r1 & ((l1 & l2) | column | ul | dl);
-  toward[3] |= l1 & ((r1 & r2) | column | ur | dr);
+  gatherKindMoves<Squares>(lanesUp<1>(k), lanesUp<2>(k), lanesDown<1>(k), lanesDown<2>(k), lanesUp<S>(k),
+                           lanesUp<2 * S>(k), lanesDown<S>(k), lanesDown<2 * S>(k), upLeft, upRight, downLeft,
+                           downRight, toward);
 }
 
 // words: CompactBoard::packedKind's words by kind id.
