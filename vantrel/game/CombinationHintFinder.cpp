@@ -1647,14 +1647,24 @@ static_assert(std::endian::native == std::endian::little);
 template <int N>
 [[gnu::always_inline]] inline Lanes lanesUp(Lanes r) {
   static_assert(N > 0 && N < 64);
+  // {0, r[0]}
+#if defined(__clang__)
+  const Lanes carry = __builtin_shufflevector(r, Lanes{0, 0}, 2, 0);
+#else
   const Lanes carry = __builtin_shuffle(r, Lanes{0, 0}, Lanes{2, 0});
+#endif
   return (r << N) | (carry >> (64 - N));
 }
 
 template <int N>
 [[gnu::always_inline]] inline Lanes lanesDown(Lanes r) {
   static_assert(N > 0 && N < 64);
+  // {r[1], 0}
+#if defined(__clang__)
+  const Lanes carry = __builtin_shufflevector(r, Lanes{0, 0}, 1, 2);
+#else
   const Lanes carry = __builtin_shuffle(r, Lanes{0, 0}, Lanes{1, 2});
+#endif
   return (r >> N) | (carry << (64 - N));
 }
 
