@@ -201,6 +201,63 @@ void GoalPriorityUtils::updateGoal() {
   if (places == 0) return;
   const GameCellPtr* cells = &grid.getItemFast(0, 0);
   const std::size_t stride = static_cast<std::size_t>(grid.getIndex(0, 1));
+  // Most walks ask only the goals' stone kinds and the ice under a stone,
+  // or no goal at all: a cell then costs a bit test of its stone's kind
+  // (the kinds' answers kept as the walk meets them) and a look at the ice,
+  // in the same order as the general walk, which the cells with special
+  // drops still take.
+  if (range.hole == nullptr && (none || (boardTable != nullptr && _goalColours.empty()))) {
+    const bool kinds = !none && !_kindGoals.empty();
+    const bool ice = !none && _iceGoal;
+    std::uint64_t known = _kindsKnown;
+    std::uint64_t serving = _kindsServing;
+    for (int x = range.x0; x < range.x1; ++x) {
+      const GameCellPtr* at = cells + static_cast<std::size_t>(x) + static_cast<std::size_t>(range.y0) * stride;
+      for (int y = range.y0; y < range.y1; ++y, at += stride) {
+        GameCell* cell = at->get();
+        if (cell == nullptr || cell->isNull) continue;
+        GameStone* stone = cell->getStone().get();
+        if (stone == nullptr) continue;
+        if (kinds || ice) {
+          bool serves = false;
+          if (kinds) {
+            const StoneType* type = stone->stoneType();
+            const unsigned id = type != nullptr ? static_cast<unsigned>(type->id()) : 0u;
+            if (id - 1u < 63u && ((known >> id) & 1u) != 0) {
+              serves = ((serving >> id) & 1u) != 0;
+            } else {
+              serves = kindNamed(*stone);
+              known = _kindsKnown;
+              serving = _kindsServing;
+            }
+          }
+          if (!serves && ice) {
+            const GameCell* under = boardTable->getCell(stone->posX(), stone->posY());
+            serves = under != nullptr && under->iceLevel > 0;
+          }
+#ifdef M3_ALIGN_CHECK
+          if (serves != checkGoal(stone)) {
+            std::fprintf(stderr, "GoalPriorityUtils: the kinds' walk differs from checkGoal\n");
+            std::abort();
+          }
+#endif
+          if (serves) {
+            addGoal(cell, stone);
+            continue;
+          }
+        } else {
+#ifdef M3_ALIGN_CHECK
+          if (checkGoal(stone)) {
+            std::fprintf(stderr, "GoalPriorityUtils: a stone served a goal where the kinds' walk saw none\n");
+            std::abort();
+          }
+#endif
+        }
+        if (cell->dropData && cell->dropData->getSpecialDropStones()) visit(cell);
+      }
+    }
+    return;
+  }
   for (int x = range.x0; x < range.x1; ++x) {
     std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(range.y0) * stride;
     for (int y = range.y0; y < range.y1; ++y, at += stride) {
