@@ -38,8 +38,6 @@ GoalPriorityUtils::Walk::Walk(GoalPriorityUtils& owner) : _owner(owner) {
   _owner._kindGoals.clear();
   _owner._goalColours.clear();
   _owner._iceGoal = false;
-  _owner._kindsKnown = 0;
-  _owner._kindsServing = 0;
   bool inlined = true;
   for (const auto& requirement : _owner._requirements) {
     GoalState state;
@@ -70,6 +68,12 @@ GoalPriorityUtils::Walk::Walk(GoalPriorityUtils& owner) : _owner(owner) {
     _owner._goalStates.push_back(state);
   }
   _owner._inlineGoals = inlined;
+  // The kinds' answers stand while the same goals name the kinds.
+  if (_owner._kindGoals != _owner._kindsFor) {
+    _owner._kindsKnown = 0;
+    _owner._kindsServing = 0;
+    _owner._kindsFor = _owner._kindGoals;
+  }
 }
 
 GoalPriorityUtils::Walk::~Walk() {
@@ -211,6 +215,15 @@ void GoalPriorityUtils::updateGoal() {
     const bool ice = !none && _iceGoal;
     std::uint64_t known = _kindsKnown;
     std::uint64_t serving = _kindsServing;
+    // The ice under a stone standing at its cell, read at the same index
+    // of the level's table when both tables are of one size.
+    const GameCellPtr* under = nullptr;
+    if (ice && boardTable->cells() != nullptr) {
+      const FieldTable::Cells& board = *boardTable->cells();
+      if (board.width() == grid.width() && board.height() == grid.height() && board.width() > 0 &&
+          board.height() > 0 && static_cast<std::size_t>(board.getIndex(0, 1)) == stride)
+        under = &board.getItemFast(0, 0);
+    }
     for (int x = range.x0; x < range.x1; ++x) {
       const GameCellPtr* at = cells + static_cast<std::size_t>(x) + static_cast<std::size_t>(range.y0) * stride;
       for (int y = range.y0; y < range.y1; ++y, at += stride) {
@@ -225,6 +238,9 @@ void GoalPriorityUtils::updateGoal() {
             const unsigned id = type != nullptr ? static_cast<unsigned>(type->id()) : 0u;
             if (id - 1u < 63u && ((known >> id) & 1u) != 0) {
               serves = ((serving >> id) & 1u) != 0;
+#ifdef M3_GOAL_PLAN_CHECK
+              checkKindAnswer(type, serves);
+#endif
             } else {
               serves = kindNamed(*stone);
               known = _kindsKnown;
@@ -232,8 +248,10 @@ void GoalPriorityUtils::updateGoal() {
             }
           }
           if (!serves && ice) {
-            const GameCell* under = boardTable->getCell(stone->posX(), stone->posY());
-            serves = under != nullptr && under->iceLevel > 0;
+            const GameCell* iced = under != nullptr && stone->posX() == x && stone->posY() == y
+                                       ? under[at - cells].get()
+                                       : boardTable->getCell(stone->posX(), stone->posY());
+            serves = iced != nullptr && iced->iceLevel > 0;
           }
 #ifdef M3_ALIGN_CHECK
           if (serves != checkGoal(stone)) {
@@ -384,6 +402,17 @@ bool GoalPriorityUtils::checkGoal(GameStone* stone) {
   return false;
 }
 
+#ifdef M3_GOAL_PLAN_CHECK
+void GoalPriorityUtils::checkKindAnswer(const StoneType* type, bool answer) const {
+  bool named = false;
+  for (const std::size_t i : _kindGoals) named = named || type->name() == _requirements[i]->getStone();
+  if (named != answer) {
+    std::fprintf(stderr, "GoalPriorityUtils: a kept answer for a stone kind differs from its goals'\n");
+    std::abort();
+  }
+}
+#endif
+
 bool GoalPriorityUtils::kindNamed(const GameStone& stone) {
   const StoneType* type = stone.stoneType();
   const auto named = [&] {
@@ -405,7 +434,13 @@ inline bool GoalPriorityUtils::kindServes(const GameStone& stone) {
   // The kinds are static, one per id (1 to COUNT): an id names one kind.
   const StoneType* type = stone.stoneType();
   const int id = type != nullptr ? type->id() : 0;
-  if (id >= 1 && id <= 63 && ((_kindsKnown >> id) & 1) != 0) return ((_kindsServing >> id) & 1) != 0;
+  if (id >= 1 && id <= 63 && ((_kindsKnown >> id) & 1) != 0) {
+    const bool serves = ((_kindsServing >> id) & 1) != 0;
+#ifdef M3_GOAL_PLAN_CHECK
+    checkKindAnswer(type, serves);
+#endif
+    return serves;
+  }
   return kindNamed(stone);
 }
 

@@ -19,6 +19,7 @@ class GameField;
 class GameStone;
 class LevelCompleteController;
 class LevelCounter;
+class StoneType;
 }  // namespace vantrel::game
 namespace vantrel::game::generators {
 class GeneratorContainer;
@@ -157,6 +158,12 @@ class GoalPriorityUtils {
   std::vector<std::size_t> _kindGoals;
   std::uint64_t _kindsKnown = 0;
   std::uint64_t _kindsServing = 0;
+  // The kind goals those answers were found for: kept from walk to walk
+  // while the same goals are live.
+  std::vector<std::size_t> _kindsFor;
+#ifdef M3_GOAL_PLAN_CHECK
+  void checkKindAnswer(const StoneType* type, bool answer) const;
+#endif
   std::vector<const CellColor*> _goalColours;
   int _walks = 0;
   LevelCounter* _counter = nullptr;
