@@ -99,7 +99,8 @@ std::shared_ptr<LevelRequirement> goal(std::string type, std::optional<std::stri
 
 // The stone-kind, ice and colour goals a walk asks inline answer as their
 // checkers do, alone, together and beside a goal asked by its checker; a
-// goal done between walks stops serving (nothing is kept past a walk).
+// goal done between walks stops serving (the kinds' answers outlive a walk
+// only while the same goals are live).
 TEST(GoalPriorityUtils, InlineGoalTestsAnswerAsTheCheckers) {
   Level level;
   level.draw({"RGBYR", "BBRGY", "YRGBR", "GRYBG"});
@@ -155,6 +156,26 @@ TEST(GoalPriorityUtils, InlineGoalTestsAnswerAsTheCheckers) {
     EXPECT_TRUE(utils.checkGoal(redStone));
   }
   goals.done = {red};
-  GoalPriorityUtils::Walk walk(utils);
-  EXPECT_FALSE(utils.checkGoal(redStone));
+  {
+    GoalPriorityUtils::Walk walk(utils);
+    EXPECT_FALSE(utils.checkGoal(redStone));
+  }
+
+  // One of two kind goals done: the other's kind still serves, the done one's
+  // no longer, whichever kind the walks met first.
+  GameStone* blueStone = level.field->getStone(2, 0).get();
+  for (const bool blueFirst : {false, true}) {
+    CheckedGoals both(level.field.get());
+    GoalPriorityUtils two(level.field.get(), level.field.get(), &both, nullptr, {goal("stone", red), goal("stone", blue)});
+    {
+      GoalPriorityUtils::Walk walk(two);
+      if (blueFirst) EXPECT_TRUE(two.checkGoal(blueStone));
+      EXPECT_TRUE(two.checkGoal(redStone));
+      EXPECT_TRUE(two.checkGoal(blueStone));
+    }
+    both.done = {red};
+    GoalPriorityUtils::Walk walk(two);
+    EXPECT_FALSE(two.checkGoal(redStone)) << blueFirst;
+    EXPECT_TRUE(two.checkGoal(blueStone)) << blueFirst;
+  }
 }
