@@ -126,6 +126,13 @@ class PlatformController : public game::controllers::CycleStartEndMechanicBase {
   // Later platforms give up steps that would land where an earlier one
   // lands or where a platform stays put.
   void blockCoincidingTargets();
+  // getCells into a kept list: false (the list untouched) where it gives the fallback.
+  bool cellsInto(const Platform& platform, CellList& into) const;
+  // collidePlatforms(diffCells(next, current)) without the list between.
+  bool newCellsCollide(const CellList& next, const CellList& current) const;
+  // compareMoveCandiadates' step lists, kept for their room between cycle ends.
+  CellList _stepCells;
+  CellList _nextCells;
 
   INJECT_DECLARE();
 
