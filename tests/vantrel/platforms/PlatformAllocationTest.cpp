@@ -24,6 +24,7 @@ Value walker(int id, const Positions& path, bool collision) {
 }
 
 TEST(PlatformAllocation, AWarmCompareOfTheStepsAllocatesNothing) {
+  if (PlatformController::remakesStepLists()) GTEST_SKIP() << "the check build makes the lists anew beside";
   // The second waits for the first: both lists and the collision test run.
   Level level({"??##", "????"}, {},
               withKeys({{1, 0, "platformData", walker(1, {{2, 0}, {3, 0}}, true)},

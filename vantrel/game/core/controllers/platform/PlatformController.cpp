@@ -357,6 +357,14 @@ std::optional<PlatformController::CellList> PlatformController::getCells(Platfor
   return cells;
 }
 
+bool PlatformController::remakesStepLists() {
+#ifdef M3_PLATFORM_CHECK
+  return true;
+#else
+  return false;
+#endif
+}
+
 bool PlatformController::cellsInto(const Platform& platform, CellList& into) const {
   const int index = platform.movedCount;
   const auto& candidates = platform.moveCandidates();

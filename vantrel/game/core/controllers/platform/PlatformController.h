@@ -112,6 +112,9 @@ class PlatformController : public game::controllers::CycleStartEndMechanicBase {
   void cameraWasChanged() override;
   void executeCycleStartMechanic() override;
 
+  // Whether the check build's step compare makes its lists anew beside the kept ones.
+  static bool remakesStepLists();
+
   // Why a platform's level data cannot be laid on this board; empty when it can.
   std::string invalidReason(GameCell& cell, const stonesComponents::PlatformData& data) const;
 
