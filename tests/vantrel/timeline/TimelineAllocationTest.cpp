@@ -43,5 +43,30 @@ TEST(TimelineAllocation, WarmFramesAllocateNothing) {
   EXPECT_EQ(board.timeline->currentFrame(), 400);
 }
 
+class Idle : public timeline::BaseAction {
+ public:
+  void execute() override {}
+};
+
+// A level's far frames leave their schedule entries to the next level's
+// timeline: filing its own far frames then allocates nothing.
+TEST(TimelineAllocation, NextTimelineFilesFarFramesInTheLastOnesEntries) {
+  std::vector<std::shared_ptr<Idle>> idle;
+  for (int i = 0; i < 40; ++i) idle.push_back(std::make_shared<Idle>());
+  const auto fileFar = [&](Board& board) {
+    for (int i = 0; i < 40; ++i) board.timeline->addAction(idle[i], 2.0f + 0.05f * static_cast<float>(i));
+  };
+  {
+    Board first;
+    fileFar(first);
+    first.timeline->startGame();
+    first.playTo(200);
+  }
+  Board next;
+  const long before = allocations.load();
+  fileFar(next);
+  EXPECT_EQ(allocations.load() - before, 0);
+}
+
 }  // namespace
 }  // namespace timelinetest

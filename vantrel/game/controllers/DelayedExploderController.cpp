@@ -49,9 +49,15 @@ bool DelayedExploderController::explodeDelayed() {
   // their own places.
   if (AbstractStonePathfinder* finder = _timeline->factory ? _timeline->factory->fallController : nullptr)
     for (const auto& stone : _selectedStones) finder->placeTouched(stone->posX(), stone->posY());
-  ExplosionList explosions = explodeDelayedStones();
-  std::vector<std::weak_ptr<Explosion>> together(explosions.begin(), explosions.end());
-  for (const auto& explosion : explosions) explosion->delayedTogether = together;
+  // Taken, not borrowed: an action run meanwhile may come back here.
+  ExplosionList explosions = std::move(_spareExplosions);
+  explodeDelayedStones(explosions);
+  for (const auto& explosion : explosions) {
+    if (explosion->delayedTogether)
+      explosion->delayedTogether->assign(explosions.begin(), explosions.end());
+    else
+      explosion->delayedTogether.emplace(explosions.begin(), explosions.end());
+  }
   timeline::ActionsFactory* factory = _timeline->factory;
   const float now = _timeline->getTime();
   for (const auto& explosion : explosions) {
@@ -63,14 +69,15 @@ bool DelayedExploderController::explodeDelayed() {
     _timeline->addAction(action, delay);
   }
   _selectedStones.clear();
+  explosions.clear();
+  if (explosions.capacity() > _spareExplosions.capacity()) _spareExplosions = std::move(explosions);
   return true;
 }
 
-DelayedExploderController::ExplosionList DelayedExploderController::explodeDelayedStones() {
-  ExplosionList explosions;
+void DelayedExploderController::explodeDelayedStones(ExplosionList& explosions) {
+  explosions.clear();
   explosions.reserve(_selectedStones.size());
   for (const auto& stone : _selectedStones) explosions.push_back(explodeDelayedStone(*stone));
-  return explosions;
 }
 
 std::shared_ptr<Explosion> DelayedExploderController::explodeDelayedStone(GameStone& stone) {

@@ -48,7 +48,8 @@ class DelayedExploderController : public foundation::Object, public timeline::IC
 
   // True when some bomb was scheduled to explode.
   virtual bool explodeDelayed();
-  virtual ExplosionList explodeDelayedStones();
+  // The selected bombs' explosions, into `explosions` (emptied first).
+  virtual void explodeDelayedStones(ExplosionList& explosions);
   virtual std::shared_ptr<Explosion> explodeDelayedStone(GameStone& stone);
 
  private:
@@ -60,6 +61,8 @@ class DelayedExploderController : public foundation::Object, public timeline::IC
   timeline::GameTimeline* _timeline = nullptr;
   FieldBuilderDO* _fieldBuilderDo = nullptr;
   StoneList _selectedStones;
+  // explodeDelayed's list, kept for its room between cascade ends.
+  ExplosionList _spareExplosions;
   bool _canExecute = false;
 };
 

@@ -16,6 +16,7 @@
 #include "foundation/events/EventPhase.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/memory/SpareVectors.h"
+#include "foundation/memory/ThreadKept.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
@@ -162,7 +163,28 @@ void ownedByCaller(GameTimeline& timeline, bool owned) {
 
 bool ownedByCaller(const GameTimeline& timeline) { return callerOwnedIndex(&timeline) >= 0; }
 
-GameTimeline::GameTimeline() : _keptForCycle(SpareKept::take()) {}
+namespace {
+struct KeptFrames;
+// Emptied schedule entries of the thread's dropped timelines: the next
+// timeline (a new level, a trial copy's) files its far frames with them.
+template <class Nodes>
+Nodes* keptFrames() {
+  return foundation::memory::threadKept<Nodes, KeptFrames>();
+}
+// More than a level's schedule ever holds at once.
+constexpr std::size_t MAX_KEPT_FRAMES = 512;
+}  // namespace
+
+GameTimeline::GameTimeline() : _keptForCycle(SpareKept::take()) {
+  if (auto* kept = keptFrames<decltype(_spareFrames)>()) _spareFrames.swap(*kept);
+#ifdef M3_TIMELINE_KIND_CHECK
+  for (const Schedule::node_type& entry : _spareFrames)
+    if (entry.empty() || entry.mapped()) {
+      std::fputs("GameTimeline: a kept schedule entry is not an emptied one\n", stderr);
+      std::abort();
+    }
+#endif
+}
 
 GameTimeline::~GameTimeline() {
   forgetCallerOwned(this);
@@ -170,7 +192,18 @@ GameTimeline::~GameTimeline() {
   if (_onClock)
     if (lumen::animation::Juggler* juggler = lumen::animation::Juggler::current()) juggler->remove(this);
   releaseNearLists();
-  for (auto& entry : _timeline) GameTimelineArrayPool::returnObject(std::move(entry.second));
+  auto* kept = keptFrames<decltype(_spareFrames)>();
+  // The larger list keeps its room: the other's entries join it.
+  if (kept && kept->capacity() < _spareFrames.capacity()) kept->swap(_spareFrames);
+  while (!_timeline.empty()) {
+    Schedule::node_type entry = _timeline.extract(_timeline.begin());
+    GameTimelineArrayPool::returnObject(std::move(entry.mapped()));
+    if (kept && kept->size() < MAX_KEPT_FRAMES) kept->push_back(std::move(entry));
+  }
+  for (Schedule::node_type& entry : _spareFrames) {
+    if (!kept || kept->size() >= MAX_KEPT_FRAMES) break;
+    kept->push_back(std::move(entry));
+  }
 }
 
 void GameTimeline::releaseNearLists() {

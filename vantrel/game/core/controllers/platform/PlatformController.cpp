@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -355,6 +357,30 @@ std::optional<PlatformController::CellList> PlatformController::getCells(Platfor
   return cells;
 }
 
+bool PlatformController::remakesStepLists() {
+#ifdef M3_PLATFORM_CHECK
+  return true;
+#else
+  return false;
+#endif
+}
+
+bool PlatformController::cellsInto(const Platform& platform, CellList& into) const {
+  const int index = platform.movedCount;
+  const auto& candidates = platform.moveCandidates();
+  if (index < 0 || index >= static_cast<int>(candidates.size())) return false;
+  into.clear();
+  for (const auto& position : candidates[static_cast<std::size_t>(index)])
+    into.push_back(_fieldTable->getCell(position->x, position->y));
+  return true;
+}
+
+bool PlatformController::newCellsCollide(const CellList& next, const CellList& current) const {
+  for (GameCell* cell : next)
+    if (std::find(current.begin(), current.end(), cell) == current.end() && tempFilled.count(cell)) return true;
+  return false;
+}
+
 PlatformController::CellList PlatformController::diffCells(const CellList& next, const CellList& current) const {
   CellList out;
   for (GameCell* cell : next)
@@ -388,12 +414,30 @@ void PlatformController::compareMoveCandiadates() {
   while (!compared.empty()) {
     if (i >= compared.size()) i = 0;
     Platform& p = *compared[i];
-    const CellList cells = *getCells(p, p.union_());
+    CellList& cells = _stepCells;
+    if (!cellsInto(p, cells)) cells.assign(p.union_().begin(), p.union_().end());
     p.movedCount += 1;
-    const std::optional<CellList> next = getCells(p, std::nullopt);
-    if (!next) {
+    CellList& next = _nextCells;
+    const bool hasNext = cellsInto(p, next);
+#ifdef M3_PLATFORM_CHECK
+    {
+      // The step's lists made anew, as the virtual calls make them.
+      p.movedCount -= 1;
+      const CellList made = *getCells(p, p.union_());
+      p.movedCount += 1;
+      const std::optional<CellList> madeNext = getCells(p, std::nullopt);
+      const bool same = made == cells && madeNext.has_value() == hasNext &&
+                        (!hasNext || (*madeNext == next && collidePlatforms(diffCells(*madeNext, made)) ==
+                                                               newCellsCollide(next, cells)));
+      if (!same) {
+        std::fputs("PlatformController: a kept step list differs from the one made anew\n", stderr);
+        std::abort();
+      }
+    }
+#endif
+    if (!hasNext) {
       compared.erase(compared.begin() + static_cast<long>(i));
-    } else if (collidePlatforms(diffCells(*next, cells))) {
+    } else if (newCellsCollide(next, cells)) {
       p.collision += 1;
       p.movedCount -= 1;
       if (p.collision > MAX_COLLISIONS) {
@@ -408,7 +452,7 @@ void PlatformController::compareMoveCandiadates() {
       }
     } else {
       removeCells(cells);
-      addCells(*next);
+      addCells(next);
       ++i;
     }
   }

@@ -112,6 +112,9 @@ class PlatformController : public game::controllers::CycleStartEndMechanicBase {
   void cameraWasChanged() override;
   void executeCycleStartMechanic() override;
 
+  // Whether the check build's step compare makes its lists anew beside the kept ones.
+  static bool remakesStepLists();
+
   // Why a platform's level data cannot be laid on this board; empty when it can.
   std::string invalidReason(GameCell& cell, const stonesComponents::PlatformData& data) const;
 
@@ -126,6 +129,13 @@ class PlatformController : public game::controllers::CycleStartEndMechanicBase {
   // Later platforms give up steps that would land where an earlier one
   // lands or where a platform stays put.
   void blockCoincidingTargets();
+  // getCells into a kept list: false (the list untouched) where it gives the fallback.
+  bool cellsInto(const Platform& platform, CellList& into) const;
+  // collidePlatforms(diffCells(next, current)) without the list between.
+  bool newCellsCollide(const CellList& next, const CellList& current) const;
+  // compareMoveCandiadates' step lists, kept for their room between cycle ends.
+  CellList _stepCells;
+  CellList _nextCells;
 
   INJECT_DECLARE();
 
