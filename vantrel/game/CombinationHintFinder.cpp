@@ -417,6 +417,12 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
   bool swipeListed = false;
   std::uint64_t alive[PLAIN_ROWS + 2];
   std::uint64_t blocked[4][PLAIN_ROWS + 2];
+  // bonus: the listed stones of a kind of the masks on their own places
+  // whose only difference from the selected ones is a line, bomb, square or
+  // diagonal effect; effected: the places whose stone has any effect.
+  std::uint64_t bonus[PLAIN_ROWS];
+  std::uint64_t effected[PLAIN_ROWS + 2];
+  effected[0] = effected[a.height + 1] = 0;
   selected[0] = alive[0] = selected[a.height + 1] = alive[a.height + 1] = 0;
   for (auto& rows : blocked) rows[0] = rows[a.height + 1] = 0;
   std::uint64_t asked = 0;
@@ -481,6 +487,8 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
     std::uint64_t liv = 0;
     std::uint64_t lst = 0;
     std::uint64_t blk[4] = {0, 0, 0, 0};
+    std::uint64_t bon = 0;
+    std::uint64_t eff = 0;
     unsigned char* bits = fill.bits + y * a.stride;
     GameStone** stones = fill.stones + y * a.stride;
     GameCell* const* cells = fill.cells + y * a.width;
@@ -531,6 +539,8 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
       }
       const stones::RegularStoneInfo* rules = regularRules(*stone);
       const bool regular = rules;
+      // Plain places hold no effect.
+      eff |= static_cast<std::uint64_t>(stone->effect() != StoneEffect::NONE) << x;
       // Under the regular rules a movable stone is in no amber, sand or ink.
       const bool listable = regular && id < 64 && (listedKinds >> id & 1) && !stone->lockCombination;
       if ((b & live) != live) {
@@ -553,7 +563,13 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
         return;
       }
       const StoneEffect* effect = rules ? rules->storedEffect() : stone->effect();
-      if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) return;
+      if (effect != StoneEffect::NONE && StoneEffect::isBonus(effect)) {
+        // A super stone pairs with any regular neighbour, an ice cream
+        // rolls: those always go stone by stone.
+        if (regular && effect == stone->effect() && effect != StoneEffect::SUPER && effect != StoneEffect::ICE_CREAM)
+          bon |= bit;
+        return;
+      }
       sel |= bit;
     };
     // Nearly every place holds a plain stone that moves, of a kind the walks
@@ -605,9 +621,22 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
     selected[y + 1] = sel;
     lister[y + 1] = lst;
     others[y] = listed & ~sel;
-    anyOther |= others[y];
+    bonus[y] = bon;
+    effected[y + 1] = eff;
     alive[y + 1] = liv;
     for (std::size_t i = 0; i < 4; ++i) blocked[i][y + 1] = blk[i];
+  }
+  // A bonus stone with no stone of an effect beside it and no ice cream on
+  // the area swaps as a plain one: the pair and roll moves need such a
+  // partner, and its trial searches and last moves are the plain ones.
+  const bool noIceCream = !(anyIceCream & F::PLACE_ICE_CREAM);
+  for (int r = 1; r <= a.height; ++r) {
+    const std::uint64_t e = effected[r];
+    const std::uint64_t plainBonus =
+        noIceCream ? bonus[r - 1] & ~(effected[r - 1] | effected[r + 1] | e << 1 | e >> 1) : 0;
+    selected[r] |= plainBonus;
+    others[r - 1] &= ~plainBonus;
+    anyOther |= others[r - 1];
   }
   const F::MoveTable& table = F::moveAreaFilled();
   // pairRight: the place and the one to its right may swap; pairDown: the
