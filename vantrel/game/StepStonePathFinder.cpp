@@ -974,6 +974,20 @@ constexpr std::array<Ways, 16> WAYS = wayTable();
     if (stone->finishFall && !rules.destroyed(*stone)) bits |= WALK_FINISHED | WALK_VOLATILE;
     return bits;
   };
+  // A plain stone still falling in view (no path, neither empty nor a
+  // flower): every frame of a cascade meets many, and tells only whether it
+  // is off its place.
+  if (stone->lockFall && !stone->finishFall && stone->movePath.empty() && stone->getStoneType() != StoneType::EMPTY &&
+      stone->getStoneType() != StoneType::FLOWER) {
+    const unsigned falling = off(cell, x, y) || off(stone, x, y) ? WALK_ALL_OFF : 0u;
+#ifdef M3_FALL_STEP_CHECK
+    if (falling != answer()) {
+      std::fprintf(stderr, "fall step: the falling answer at %d,%d is not the stone's own\n", x, y);
+      std::abort();
+    }
+#endif
+    return falling;
+  }
   // Most places hold a regular stone free to fall one cell along a plain
   // way from its own place: its answer told from the plain fields in one
   // pass.
