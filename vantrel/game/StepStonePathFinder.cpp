@@ -990,9 +990,10 @@ constexpr std::array<Ways, 16> WAYS = wayTable();
   }
   // Most places hold a regular stone free to fall one cell along a plain
   // way from its own place: its answer told from the plain fields in one
-  // pass.
+  // pass. One that has just landed there answers the same, and is a landing
+  // (never plain: it is asked again).
   if (const Direction* fall = cell->getDirection();
-      fall && stone->movePath.empty() && !stone->lockFall && !stone->finishFall &&
+      fall && stone->movePath.empty() && !stone->lockFall &&
       stone->getStoneType() != StoneType::EMPTY && stone->getStoneType() != StoneType::FLOWER && !cell->lockFall &&
       cell->teleportInId <= 0 && !cell->columnData && stone->allowedMove && stone->notBlocked() &&
       stone->level() >= 1 && stone->posX() == x && stone->posY() == y && cell->posX() == x && cell->posY() == y &&
@@ -1000,7 +1001,8 @@ constexpr std::array<Ways, 16> WAYS = wayTable();
     const auto fx = static_cast<unsigned>(fall->x() + 1);
     const auto fy = static_cast<unsigned>(fall->y() + 1);
     if (fx <= 2u && fy <= 2u) {
-      const unsigned plain = WALK_LISTED | WALK_LISTED_AT | WALK_PLAIN | ((1u + fx * 3u + fy) << WALK_FALL_SHIFT);
+      const unsigned plain = WALK_LISTED | WALK_LISTED_AT | ((1u + fx * 3u + fy) << WALK_FALL_SHIFT) |
+                             (stone->finishFall ? WALK_FINISHED | WALK_VOLATILE : WALK_PLAIN);
 #ifdef M3_FALL_STEP_CHECK
       // The test build asks every test all the same and compares.
       if ((plain & ~WALK_PLAIN) != answer()) {
