@@ -1195,8 +1195,69 @@ bool StepStonePathFinder::selectFalling() {
     }
     return true;
   };
+#ifdef M3_FALL_STEP_CHECK
+  // A column taken whole: its stamp against its places' own, and every
+  // place asked all the same and compared with the kept part.
+  const auto checkKeptColumn = [&](int x, const WalkedColumn& before, bool untouched) {
+    const std::size_t index = static_cast<std::size_t>(x);
+    {
+      // The column's stamp against its places' own.
+      bool plain = true;
+      for (std::size_t at = index; at < size; at += static_cast<std::size_t>(width))
+        plain &= touchedAt[at] != touched;
+      if (plain != untouched) {
+        std::fprintf(stderr, "fall step: the column %d is stamped otherwise than its places\n", x);
+        std::abort();
+      }
+    }
+    if (!untouched) return;
+    // The test build asks every place all the same and compares.
+    unsigned part = before.from;
+    for (int y = 0; y < height; ++y) {
+      const std::size_t at = static_cast<std::size_t>(x + y * width);
+      const GameCell* cellNow = row0[at].get();
+      const GameStone* stoneNow = cellNow ? stoneOf(cellNow) : nullptr;
+      const unsigned bits = cellNow ? walkPlace(cellNow, stoneNow, x, y) : 0u;
+      bool same = bits == walked[at].bits && stoneNow == walked[at].stone &&
+                  (!rowBits ||
+                   (static_cast<bool>(bits & WALK_OPEN) == static_cast<bool>((before.open >> y) & 1u) &&
+                    static_cast<bool>(bits & WALK_VOLATILE) == static_cast<bool>((before.again >> y) & 1u)));
+      if (same && (bits & WALK_LISTED)) {
+        same = listedBefore[part] == stoneNow && listedAtBefore[part] == static_cast<int>(at);
+        ++part;
+      }
+      if (!same) {
+        std::fprintf(stderr, "fall step: the column %d lists otherwise than kept\n", x);
+        std::abort();
+      }
+    }
+    if (part != before.from + before.count) {
+      std::fprintf(stderr, "fall step: the column %d lists %u, kept %u\n", x, part - before.from, before.count);
+      std::abort();
+    }
+  };
+#endif
   // Column by column over the grid's rows (x + y * width).
   for (int x = 0; x < width; ++x) {
+    // A column nothing wrote at and none of whose answers is asked again
+    // (most columns of a kept walk) lists, opens and tells what it did at
+    // the last walk, and holds no landing (a landing is asked again).
+    if (kept && rowBits && touchedColumn[x] != touched && columns[x].again == 0) {
+      const WalkedColumn& before = columns[x];
+#ifdef M3_FALL_STEP_CHECK
+      checkKeptColumn(x, before, true);
+      if ((before.seen & WALK_FINISHED) || walkRows[x].walk != 0) {
+        std::fprintf(stderr, "fall step: the quiet column %d has a landing or written rows\n", x);
+        std::abort();
+      }
+#endif
+      total += before.count;
+      for (std::uint32_t rows = before.open; rows != 0; rows &= rows - 1)
+        openPlace(x + std::countr_zero(rows) * width, x, stamp);
+      seen |= before.seen;
+      ++_keptColumns;
+      continue;
+    }
     std::size_t index = static_cast<std::size_t>(x);
     const unsigned from = static_cast<unsigned>(x) * static_cast<unsigned>(height);
     count = from;
@@ -1213,44 +1274,9 @@ bool StepStonePathFinder::selectFalling() {
                   : !(before.seen & (WALK_VOLATILE | WALK_OPEN))) {
         const bool untouched = touchedColumn[x] != touched;
 #ifdef M3_FALL_STEP_CHECK
-        {
-          // The column's stamp against its places' own.
-          bool plain = true;
-          for (std::size_t at = index; at < size; at += static_cast<std::size_t>(width))
-            plain &= touchedAt[at] != touched;
-          if (plain != untouched) {
-            std::fprintf(stderr, "fall step: the column %d is stamped otherwise than its places\n", x);
-            std::abort();
-          }
-        }
+        checkKeptColumn(x, before, untouched);
 #endif
         if (untouched) {
-#ifdef M3_FALL_STEP_CHECK
-          // The test build asks every place all the same and compares.
-          unsigned part = before.from;
-          for (int y = 0; y < height; ++y) {
-            const std::size_t at = static_cast<std::size_t>(x + y * width);
-            const GameCell* cellNow = row0[at].get();
-            const GameStone* stoneNow = cellNow ? stoneOf(cellNow) : nullptr;
-            const unsigned bits = cellNow ? walkPlace(cellNow, stoneNow, x, y) : 0u;
-            bool same = bits == walked[at].bits && stoneNow == walked[at].stone &&
-                        (!rowBits ||
-                         (static_cast<bool>(bits & WALK_OPEN) == static_cast<bool>((before.open >> y) & 1u) &&
-                          static_cast<bool>(bits & WALK_VOLATILE) == static_cast<bool>((before.again >> y) & 1u)));
-            if (same && (bits & WALK_LISTED)) {
-              same = listedBefore[part] == stoneNow && listedAtBefore[part] == static_cast<int>(at);
-              ++part;
-            }
-            if (!same) {
-              std::fprintf(stderr, "fall step: the column %d lists otherwise than kept\n", x);
-              std::abort();
-            }
-          }
-          if (part != before.from + before.count) {
-            std::fprintf(stderr, "fall step: the column %d lists %u, kept %u\n", x, part - before.from, before.count);
-            std::abort();
-          }
-#endif
           // Its part stands where the walk before left it.
           total += before.count;
           for (std::uint32_t rows = before.open; rows != 0; rows &= rows - 1)
