@@ -1436,6 +1436,25 @@ bool StepStonePathFinder::selectFalling() {
     total += count - from;
     seen |= columnSeen;
   }
+#ifdef M3_FALL_STEP_CHECK
+  {
+    // The places opened, kept columns' among them, are the open answers.
+    std::size_t opened = 0;
+    for (std::size_t at = 0; at < size; ++at) {
+      const bool open = (walked[at].bits & WALK_OPEN) != 0;
+      opened += open;
+      if (open != (_movingAt[at] == stamp) ||
+          (open && _movingColumnAt[at % static_cast<std::size_t>(width)] != stamp)) {
+        std::fprintf(stderr, "fall step: the walk opened the place %zu otherwise than it answers\n", at);
+        std::abort();
+      }
+    }
+    if (opened != _frontierEnd) {
+      std::fprintf(stderr, "fall step: the walk opened %zu places, %zu answer open\n", _frontierEnd, opened);
+      std::abort();
+    }
+  }
+#endif
   _fallsSeen = falls;
   _walkSame = kept && !differs && !(bitsDiffer & ~WALK_SAME_IGNORES);
   _listedCount = total;
