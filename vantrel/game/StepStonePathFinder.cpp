@@ -974,11 +974,26 @@ constexpr std::array<Ways, 16> WAYS = wayTable();
     if (stone->finishFall && !rules.destroyed(*stone)) bits |= WALK_FINISHED | WALK_VOLATILE;
     return bits;
   };
+  // A plain stone still falling in view (no path, neither empty nor a
+  // flower): every frame of a cascade meets many, and tells only whether it
+  // is off its place.
+  if (stone->lockFall && !stone->finishFall && stone->movePath.empty() && stone->getStoneType() != StoneType::EMPTY &&
+      stone->getStoneType() != StoneType::FLOWER) {
+    const unsigned falling = off(cell, x, y) || off(stone, x, y) ? WALK_ALL_OFF : 0u;
+#ifdef M3_FALL_STEP_CHECK
+    if (falling != answer()) {
+      std::fprintf(stderr, "fall step: the falling answer at %d,%d is not the stone's own\n", x, y);
+      std::abort();
+    }
+#endif
+    return falling;
+  }
   // Most places hold a regular stone free to fall one cell along a plain
   // way from its own place: its answer told from the plain fields in one
-  // pass.
+  // pass. One that has just landed there answers the same, and is a landing
+  // (never plain: it is asked again).
   if (const Direction* fall = cell->getDirection();
-      fall && stone->movePath.empty() && !stone->lockFall && !stone->finishFall &&
+      fall && stone->movePath.empty() && !stone->lockFall &&
       stone->getStoneType() != StoneType::EMPTY && stone->getStoneType() != StoneType::FLOWER && !cell->lockFall &&
       cell->teleportInId <= 0 && !cell->columnData && stone->allowedMove && stone->notBlocked() &&
       stone->level() >= 1 && stone->posX() == x && stone->posY() == y && cell->posX() == x && cell->posY() == y &&
@@ -986,7 +1001,8 @@ constexpr std::array<Ways, 16> WAYS = wayTable();
     const auto fx = static_cast<unsigned>(fall->x() + 1);
     const auto fy = static_cast<unsigned>(fall->y() + 1);
     if (fx <= 2u && fy <= 2u) {
-      const unsigned plain = WALK_LISTED | WALK_LISTED_AT | WALK_PLAIN | ((1u + fx * 3u + fy) << WALK_FALL_SHIFT);
+      const unsigned plain = WALK_LISTED | WALK_LISTED_AT | ((1u + fx * 3u + fy) << WALK_FALL_SHIFT) |
+                             (stone->finishFall ? WALK_FINISHED | WALK_VOLATILE : WALK_PLAIN);
 #ifdef M3_FALL_STEP_CHECK
       // The test build asks every test all the same and compares.
       if ((plain & ~WALK_PLAIN) != answer()) {
@@ -1179,8 +1195,69 @@ bool StepStonePathFinder::selectFalling() {
     }
     return true;
   };
+#ifdef M3_FALL_STEP_CHECK
+  // A column taken whole: its stamp against its places' own, and every
+  // place asked all the same and compared with the kept part.
+  const auto checkKeptColumn = [&](int x, const WalkedColumn& before, bool untouched) {
+    const std::size_t index = static_cast<std::size_t>(x);
+    {
+      // The column's stamp against its places' own.
+      bool plain = true;
+      for (std::size_t at = index; at < size; at += static_cast<std::size_t>(width))
+        plain &= touchedAt[at] != touched;
+      if (plain != untouched) {
+        std::fprintf(stderr, "fall step: the column %d is stamped otherwise than its places\n", x);
+        std::abort();
+      }
+    }
+    if (!untouched) return;
+    // The test build asks every place all the same and compares.
+    unsigned part = before.from;
+    for (int y = 0; y < height; ++y) {
+      const std::size_t at = static_cast<std::size_t>(x + y * width);
+      const GameCell* cellNow = row0[at].get();
+      const GameStone* stoneNow = cellNow ? stoneOf(cellNow) : nullptr;
+      const unsigned bits = cellNow ? walkPlace(cellNow, stoneNow, x, y) : 0u;
+      bool same = bits == walked[at].bits && stoneNow == walked[at].stone &&
+                  (!rowBits ||
+                   (static_cast<bool>(bits & WALK_OPEN) == static_cast<bool>((before.open >> y) & 1u) &&
+                    static_cast<bool>(bits & WALK_VOLATILE) == static_cast<bool>((before.again >> y) & 1u)));
+      if (same && (bits & WALK_LISTED)) {
+        same = listedBefore[part] == stoneNow && listedAtBefore[part] == static_cast<int>(at);
+        ++part;
+      }
+      if (!same) {
+        std::fprintf(stderr, "fall step: the column %d lists otherwise than kept\n", x);
+        std::abort();
+      }
+    }
+    if (part != before.from + before.count) {
+      std::fprintf(stderr, "fall step: the column %d lists %u, kept %u\n", x, part - before.from, before.count);
+      std::abort();
+    }
+  };
+#endif
   // Column by column over the grid's rows (x + y * width).
   for (int x = 0; x < width; ++x) {
+    // A column nothing wrote at and none of whose answers is asked again
+    // (most columns of a kept walk) lists, opens and tells what it did at
+    // the last walk, and holds no landing (a landing is asked again).
+    if (kept && rowBits && touchedColumn[x] != touched && columns[x].again == 0) {
+      const WalkedColumn& before = columns[x];
+#ifdef M3_FALL_STEP_CHECK
+      checkKeptColumn(x, before, true);
+      if ((before.seen & WALK_FINISHED) || walkRows[x].walk != 0) {
+        std::fprintf(stderr, "fall step: the quiet column %d has a landing or written rows\n", x);
+        std::abort();
+      }
+#endif
+      total += before.count;
+      for (std::uint32_t rows = before.open; rows != 0; rows &= rows - 1)
+        openPlace(x + std::countr_zero(rows) * width, x, stamp);
+      seen |= before.seen;
+      ++_keptColumns;
+      continue;
+    }
     std::size_t index = static_cast<std::size_t>(x);
     const unsigned from = static_cast<unsigned>(x) * static_cast<unsigned>(height);
     count = from;
@@ -1197,44 +1274,9 @@ bool StepStonePathFinder::selectFalling() {
                   : !(before.seen & (WALK_VOLATILE | WALK_OPEN))) {
         const bool untouched = touchedColumn[x] != touched;
 #ifdef M3_FALL_STEP_CHECK
-        {
-          // The column's stamp against its places' own.
-          bool plain = true;
-          for (std::size_t at = index; at < size; at += static_cast<std::size_t>(width))
-            plain &= touchedAt[at] != touched;
-          if (plain != untouched) {
-            std::fprintf(stderr, "fall step: the column %d is stamped otherwise than its places\n", x);
-            std::abort();
-          }
-        }
+        checkKeptColumn(x, before, untouched);
 #endif
         if (untouched) {
-#ifdef M3_FALL_STEP_CHECK
-          // The test build asks every place all the same and compares.
-          unsigned part = before.from;
-          for (int y = 0; y < height; ++y) {
-            const std::size_t at = static_cast<std::size_t>(x + y * width);
-            const GameCell* cellNow = row0[at].get();
-            const GameStone* stoneNow = cellNow ? stoneOf(cellNow) : nullptr;
-            const unsigned bits = cellNow ? walkPlace(cellNow, stoneNow, x, y) : 0u;
-            bool same = bits == walked[at].bits && stoneNow == walked[at].stone &&
-                        (!rowBits ||
-                         (static_cast<bool>(bits & WALK_OPEN) == static_cast<bool>((before.open >> y) & 1u) &&
-                          static_cast<bool>(bits & WALK_VOLATILE) == static_cast<bool>((before.again >> y) & 1u)));
-            if (same && (bits & WALK_LISTED)) {
-              same = listedBefore[part] == stoneNow && listedAtBefore[part] == static_cast<int>(at);
-              ++part;
-            }
-            if (!same) {
-              std::fprintf(stderr, "fall step: the column %d lists otherwise than kept\n", x);
-              std::abort();
-            }
-          }
-          if (part != before.from + before.count) {
-            std::fprintf(stderr, "fall step: the column %d lists %u, kept %u\n", x, part - before.from, before.count);
-            std::abort();
-          }
-#endif
           // Its part stands where the walk before left it.
           total += before.count;
           for (std::uint32_t rows = before.open; rows != 0; rows &= rows - 1)
@@ -1394,6 +1436,25 @@ bool StepStonePathFinder::selectFalling() {
     total += count - from;
     seen |= columnSeen;
   }
+#ifdef M3_FALL_STEP_CHECK
+  {
+    // The places opened, kept columns' among them, are the open answers.
+    std::size_t opened = 0;
+    for (std::size_t at = 0; at < size; ++at) {
+      const bool open = (walked[at].bits & WALK_OPEN) != 0;
+      opened += open;
+      if (open != (_movingAt[at] == stamp) ||
+          (open && _movingColumnAt[at % static_cast<std::size_t>(width)] != stamp)) {
+        std::fprintf(stderr, "fall step: the walk opened the place %zu otherwise than it answers\n", at);
+        std::abort();
+      }
+    }
+    if (opened != _frontierEnd) {
+      std::fprintf(stderr, "fall step: the walk opened %zu places, %zu answer open\n", _frontierEnd, opened);
+      std::abort();
+    }
+  }
+#endif
   _fallsSeen = falls;
   _walkSame = kept && !differs && !(bitsDiffer & ~WALK_SAME_IGNORES);
   _listedCount = total;
