@@ -720,6 +720,12 @@ using SpareHeld = foundation::memory::SpareVectors<std::shared_ptr<Combination>,
 
 CombinationFinder::CombinationFinder() : _made(SpareMade::take()), _held(SpareHeld::take()) {}
 
+std::shared_ptr<Combination> CombinationFinder::keptCombination() {
+  if (idleCombinations.count == 0) return madeNew(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  // Taken off first: should the count's block fail, the drop keeps it again.
+  return handedOut(idleCombinations.items[--idleCombinations.count]);
+}
+
 CombinationFinder::~CombinationFinder() {
   std::vector<std::shared_ptr<Combination>>& spare = spareCombinations();
   for (std::shared_ptr<Combination>& combination : _made) {
