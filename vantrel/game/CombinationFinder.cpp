@@ -165,6 +165,15 @@ bool passesEqualType(const GameStone& stone, const StoneType* type) {
          !stone.isAmber() && !stone.isSand() && stone.inkElementLevel <= 1;
 }
 
+
+// The result lists go round as spares between the finder's callers and
+// their actions, each grown only as far as its own looks needed: one that
+// fills up gets room for a whole look's matches at once.
+inline void roomFor(CombinationFinder::CombinationList& list) {
+  constexpr std::size_t ROOM = 16;
+  if (list.size() == list.capacity() && list.capacity() < ROOM) [[unlikely]]
+    list.reserve(ROOM);
+}
 }  // namespace
 
 namespace {
@@ -1173,6 +1182,7 @@ bool CombinationFinder::takeTiedLine(const StoneList& stones, CombinationList& r
   auto stoneAt = [&](int p) { return placeInScope(row ? p : stone->posX(), row ? stone->posY() : p)->stone; };
   for (int p = at - 1; p >= low; --p) line.push_back(stoneAt(p));
   for (int p = at + 1; p <= low + 2; ++p) line.push_back(stoneAt(p));
+  roomFor(result);
   result.push_back(takeCombination(stone, stone->lastMove, row ? &hLine : nullptr, row ? nullptr : &vLine));
   return true;
 }
@@ -1270,6 +1280,7 @@ void CombinationFinder::takeStraightLine(const StoneList& stones, CombinationLis
     across.clear();
     for (std::size_t p = at; p-- > 0;) line.push_back(byPlace[p]);
     for (std::size_t p = at + 1; p < count; ++p) line.push_back(byPlace[p]);
+    roomFor(result);
     result.push_back(takeCombination(stone, stone->lastMove, row ? &hLine : nullptr, row ? nullptr : &vLine));
   }
 }
@@ -1826,6 +1837,7 @@ bool CombinationFinder::endSearch(GameStone* stone, CombinationList* output, boo
   // A square beats a line from the same central stone.
   const int found = corner();
   if (found >= 0) {
+    roomFor(*output);
     output->push_back(makeSquare(stone, found, onlySimpleCombinations));
     return true;
   }
@@ -1836,6 +1848,7 @@ bool CombinationFinder::endSearch(GameStone* stone, CombinationList* output, boo
   SideList* v = checkedLineList(&vLine, getMinLength(onlySimpleCombinations, &hLine));
   if (!h && !v) return false;
   if (!onlySimpleCombinations) {
+    roomFor(*output);
     output->push_back(takeCombination(stone, stone->lastMove, h, v));
     return true;
   }
@@ -1843,6 +1856,7 @@ bool CombinationFinder::endSearch(GameStone* stone, CombinationList* output, boo
   const bool horizontalAxis = h && v ? _random->nextDouble() <= 0.5 : h != nullptr;
   const SideList& axis = horizontalAxis ? *h : *v;
   slice.assign(axis.begin(), axis.begin() + 2);
+  roomFor(*output);
   output->push_back(
       takeCombination(stone, stone->lastMove, horizontalAxis ? &slice : nullptr, horizontalAxis ? nullptr : &slice));
   return true;
@@ -2067,6 +2081,7 @@ __attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone,
     std::shared_ptr<Combination>& reused = _held[_heldAt++];
     reused->resetTaking(stone, stone->lastMove, h, v, nullptr);
     keepRoom(h, v, nullptr);
+    roomFor(output);
     output.push_back(std::move(reused));
     return true;
   }
@@ -2089,6 +2104,7 @@ __attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone,
     std::shared_ptr<Combination> reused = _made[next];
     reused->resetTaking(stone, stone->lastMove, h, v, nullptr);
     keepRoom(h, v, nullptr);
+    roomFor(output);
     output.push_back(std::move(reused));
     return true;
   }
@@ -2135,9 +2151,11 @@ __attribute__((flatten, noinline)) bool CombinationFinder::takeOtherSwapLists(Ga
     std::shared_ptr<Combination>& reused = _held[_heldAt++];
     reused->resetTaking(stone, stone->lastMove, h, v, d);
     keepRoom(h, v, d);
+    roomFor(output);
     output.push_back(std::move(reused));
     return true;
   }
+  roomFor(output);
   output.push_back(takeCombination(stone, stone->lastMove, h, v, d));
   return true;
 }
@@ -2503,6 +2521,7 @@ bool CombinationFinder::findAllByMasks(const StoneList& stones, bool filterSame,
       made = takeCombination(stone, stone->lastMove, hasAcross ? &hLine : nullptr, hasDown ? &vLine : nullptr);
     }
     made->effectTemp = match.bonus;
+    roomFor(result);
     result.push_back(std::move(made));
   }
   return true;
