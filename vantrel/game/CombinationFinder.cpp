@@ -169,10 +169,13 @@ bool passesEqualType(const GameStone& stone, const StoneType* type) {
 // The result lists go round as spares between the finder's callers and
 // their actions, each grown only as far as its own looks needed: one that
 // fills up gets room for a whole look's matches at once.
-inline void roomFor(CombinationFinder::CombinationList& list) {
+[[gnu::noinline, gnu::cold]] void growRoom(CombinationFinder::CombinationList& list) {
   constexpr std::size_t ROOM = 16;
-  if (list.size() == list.capacity() && list.capacity() < ROOM) [[unlikely]]
-    list.reserve(ROOM);
+  if (list.capacity() < ROOM) list.reserve(ROOM);
+}
+inline void roomFor(CombinationFinder::CombinationList& list) {
+  if (list.size() == list.capacity()) [[unlikely]]
+    growRoom(list);
 }
 }  // namespace
 
