@@ -794,8 +794,11 @@ std::shared_ptr<Combination> BonusProcessor::combinationFactory(const StonePtr& 
                                                                 const StoneList* vertical, bool isSuper,
                                                                 int barrierExploderFlag,
                                                                 const ExplosionEffect* effect) {
-  Combination::StoneList h;
-  Combination::StoneList v;
+  // Scratch kept with its room: the combination copies the lists.
+  thread_local Combination::StoneList h;
+  thread_local Combination::StoneList v;
+  h.clear();
+  v.clear();
   if (horizontal) {
     keepStandIns(*horizontal);
     for (const StonePtr& s : *horizontal) h.push_back(s.get());
@@ -804,10 +807,22 @@ std::shared_ptr<Combination> BonusProcessor::combinationFactory(const StonePtr& 
     keepStandIns(*vertical);
     for (const StonePtr& s : *vertical) v.push_back(s.get());
   }
-  auto combination = std::make_shared<Combination>(stone.get(), direction, horizontal ? &h : nullptr,
-                                                   vertical ? &v : nullptr, effect, std::nullopt, nullptr, false);
+  auto combination = CombinationFinder::keptCombination();
+  combination->reset(stone.get(), direction, horizontal ? &h : nullptr, vertical ? &v : nullptr, effect, std::nullopt,
+                     nullptr, false);
   combination->isSuper(isSuper);
   combination->barrierExploderFlag = barrierExploderFlag;
+#ifdef M3_KEPT_COMBINATION_CHECK
+  Combination made(stone.get(), direction, horizontal ? &h : nullptr, vertical ? &v : nullptr, effect, std::nullopt,
+                   nullptr, false);
+  made.isSuper(isSuper);
+  made.barrierExploderFlag = barrierExploderFlag;
+  if (!combination->sameAs(made)) {
+    std::fprintf(stderr, "M3_KEPT_COMBINATION_CHECK: a kept combination differs from a new one: %s\n",
+                 combination->debugInfoString().c_str());
+    std::abort();
+  }
+#endif
   return combination;
 }
 

@@ -15,22 +15,22 @@ namespace {
 // The stones of a line of five, or a square with its extras.
 constexpr std::size_t OWN_STONES_ROOM = 8;
 
-template <class V>
-void setEntry(std::optional<Combination::StoneMap<V>>& map, GameStone* stone, V value) {
-  if (!map) map.emplace();
-  for (auto& entry : *map) {
+template <class M, class V>
+void setEntry(M& map, GameStone* stone, V value) {
+  map.present = true;
+  for (auto& entry : map.map) {
     if (entry.first == stone) {
       entry.second = std::move(value);
       return;
     }
   }
-  map->emplace_back(stone, std::move(value));
+  map.map.emplace_back(stone, std::move(value));
 }
 
-template <class V>
-const V* findEntry(const std::optional<Combination::StoneMap<V>>& map, const GameStone* stone) {
-  if (!map) return nullptr;
-  for (const auto& entry : *map) {
+template <class M>
+auto findEntry(const M& map, const GameStone* stone) -> decltype(&map.map.front().second) {
+  if (!map.present) return nullptr;
+  for (const auto& entry : map.map) {
     if (entry.first == stone) return &entry.second;
   }
   return nullptr;
@@ -73,6 +73,8 @@ void Combination::assignList(StoneList& target, bool& present, const StoneList* 
   if (source == nullptr) {
     target.clear();
   } else if (source != &target) {
+    // Reused for matches of every shape: room for the usual ones at once.
+    if (target.capacity() < source->size()) target.reserve(std::max(source->size(), OWN_STONES_ROOM));
     target.assign(source->begin(), source->end());
   }
 }
@@ -137,7 +139,7 @@ void Combination::addEffectStones(GameStone* stone, const ExplosionEffect* effec
 }
 
 const ExplosionEffect* Combination::getEffectStone(const GameStone* stone) const {
-  if (!_effectStones) return ExplosionEffect::NONE;
+  if (!_effectStones.present) return ExplosionEffect::NONE;
   const auto* effect = findEntry(_effectStones, stone);
   return effect ? *effect : nullptr;
 }
@@ -174,6 +176,30 @@ const Combination::StoneList* Combination::lists(const StoneList* one, const Sto
     return &scratch;
   }
   return one ? one : two;
+}
+
+bool Combination::sameAs(const Combination& o) const {
+  auto whichList = [](const Combination& c) {
+    return c._stones == nullptr              ? 0
+           : c._stones == &c._horizontal     ? 1
+           : c._stones == &c._vertical       ? 2
+           : c._stones == &c._diagonal       ? 3
+           : c._stones == &c._ownStones      ? 4
+                                             : 5;
+  };
+  return _stone == o._stone && _bonusStone == o._bonusStone && _direction == o._direction &&
+         _verticalSize == o._verticalSize && _horizontalSize == o._horizontalSize && whichList(*this) == whichList(o) &&
+         (_stones == nullptr || *_stones == *o._stones) && _ownStones == o._ownStones && _isSuper == o._isSuper &&
+         _effect == o._effect && _soundToPlay == o._soundToPlay && _diagonalSize == o._diagonalSize &&
+         _fromBooster == o._fromBooster && _subType == o._subType && _mergeStone == o._mergeStone &&
+         _userMarch == o._userMarch && _horizontal == o._horizontal && _vertical == o._vertical &&
+         _diagonal == o._diagonal && _hasHorizontal == o._hasHorizontal && _hasVertical == o._hasVertical &&
+         _hasDiagonal == o._hasDiagonal && _swipe == o._swipe && _spawnedStones == o._spawnedStones &&
+         _effectStones == o._effectStones && _startEffectStones == o._startEffectStones &&
+         stoneExplosionDelays == o.stoneExplosionDelays && cellColor == o.cellColor &&
+         explosionDelay == o.explosionDelay && checkerType == o.checkerType && data == o.data &&
+         otherStone == o.otherStone && startEffect == o.startEffect && effectTemp == o.effectTemp &&
+         barrierExploderFlag == o.barrierExploderFlag && priority == o.priority;
 }
 
 std::string Combination::debugInfoString() const {

@@ -125,6 +125,9 @@ class Combination final : public foundation::Object {
 
   // One line for logs.
   std::string debugInfoString() const;
+  // Every field equal (the stones as the list each comes from): a reused
+  // combination checked against one made new.
+  bool sameAs(const Combination& other) const;
 
   const CellColor* cellColor = nullptr;
   float explosionDelay = 0;
@@ -138,9 +141,23 @@ class Combination final : public foundation::Object {
   std::int32_t priority = 0;
 
  private:
+  // Absent until its first entry; reset, it keeps its room for the next
+  // use of a reused combination.
   template <class V>
-  static const StoneMap<V>* opt(const std::optional<StoneMap<V>>& m) {
-    return m ? &*m : nullptr;
+  struct KeptMap {
+    StoneMap<V> map;
+    bool present = false;
+    void reset() {
+      map.clear();
+      present = false;
+    }
+    bool operator==(const KeptMap& other) const {
+      return present == other.present && (!present || map == other.map);
+    }
+  };
+  template <class V>
+  static const StoneMap<V>* opt(const KeptMap<V>& m) {
+    return m.present ? &m.map : nullptr;
   }
   static void assignList(StoneList& target, bool& present, const StoneList* source);
   static inline void takeList(StoneList& target, bool& present, StoneList* source);
@@ -173,9 +190,9 @@ class Combination final : public foundation::Object {
   bool _hasVertical = false;
   bool _hasDiagonal = false;
   bool _swipe = false;
-  std::optional<StoneMap<std::shared_ptr<GameStone>>> _spawnedStones;
-  std::optional<StoneMap<const ExplosionEffect*>> _effectStones;
-  std::optional<StoneMap<const StartEffect*>> _startEffectStones;
+  KeptMap<std::shared_ptr<GameStone>> _spawnedStones;
+  KeptMap<const ExplosionEffect*> _effectStones;
+  KeptMap<const StartEffect*> _startEffectStones;
   // Some field only a setter changes (bonus stone, super, subtype, merge
   // stone, user march, swipe, the per-stone maps) may differ from its
   // default: most combinations are reused without any of them set.

@@ -165,6 +165,18 @@ bool passesEqualType(const GameStone& stone, const StoneType* type) {
          !stone.isAmber() && !stone.isSand() && stone.inkElementLevel <= 1;
 }
 
+
+// The result lists go round as spares between the finder's callers and
+// their actions, each grown only as far as its own looks needed: one that
+// fills up gets room for a whole look's matches at once.
+[[gnu::noinline, gnu::cold]] void growRoom(CombinationFinder::CombinationList& list) {
+  constexpr std::size_t ROOM = 16;
+  if (list.capacity() < ROOM) list.reserve(ROOM);
+}
+inline void roomFor(CombinationFinder::CombinationList& list) {
+  if (list.size() == list.capacity()) [[unlikely]]
+    growRoom(list);
+}
 }  // namespace
 
 namespace {
@@ -720,6 +732,12 @@ using SpareHeld = foundation::memory::SpareVectors<std::shared_ptr<Combination>,
 
 CombinationFinder::CombinationFinder() : _made(SpareMade::take()), _held(SpareHeld::take()) {}
 
+std::shared_ptr<Combination> CombinationFinder::keptCombination() {
+  if (idleCombinations.count == 0) return madeNew(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  // Taken off first: should the count's block fail, the drop keeps it again.
+  return handedOut(idleCombinations.items[--idleCombinations.count]);
+}
+
 CombinationFinder::~CombinationFinder() {
   std::vector<std::shared_ptr<Combination>>& spare = spareCombinations();
   for (std::shared_ptr<Combination>& combination : _made) {
@@ -1167,6 +1185,7 @@ bool CombinationFinder::takeTiedLine(const StoneList& stones, CombinationList& r
   auto stoneAt = [&](int p) { return placeInScope(row ? p : stone->posX(), row ? stone->posY() : p)->stone; };
   for (int p = at - 1; p >= low; --p) line.push_back(stoneAt(p));
   for (int p = at + 1; p <= low + 2; ++p) line.push_back(stoneAt(p));
+  roomFor(result);
   result.push_back(takeCombination(stone, stone->lastMove, row ? &hLine : nullptr, row ? nullptr : &vLine));
   return true;
 }
@@ -1264,6 +1283,7 @@ void CombinationFinder::takeStraightLine(const StoneList& stones, CombinationLis
     across.clear();
     for (std::size_t p = at; p-- > 0;) line.push_back(byPlace[p]);
     for (std::size_t p = at + 1; p < count; ++p) line.push_back(byPlace[p]);
+    roomFor(result);
     result.push_back(takeCombination(stone, stone->lastMove, row ? &hLine : nullptr, row ? nullptr : &vLine));
   }
 }
@@ -1820,6 +1840,7 @@ bool CombinationFinder::endSearch(GameStone* stone, CombinationList* output, boo
   // A square beats a line from the same central stone.
   const int found = corner();
   if (found >= 0) {
+    roomFor(*output);
     output->push_back(makeSquare(stone, found, onlySimpleCombinations));
     return true;
   }
@@ -1830,6 +1851,7 @@ bool CombinationFinder::endSearch(GameStone* stone, CombinationList* output, boo
   SideList* v = checkedLineList(&vLine, getMinLength(onlySimpleCombinations, &hLine));
   if (!h && !v) return false;
   if (!onlySimpleCombinations) {
+    roomFor(*output);
     output->push_back(takeCombination(stone, stone->lastMove, h, v));
     return true;
   }
@@ -1837,6 +1859,7 @@ bool CombinationFinder::endSearch(GameStone* stone, CombinationList* output, boo
   const bool horizontalAxis = h && v ? _random->nextDouble() <= 0.5 : h != nullptr;
   const SideList& axis = horizontalAxis ? *h : *v;
   slice.assign(axis.begin(), axis.begin() + 2);
+  roomFor(*output);
   output->push_back(
       takeCombination(stone, stone->lastMove, horizontalAxis ? &slice : nullptr, horizontalAxis ? nullptr : &slice));
   return true;
@@ -2061,6 +2084,7 @@ __attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone,
     std::shared_ptr<Combination>& reused = _held[_heldAt++];
     reused->resetTaking(stone, stone->lastMove, h, v, nullptr);
     keepRoom(h, v, nullptr);
+    roomFor(output);
     output.push_back(std::move(reused));
     return true;
   }
@@ -2083,6 +2107,7 @@ __attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone,
     std::shared_ptr<Combination> reused = _made[next];
     reused->resetTaking(stone, stone->lastMove, h, v, nullptr);
     keepRoom(h, v, nullptr);
+    roomFor(output);
     output.push_back(std::move(reused));
     return true;
   }
@@ -2129,9 +2154,11 @@ __attribute__((flatten, noinline)) bool CombinationFinder::takeOtherSwapLists(Ga
     std::shared_ptr<Combination>& reused = _held[_heldAt++];
     reused->resetTaking(stone, stone->lastMove, h, v, d);
     keepRoom(h, v, d);
+    roomFor(output);
     output.push_back(std::move(reused));
     return true;
   }
+  roomFor(output);
   output.push_back(takeCombination(stone, stone->lastMove, h, v, d));
   return true;
 }
@@ -2497,6 +2524,7 @@ bool CombinationFinder::findAllByMasks(const StoneList& stones, bool filterSame,
       made = takeCombination(stone, stone->lastMove, hasAcross ? &hLine : nullptr, hasDown ? &vLine : nullptr);
     }
     made->effectTemp = match.bonus;
+    roomFor(result);
     result.push_back(std::move(made));
   }
   return true;

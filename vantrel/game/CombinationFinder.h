@@ -60,6 +60,10 @@ class CombinationFinder : public foundation::Object {
   static constexpr int MIN_COMBINATION = 2;
 
   static misc::sort::CombinationBonusesSort& combinationSorter();
+  // An empty combination, as new, from the idle ones (which keep their
+  // lists' room) or else made; its last holder's drop keeps it idle again.
+  // For makers outside the finder: bonus pairs make several a move.
+  static std::shared_ptr<Combination> keptCombination();
   // Scratch of the ice-cream search.
   static DirectionList allowedDirections;
   // The neighbours on each side of the current central stone, nearest first.

@@ -30,6 +30,7 @@ Explosion::~Explosion() {
   ScoreLists::give(_scores);
   FlyLists::give(_flyEffects);
   if (_prepareEffects) PrepareLists::give(*_prepareEffects);
+  if (delayedTogether) TogetherLists::give(*delayedTogether);
 }
 
 void Explosion::clear() {

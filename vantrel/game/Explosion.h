@@ -162,6 +162,9 @@ class Explosion final : public foundation::Object {
   ParentLink parentExplosion;
   bool delayedExplosion = false;
   std::optional<std::vector<std::weak_ptr<Explosion>>> delayedTogether;
+  // Room for delayedTogether, given back when the node goes.
+  struct TogetherListTag;
+  using TogetherLists = foundation::memory::SpareVectors<std::weak_ptr<Explosion>, TogetherListTag>;
   bool fromBooster = false;
   // Barrier groups this hit may reach next to its stone: 1 A, 2 B, 4 C, 8 D.
   int barrierExploderFlag = 15;

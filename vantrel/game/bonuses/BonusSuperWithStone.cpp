@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "foundation/memory/SpareVectors.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusProcessor.h"
@@ -32,12 +33,16 @@ bool BonusSuperWithStone::check(GameStone* one, GameStone* two) {
 
 void BonusSuperWithStone::buildCombinations() {
   swapStonesIf(isSuper(_two.get()));
-  StoneList list;
+  // Every stone of a kind: a spare list keeps that room from one pair to the next.
+  struct SelectedTag;
+  using Spares = foundation::memory::SpareVectors<StonePtr, SelectedTag>;
+  StoneList list = Spares::take();
   _bonusProcessor->selectByTargetType(_two, list);
   _combination = combinationFactory(&list, nullptr);
   _list->push_back(_combination);
   for (auto& made : getBonusCreateCombinations(*_combination, {_one, _two})) _list->push_back(made);
   setStartEffects(StartEffect::SUPER_CHILD);
+  Spares::give(list);
 }
 
 BonusBase::CombinationList BonusSuperWithStone::getBonusCreateCombinations(Combination& superCombination,

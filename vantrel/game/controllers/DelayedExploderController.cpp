@@ -53,10 +53,8 @@ bool DelayedExploderController::explodeDelayed() {
   ExplosionList explosions = std::move(_spareExplosions);
   explodeDelayedStones(explosions);
   for (const auto& explosion : explosions) {
-    if (explosion->delayedTogether)
-      explosion->delayedTogether->assign(explosions.begin(), explosions.end());
-    else
-      explosion->delayedTogether.emplace(explosions.begin(), explosions.end());
+    if (!explosion->delayedTogether) explosion->delayedTogether.emplace(Explosion::TogetherLists::take());
+    explosion->delayedTogether->assign(explosions.begin(), explosions.end());
   }
   timeline::ActionsFactory* factory = _timeline->factory;
   const float now = _timeline->getTime();
