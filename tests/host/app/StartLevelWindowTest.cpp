@@ -78,9 +78,11 @@ void expectAMoveWasPlayed(const std::map<std::string, std::vector<Cell>>& shown,
   ASSERT_EQ(after.size(), before.size());
   int changed = 0;
   for (std::size_t i = 0; i < before.size(); ++i) changed += before[i].kind != after[i].kind;
-  // The swap moves two stones; the stones falling into the match may come in
-  // the kinds that were there.
-  EXPECT_GE(changed, 2) << "the dragged move changed the board";
+  // The swap moves two stones, but the board is random: the stones falling
+  // into the match may come in the kinds that were there, so that a cleared
+  // column reads as before. Only the cell the other stone moved into is sure
+  // to differ (the window test checks the swap itself at its step).
+  EXPECT_GE(changed, 1) << "the dragged move changed the board";
   EXPECT_NE(out.find("drag: "), std::string::npos);
   EXPECT_EQ(out.find("drag: none"), std::string::npos);
 }
