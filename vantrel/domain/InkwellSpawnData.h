@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "foundation/Object.h"
+#include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 
 namespace vantrel::game {
 class GameCell;
@@ -18,14 +20,24 @@ namespace vantrel::domain {
 // inkwell, and consumes them.
 class InkwellSpawnData : public foundation::Object {
  public:
-  InkwellSpawnData(std::vector<std::shared_ptr<game::GameStone>> inkwells, std::deque<game::GameCell*> cells,
-                   int count)
-      : inkwells(std::move(inkwells)), cells(std::move(cells)), count(count) {}
+  using StoneList = std::vector<std::shared_ptr<game::GameStone>>;
+  // The queue's blocks come from the recycler: one splash every few moves.
+  using Cells = std::deque<game::GameCell*, foundation::memory::RecyclingAllocator<game::GameCell*>>;
 
-  std::vector<std::shared_ptr<game::GameStone>> inkwells;
+  // The inkwells are copied into a spare list.
+  InkwellSpawnData(const StoneList& inkwells, Cells cells, int count)
+      : inkwells(SpareStones::take()), cells(std::move(cells)), count(count) {
+    this->inkwells.assign(inkwells.begin(), inkwells.end());
+  }
+  ~InkwellSpawnData() override { SpareStones::give(inkwells); }
+
+  StoneList inkwells;
   // Cells are the board's; the table outlives the level's actions.
-  std::deque<game::GameCell*> cells;
+  Cells cells;
   int count;
+
+ private:
+  using SpareStones = foundation::memory::SpareVectors<std::shared_ptr<game::GameStone>, InkwellSpawnData>;
 };
 
 }  // namespace vantrel::domain

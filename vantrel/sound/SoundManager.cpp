@@ -179,14 +179,15 @@ void SoundManager::setMusicVolumeBack(Callback0 onComplete, std::shared_ptr<Play
 
 void SoundManager::stopMusic(const std::string& id, bool fade) {
   if (id.empty()) return;
-  if (fade)
+  if (fade) {
+    const std::string* kept = &*_fadedIds.insert(id).first;
     _soundPlayblack->fade(id, getMusicFadeoutTime(), 0,
-                          Callback0::lambda([this, id] { onFadeComplete(id); }));
-  else
+                          Callback0::lambda([this, kept] { onFadeComplete(*kept); }));
+  } else
     onFadeComplete(id);
 }
 
-void SoundManager::onFadeComplete(std::string id) {
+void SoundManager::onFadeComplete(const std::string& id) {
   _soundPlayblack->stopMusic(id);
   if (ISoundLoader* loader = soundLoader()) loader->unloadMusic(id);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ class SoundManager : public foundation::Object, public lumen::animation::IAnimat
   virtual void playJingle(const std::string& id, Callback0 onComplete = nullptr);
   virtual void setMusicVolumeBack(Callback0 onComplete, std::shared_ptr<PlayedSound> jingle);
   virtual void stopMusic(const std::string& id, bool fade);
-  virtual void onFadeComplete(std::string id);
+  virtual void onFadeComplete(const std::string& id);
   virtual void stopJingles();
   bool soundEnable() const { return _soundEnable; }
   virtual void soundEnable(bool value);
@@ -89,6 +90,9 @@ class SoundManager : public foundation::Object, public lumen::animation::IAnimat
   bool _soundEnable = false;
   bool _musicEnable = false;
   std::string _lastMusic;
+  // Every track id a fade has ended, kept once: a fade's callback points at
+  // its id here instead of carrying a copy.
+  std::set<std::string, std::less<>> _fadedIds;
   std::vector<std::shared_ptr<PlayedSound>> _waitJingles;
   double _currentInterval = PLAY_INTERVAL;
   double _currentMusicValue = 0;

@@ -5,6 +5,7 @@
 
 #include "foundation/Value.h"
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/Recycler.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -126,6 +127,12 @@ int GhostController::movesMade() const {
 
 GhostController::StoneList GhostController::ghostsOnActiveArea() {
   StoneList ghosts;
+  ghostsOnActiveArea(ghosts);
+  return ghosts;
+}
+
+GhostController::StoneList& GhostController::ghostsOnActiveArea(StoneList& ghosts) {
+  ghosts.clear();
   // A ghost has rules of its own, so no plain stone is one: only the few
   // other stones of the board are asked.
   if (_gameField) OffPlainSelection::selectActive(*_gameField->table(), *selectorGhosts(), ghosts, "GhostController: ghosts");
@@ -325,7 +332,7 @@ bool GhostController::relocateGhostsHideOld() {
   _teleportingOutGhosts.clear();
   _teleportingOutCompleted = 0;
   if (!_gameField || !nullStone) return false;
-  for (const auto& ghost : ghostsOnActiveArea()) {
+  for (const auto& ghost : ghostsOnActiveArea(_ghostsScratch)) {
     if (ghost->lockCombination || ghost->getLevel() > 1) continue;
     placeTouched(ghost->posX(), ghost->posY());
     if (GameStonePtr blank = _gameField->manualStoneUpdate(ghost->posX(), ghost->posY(), *nullStone)) {
@@ -333,6 +340,7 @@ bool GhostController::relocateGhostsHideOld() {
       ++_lastRemovedGhostsCount;
     }
   }
+  _ghostsScratch.clear();
   if (_teleportingOutGhosts.empty()) return false;
   if (_timeline)
     _timeline->addAction(std::make_shared<timeline::actions::view::GhostHideOldAction>(_teleportingOutGhosts), 0);
@@ -341,9 +349,11 @@ bool GhostController::relocateGhostsHideOld() {
 
 bool GhostController::relocateGhostsShowNew(int maximumGhostsToAdd, float spawnDelay) {
   const int maximum = maximumGhostsToAdd == 0 ? _settingOnFieldCount : maximumGhostsToAdd;
-  const int onField = static_cast<int>(ghostsOnActiveArea().size());
+  const int onField = static_cast<int>(ghostsOnActiveArea(_ghostsScratch).size());
+  _ghostsScratch.clear();
   const int destroyed = counterValue(COUNTER_KEY_LEVEL_COUNT);
-  StoneList placed;
+  StoneList& placed = _placedScratch;
+  placed.clear();
   if (_settingOnFieldCount <= 0 || onField < _settingOnFieldCount) {
     for (const auto& cell : _newGhostsAllowedCells) {
       const int count = static_cast<int>(placed.size());
@@ -365,7 +375,8 @@ bool GhostController::relocateGhostsShowNew(int maximumGhostsToAdd, float spawnD
   }
   const bool spawned = !placed.empty();
   if (spawned && _timeline)
-    _timeline->addAction(std::make_shared<timeline::actions::GhostSpawnAction>(std::move(placed)), spawnDelay);
+    _timeline->addAction(foundation::memory::makeRecycled<timeline::actions::GhostSpawnAction>(placed), spawnDelay);
+  placed.clear();
   relocateCompleted();
   return spawned;
 }

@@ -166,6 +166,8 @@ class GhostController : public CycleStartEndMechanicBase {
   void placeTouched(int x, int y) const;
   bool _endNamed = false;
   StoneList ghostsOnActiveArea();
+  // The same ghosts, filled into the list given.
+  StoneList& ghostsOnActiveArea(StoneList& ghosts);
   CellList spawnCellsOnActiveArea();
   void fillSpawnCells(CellList& cells);
   void filterAllowedCellsInto(const CellList& cells, bool excludeCellsWithGhosts, bool doShuffle, CellList& kept);
@@ -192,6 +194,9 @@ class GhostController : public CycleStartEndMechanicBase {
   int _settingPeriod = 0;
   int _periodStartUserMoves = 0;
   StoneList _teleportingOutGhosts;
+  // Kept for their room: the ghosts counted, hidden and placed at a cycle end.
+  StoneList _ghostsScratch;
+  StoneList _placedScratch;
   int _teleportingOutCompleted = 0;
   CellList _newGhostsAllowedCells;
   // Kept for their room: the spawn places, the allowed ones, the weights.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/FieldTable.h"
@@ -127,8 +128,10 @@ void InkController::updateInkElementsCount(bool onInitialise) {
   if (n == _inkElementCount) return;
   if (_counter) _counter->setCounterValue(INK_ELEMENT, n);
   if (n > _inkElementCount && _timeline) {
-    if (!onInitialise) _timeline->addAction(std::make_shared<timeline::actions::BossDamageAction>(nullptr), 0);
-    if (_inkElementCount > 0) _timeline->addAction(std::make_shared<view::UpdateCounterAction>(INK_ELEMENT), 0);
+    if (!onInitialise)
+      _timeline->addAction(foundation::memory::makeRecycled<timeline::actions::BossDamageAction>(nullptr), 0);
+    if (_inkElementCount > 0)
+      _timeline->addAction(foundation::memory::makeRecycled<view::UpdateCounterAction>(INK_ELEMENT), 0);
   }
   _inkElementCount = n;
 }
@@ -145,7 +148,7 @@ void InkController::addInkCount(int count) {
   if (_counter) _counter->setCounterValue(INK_ELEMENT, _inkElementCount);
   if (_bossFight && _bossFight->isBossLevel())
     if (auto bossCounter = _bossFight->bossCounter()) bossCounter->setCounterValue(INK_ELEMENT, _inkElementCount);
-  if (_timeline) _timeline->addAction(std::make_shared<view::UpdateCounterAction>(INK_ELEMENT, count), 0);
+  if (_timeline) _timeline->addAction(foundation::memory::makeRecycled<view::UpdateCounterAction>(INK_ELEMENT, count), 0);
 }
 
 void InkController::updateInkCounter() {
@@ -191,9 +194,8 @@ InkController::CellList& InkController::fillInkElements() {
   return _soaked;
 }
 
-InkController::StoneList InkController::getStones(const CellList& cells) const {
-  StoneList stones;
-  stones.reserve(cells.size());
+InkController::StoneList& InkController::getStones(const CellList& cells, StoneList& stones) const {
+  stones.clear();
   for (const auto& cell : cells)
     if (cell && cell->getStone()) stones.push_back(cell->getStone());
   return stones;
@@ -202,16 +204,18 @@ InkController::StoneList InkController::getStones(const CellList& cells) const {
 std::string InkController::internalExecuteCycleEndMechanic() {
   const CellList& soaked = fillInkElements();
   if (soaked.empty()) return NONE;
-  std::vector<GameCell*> cells;
-  cells.reserve(soaked.size());
-  for (const auto& cell : soaked) cells.push_back(cell.get());
+  _soakedCells.clear();
+  for (const auto& cell : soaked) _soakedCells.push_back(cell.get());
   if (_timeline) {
-    auto create = std::make_shared<view::InkElementCreateAction>(cells);
+    auto create = foundation::memory::makeRecycled<view::InkElementCreateAction>(_soakedCells);
     _timeline->addAction(create, 0);
     const float duration = create->getDuration();
-    _timeline->addAction(std::make_shared<view::UpdateCellsAction>(cells), duration);
-    _timeline->addAction(std::make_shared<view::UpdateStonesAction>(getStones(soaked)), duration);
+    _timeline->addAction(foundation::memory::makeRecycled<view::UpdateCellsAction>(_soakedCells), duration);
+    _timeline->addAction(
+        foundation::memory::makeRecycled<view::UpdateStonesAction>(getStones(soaked, _soakedStones)), duration);
+    _soakedStones.clear();
   }
+  _soakedCells.clear();
   _soaked.clear();
   updateInkElementsCount(false);
   return _breakOnSpawn ? BREAK : NONE;

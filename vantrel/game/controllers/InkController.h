@@ -72,7 +72,8 @@ class InkController : public CycleStartEndMechanicBase {
   virtual void updateInkCounter();
   // One ink turn; the cells whose ink soaked in this turn.
   virtual CellList& fillInkElements();
-  virtual StoneList getStones(const CellList& cells) const;
+  // The cells' stones, filled into the list given.
+  virtual StoneList& getStones(const CellList& cells, StoneList& stones) const;
   virtual StoneList& selectStones(selector::IStoneSelector* selector, StoneList& list);
   virtual CellList& selectCells(selector::cells::ICellSelector* selector, CellList& list);
 
@@ -100,6 +101,9 @@ class InkController : public CycleStartEndMechanicBase {
   StoneList _tempStones;
   CellList _tempCells;
   CellList _soaked;
+  // The soaked cells and their stones, as the cycle end's actions take them.
+  std::vector<GameCell*> _soakedCells;
+  StoneList _soakedStones;
   int _inkElementCount = 0;
   bool _breakOnSpawn = false;
 };

@@ -5,6 +5,7 @@
 
 #include "foundation/Value.h"
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/Recycler.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -159,7 +160,7 @@ void InkwellController::updateInk(Explosion& explosion) {
   cell->inkCounter = 0;
   CompactBoard::valuesWritten(*cell);
   if (_timeline)
-    _timeline->addAction(std::make_shared<timeline::actions::view::UpdateCellsAction>(std::vector<GameCell*>{cell}),
+    _timeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::UpdateCellsAction>(cell),
                          UPDATE_CELL_DELAY);
   if (_inkController) _inkController->addInkCount(1);
 }
@@ -247,7 +248,7 @@ std::string InkwellController::spawnInk() {
   core::controllers::bossFight::BossBlockerDataParams ink;
   ink.ink = 1;
   const bool inkActive = _inkController && _inkController->canExecute();
-  std::deque<GameCell*> cells;
+  domain::InkwellSpawnData::Cells cells;
   for (const auto& stone : chosen) {
     GameCell* cell = _field->getCell(stone->posX(), stone->posY());
     if (!cell) continue;
@@ -258,11 +259,11 @@ std::string InkwellController::spawnInk() {
   }
   if (_inkController) _inkController->addInkCount(static_cast<int>(chosen.size()));
   if (_timeline) {
-    _timeline->addAction(std::make_shared<timeline::actions::BlockersUpdateBossHealthAction>(
+    _timeline->addAction(foundation::memory::makeRecycled<timeline::actions::BlockersUpdateBossHealthAction>(
                              InkController::INK_ELEMENT, chosen),
                          0);
-    auto data = std::make_shared<domain::InkwellSpawnData>(_inkwellsSpawned, std::move(cells), count);
-    _timeline->addAction(std::make_shared<timeline::actions::InkwellSpawnInkAction>(std::move(data)),
+    auto data = foundation::memory::makeRecycled<domain::InkwellSpawnData>(_inkwellsSpawned, std::move(cells), count);
+    _timeline->addAction(foundation::memory::makeRecycled<timeline::actions::InkwellSpawnInkAction>(std::move(data)),
                          SPAWN_ACTION_DELAY);
   }
   return _breakOnSpawn ? BREAK : NONE;

@@ -1,5 +1,6 @@
 #include "vantrel/game/controllers/SandController.h"
 
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/ConcreteEffect.h"
@@ -119,11 +120,11 @@ std::string SandController::internalExecuteCycleEndMechanic() {
     target.sandLevel = fill->level;
     if (const GameCell* at = target.standingIn()) CompactBoard::valuesWritten(*at);
     if (_timeline) {
-      _timeline->addAction(std::make_shared<actions::view::PlayConcrateEffectAction>(
+      _timeline->addAction(foundation::memory::makeRecycled<actions::view::PlayConcrateEffectAction>(
                                ConcreteEffect::SAND_CREATE, target.posX(), target.posY(), fill->level),
                            0);
       _timeline->addAction(
-          std::make_shared<actions::BlockersUpdateBossHealthAction>(DESTROY_SAND, StoneList{fill->stone}), 0);
+          foundation::memory::makeRecycled<actions::BlockersUpdateBossHealthAction>(DESTROY_SAND, fill->stone), 0);
     }
   }
   updateSandCount(false, false);
@@ -141,9 +142,10 @@ void SandController::updateSandCount(bool force, bool onInitialise) {
     if (_bossFight && _bossFight->isBossLevel())
       if (auto bossCounter = _bossFight->bossCounter()) bossCounter->setCounterValue(DESTROY_SAND, n);
     if (_timeline) {
-      if (!onInitialise) _timeline->addAction(std::make_shared<actions::BossDamageAction>(nullptr), 0);
+      if (!onInitialise) _timeline->addAction(foundation::memory::makeRecycled<actions::BossDamageAction>(nullptr), 0);
       // The panel counts up only from a count it already showed.
-      if (_sandCount > 0) _timeline->addAction(std::make_shared<actions::view::UpdateCounterAction>(DESTROY_SAND, 1), 0);
+      if (_sandCount > 0)
+        _timeline->addAction(foundation::memory::makeRecycled<actions::view::UpdateCounterAction>(DESTROY_SAND, 1), 0);
     }
   }
   _sandCount = n;

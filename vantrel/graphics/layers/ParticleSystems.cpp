@@ -10,6 +10,7 @@
 #include "host/engine/Texture.h"
 #include "display/particles/PDParticleSystemOptimized.h"
 #include "foundation/Value.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/graphics/GraphicsFactory.h"
 #include "vantrel/loader/AssetManager.h"
@@ -83,7 +84,8 @@ std::shared_ptr<ParticleSystems::Resources> ParticleSystems::resources() {
     storedResources() = read;
     return read;
   }
-  auto found = std::make_shared<Resources>();
+  // Looked up afresh each call (the assets may change), in a recycled block.
+  auto found = foundation::memory::makeRecycled<Resources>();
   found->texture = GraphicsFactory::getTextureByName(assetName(TEXTURE));
   if (!found->texture) found->texture = loader::AssetManager::getTexture(assetName(TEXTURE));
   found->horizontal = textOf(HORIZONTAL);

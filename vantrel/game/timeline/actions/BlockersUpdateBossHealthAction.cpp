@@ -15,9 +15,17 @@ constexpr std::string_view INK_ELEMENT = "ink_element";
 }  // namespace
 
 BlockersUpdateBossHealthAction::BlockersUpdateBossHealthAction(std::string typeFill,
-                                                               std::vector<std::shared_ptr<GameStone>> stones)
-    : _typeFill(std::move(typeFill)), _stones(std::move(stones)) {}
-BlockersUpdateBossHealthAction::~BlockersUpdateBossHealthAction() = default;
+                                                               const std::vector<std::shared_ptr<GameStone>>& stones)
+    : _typeFill(std::move(typeFill)), _stones(SpareStones::take()) {
+  _stones.assign(stones.begin(), stones.end());
+}
+
+BlockersUpdateBossHealthAction::BlockersUpdateBossHealthAction(std::string typeFill, std::shared_ptr<GameStone> stone)
+    : _typeFill(std::move(typeFill)), _stones(SpareStones::take()) {
+  _stones.push_back(std::move(stone));
+}
+
+BlockersUpdateBossHealthAction::~BlockersUpdateBossHealthAction() { SpareStones::give(_stones); }
 
 void BlockersUpdateBossHealthAction::execute() {
   auto* boss = factory->bossFightController;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/timeline/BaseAction.h"
 
 namespace vantrel::game {
@@ -19,7 +20,9 @@ namespace vantrel::game::timeline::actions {
 // boss by that goal's damage.
 class BlockersUpdateBossHealthAction : public BaseAction {
  public:
-  BlockersUpdateBossHealthAction(std::string typeFill, std::vector<std::shared_ptr<GameStone>> stones);
+  // The stones are copied into a spare list.
+  BlockersUpdateBossHealthAction(std::string typeFill, const std::vector<std::shared_ptr<GameStone>>& stones);
+  BlockersUpdateBossHealthAction(std::string typeFill, std::shared_ptr<GameStone> stone);
   ~BlockersUpdateBossHealthAction() override;
 
   void execute() override;
@@ -28,6 +31,7 @@ class BlockersUpdateBossHealthAction : public BaseAction {
   virtual bool spreadigReuirement(const requirements::LevelRequirement& goal) const;
 
  private:
+  using SpareStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, BlockersUpdateBossHealthAction>;
   std::string _typeFill;
   std::vector<std::shared_ptr<GameStone>> _stones;
 };

@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/actions/GhostSpawnAction.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -9,8 +10,10 @@
 
 namespace vantrel::game::timeline::actions {
 
-GhostSpawnAction::GhostSpawnAction(StoneList newGhosts) : _newGhosts(std::move(newGhosts)) {}
-GhostSpawnAction::~GhostSpawnAction() = default;
+GhostSpawnAction::GhostSpawnAction(const StoneList& newGhosts) : _newGhosts(SpareStones::take()) {
+  _newGhosts.assign(newGhosts.begin(), newGhosts.end());
+}
+GhostSpawnAction::~GhostSpawnAction() { SpareStones::give(_newGhosts); }
 
 void GhostSpawnAction::added() {
   for (const auto& ghost : _newGhosts) ghost->lockCombination = true;
@@ -20,8 +23,10 @@ void GhostSpawnAction::execute() {
   if (!factory || !factory->timeline) return;
   // Files the view and the unlock, and writes nowhere.
   NamedPlacesRun run(factory->fallController);
-  factory->timeline->addAction(std::make_shared<view::GhostSpawnViewAction>(_newGhosts), 0);
-  factory->timeline->addAction(std::make_shared<UnlockStonesAction>(_newGhosts), UNLOCK_DELAY);
+  factory->timeline->addAction(foundation::memory::makeRecycled<view::GhostSpawnViewAction>(_newGhosts), 0);
+  UnlockStonesAction::StoneList unlocked = UnlockStonesAction::spareList();
+  unlocked.assign(_newGhosts.begin(), _newGhosts.end());
+  factory->timeline->addAction(foundation::memory::makeRecycled<UnlockStonesAction>(std::move(unlocked)), UNLOCK_DELAY);
 }
 
 }  // namespace vantrel::game::timeline::actions

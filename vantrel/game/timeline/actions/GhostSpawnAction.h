@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/timeline/BaseAction.h"
 
 namespace vantrel::game {
@@ -17,7 +18,8 @@ class GhostSpawnAction : public BaseAction {
   using StoneList = std::vector<std::shared_ptr<GameStone>>;
   static constexpr float UNLOCK_DELAY = 0.4f;
 
-  explicit GhostSpawnAction(StoneList newGhosts);
+  // The ghosts are copied into a spare list.
+  explicit GhostSpawnAction(const StoneList& newGhosts);
   ~GhostSpawnAction() override;
   void added() override;
   void execute() override;
@@ -25,6 +27,7 @@ class GhostSpawnAction : public BaseAction {
   const StoneList& newGhosts() const { return _newGhosts; }
 
  private:
+  using SpareStones = foundation::memory::SpareVectors<StoneList::value_type, GhostSpawnAction>;
   StoneList _newGhosts;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/domain/InkwellSpawnData.h"
 #include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/GameCell.h"
@@ -24,12 +25,12 @@ void InkwellSpawnInkAction::added() {
   if (!factory || !factory->timeline || !_inkwellsSpawnData) return;
   for (const auto& inkwell : _inkwellsSpawnData->inkwells) {
     if (!inkwell) continue;
-    factory->timeline->addAction(std::make_shared<view::PlayConcrateEffectAction>(
+    factory->timeline->addAction(foundation::memory::makeRecycled<view::PlayConcrateEffectAction>(
                                      ConcreteEffect::INKWELL_SPREAD, inkwell->posX(), inkwell->posY(),
                                      inkwell->getLevel()),
                                  0);
   }
-  factory->timeline->addAction(std::make_shared<view::DeactivateFieldAction>(SPAWN_INK), 0);
+  factory->timeline->addAction(foundation::memory::makeRecycled<view::DeactivateFieldAction>(SPAWN_INK), 0);
 }
 
 void InkwellSpawnInkAction::execute() {
@@ -43,19 +44,18 @@ void InkwellSpawnInkAction::execute() {
       if (cell && inkwell) longest = std::max(longest, showEffectToStoneFromInkwell(inkwell, cell));
     }
   }
-  factory->timeline->addAction(std::make_shared<view::ActivateFieldAction>(SPAWN_INK), longest);
+  factory->timeline->addAction(foundation::memory::makeRecycled<view::ActivateFieldAction>(SPAWN_INK), longest);
 }
 
 float InkwellSpawnInkAction::showEffectToStoneFromInkwell(const std::shared_ptr<GameStone>& inkwell, GameCell* cell) {
   GameTimeline& timeline = *factory->timeline;
-  auto flight = std::make_shared<view::InkwellSpawnInkViewAction>(inkwell, cell);
+  auto flight = foundation::memory::makeRecycled<view::InkwellSpawnInkViewAction>(inkwell, cell);
   const float duration = flight->getDuration();
   timeline.addAction(flight, 0);
-  timeline.addAction(std::make_shared<view::PlayConcrateEffectAction>(ConcreteEffect::INK_CREATE_FROM_SPOT,
-                                                                      cell->posX(), cell->posY(), 1),
+  timeline.addAction(foundation::memory::makeRecycled<view::PlayConcrateEffectAction>(
+                         ConcreteEffect::INK_CREATE_FROM_SPOT, cell->posX(), cell->posY(), 1),
                      duration);
-  timeline.addAction(std::make_shared<view::UpdateCellsAction>(std::vector<GameCell*>{cell}),
-                     duration + UPDATE_CELL_DELAY);
+  timeline.addAction(foundation::memory::makeRecycled<view::UpdateCellsAction>(cell), duration + UPDATE_CELL_DELAY);
   return duration;
 }
 

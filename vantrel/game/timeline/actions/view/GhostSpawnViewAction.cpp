@@ -9,8 +9,10 @@
 
 namespace vantrel::game::timeline::actions::view {
 
-GhostSpawnViewAction::GhostSpawnViewAction(StoneList newGhosts) : _newGhosts(std::move(newGhosts)) {}
-GhostSpawnViewAction::~GhostSpawnViewAction() = default;
+GhostSpawnViewAction::GhostSpawnViewAction(const StoneList& newGhosts) : _newGhosts(SpareStones::take()) {
+  _newGhosts.assign(newGhosts.begin(), newGhosts.end());
+}
+GhostSpawnViewAction::~GhostSpawnViewAction() { SpareStones::give(_newGhosts); }
 
 void GhostSpawnViewAction::execute() {
   if (!factory) return;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
 namespace vantrel::game {
@@ -15,13 +16,15 @@ namespace vantrel::game::timeline::actions::view {
 class GhostSpawnViewAction : public BaseActionView {
  public:
   using StoneList = std::vector<std::shared_ptr<GameStone>>;
-  explicit GhostSpawnViewAction(StoneList newGhosts);
+  // The ghosts are copied into a spare list.
+  explicit GhostSpawnViewAction(const StoneList& newGhosts);
   ~GhostSpawnViewAction() override;
 
   void execute() override;
   const StoneList& stones() const { return _newGhosts; }
 
  private:
+  using SpareStones = foundation::memory::SpareVectors<StoneList::value_type, GhostSpawnViewAction>;
   StoneList _newGhosts;
 };
 

@@ -9,9 +9,11 @@
 
 namespace vantrel::game::timeline::actions::view {
 
-InkElementCreateAction::InkElementCreateAction(std::vector<GameCell*> createList)
-    : _createList(std::move(createList)) {}
-InkElementCreateAction::~InkElementCreateAction() = default;
+InkElementCreateAction::InkElementCreateAction(const std::vector<GameCell*>& createList)
+    : _createList(SpareCells::take()) {
+  _createList.assign(createList.begin(), createList.end());
+}
+InkElementCreateAction::~InkElementCreateAction() { SpareCells::give(_createList); }
 
 void InkElementCreateAction::execute() {
   if (!factory || !factory->effects) return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
 namespace vantrel::game {
@@ -12,7 +13,8 @@ namespace vantrel::game::timeline::actions::view {
 // Shows ink soaking into the stones of the cells, each at its stone's ink level.
 class InkElementCreateAction : public BaseActionView {
  public:
-  explicit InkElementCreateAction(std::vector<GameCell*> createList);
+  // The cells are copied into a spare list.
+  explicit InkElementCreateAction(const std::vector<GameCell*>& createList);
   ~InkElementCreateAction() override;
   void execute() override;
   // The ink element effect's duration in the level's effect table (0 without one).
@@ -22,6 +24,8 @@ class InkElementCreateAction : public BaseActionView {
 
  private:
   void create(const GameCell& cell);
+
+  using SpareCells = foundation::memory::SpareVectors<GameCell*, InkElementCreateAction>;
 
   std::vector<GameCell*> _createList;
 };

@@ -7,14 +7,18 @@
 
 namespace vantrel::game::timeline::actions::view {
 
-UpdateCellsAction::UpdateCellsAction(std::vector<GameCell*> cells) {
+UpdateCellsAction::UpdateCellsAction(const std::vector<GameCell*>& cells) : _items(SpareItems::take()) {
   _items.reserve(cells.size());
   for (GameCell* cell : cells) _items.push_back(Item{cell, nullptr});
 }
 
+UpdateCellsAction::UpdateCellsAction(GameCell* cell) : _items(SpareItems::take()) {
+  _items.push_back(Item{cell, nullptr});
+}
+
 UpdateCellsAction::UpdateCellsAction(std::vector<Item> items) : _items(std::move(items)) {}
 
-UpdateCellsAction::~UpdateCellsAction() = default;
+UpdateCellsAction::~UpdateCellsAction() { SpareItems::give(_items); }
 
 void UpdateCellsAction::execute() {
   if (!factory || !factory->fieldWrapper) return;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
 namespace vantrel::game {
@@ -23,7 +24,9 @@ class UpdateCellsAction : public BaseActionView {
   };
 
   // Cells are the board's; the table outlives the level's actions.
-  explicit UpdateCellsAction(std::vector<GameCell*> cells);
+  explicit UpdateCellsAction(const std::vector<GameCell*>& cells);
+  // One cell, in a spare list.
+  explicit UpdateCellsAction(GameCell* cell);
   explicit UpdateCellsAction(std::vector<Item> items);
   ~UpdateCellsAction() override;
 
@@ -32,6 +35,7 @@ class UpdateCellsAction : public BaseActionView {
   const std::vector<Item>& items() const { return _items; }
 
  private:
+  using SpareItems = foundation::memory::SpareVectors<Item, UpdateCellsAction>;
   std::vector<Item> _items;
 };
 

@@ -8,9 +8,15 @@
 
 namespace vantrel::game::timeline::actions::view {
 
-UpdateStonesAction::UpdateStonesAction(StoneList stones) : _items(SpareItems::take()) {
+UpdateStonesAction::UpdateStonesAction(StoneList&& stones) : _items(SpareItems::take()) {
   _items.reserve(stones.size());
   for (auto& stone : stones) _items.push_back(Item{std::move(stone), nullptr});
+  stones.clear();
+}
+
+UpdateStonesAction::UpdateStonesAction(const StoneList& stones) : _items(SpareItems::take()) {
+  _items.reserve(stones.size());
+  for (const auto& stone : stones) _items.push_back(Item{stone, nullptr});
 }
 
 UpdateStonesAction::UpdateStonesAction(std::shared_ptr<GameStone> stone) : _items(SpareItems::take()) {

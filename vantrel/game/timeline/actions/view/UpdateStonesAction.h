@@ -24,7 +24,9 @@ class UpdateStonesAction : public BaseActionView {
     std::shared_ptr<data::Position> position;
   };
 
-  explicit UpdateStonesAction(StoneList stones);
+  // The stones go into a spare list.
+  explicit UpdateStonesAction(StoneList&& stones);
+  explicit UpdateStonesAction(const StoneList& stones);
   // One stone, in a spare list.
   explicit UpdateStonesAction(std::shared_ptr<GameStone> stone);
   // The two stones of a swap, in a spare list.

@@ -1,0 +1,64 @@
+// Ink, inkwells and sand file their actions at cycle ends, move after move:
+// once warm, making and dropping them allocates nothing. Counts every
+// operator new of this test binary.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "foundation/memory/Recycler.h"
+#include "support/CountingAllocator.h"
+#include "vantrel/domain/InkwellSpawnData.h"
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/controllers/InkController.h"
+#include "vantrel/game/controllers/SandController.h"
+#include "vantrel/game/timeline/actions/BlockersUpdateBossHealthAction.h"
+#include "vantrel/game/timeline/actions/InkwellSpawnInkAction.h"
+#include "vantrel/game/timeline/actions/view/InkElementCreateAction.h"
+#include "vantrel/game/timeline/actions/view/UpdateCellsAction.h"
+#include "vantrel/game/timeline/actions/view/UpdateStonesAction.h"
+#include "vantrel/support/SpreadingLevel.h"
+
+namespace spreadtest {
+namespace {
+
+using foundation::memory::makeRecycled;
+using testsupport::allocations;
+namespace actions = timeline::actions;
+
+TEST(InkAllocation, WarmCycleEndActionsAllocateNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
+#endif
+  mechtest::Level level({"R?G"});
+  GameCell* first = level.field->getCell(0, 0);
+  GameCell* last = level.field->getCell(2, 0);
+  const std::vector<GameCell*> cells{first, last};
+  const std::vector<GameStonePtr> stones{first->getStone(), last->getStone()};
+  // What one soak and one splash file; each list holds more than one.
+  const auto fileAndDrop = [&] {
+    auto one = makeRecycled<actions::view::UpdateCellsAction>(first);
+    auto both = makeRecycled<actions::view::UpdateCellsAction>(cells);
+    auto create = makeRecycled<actions::view::InkElementCreateAction>(cells);
+    auto redraw = makeRecycled<actions::view::UpdateStonesAction>(stones);
+    auto boss = makeRecycled<actions::BlockersUpdateBossHealthAction>(controllers::InkController::INK_ELEMENT, stones);
+    auto sand = makeRecycled<actions::BlockersUpdateBossHealthAction>(controllers::SandController::DESTROY_SAND,
+                                                                      stones.front());
+    vantrel::domain::InkwellSpawnData::Cells queue;
+    queue.push_back(first);
+    queue.push_back(last);
+    auto splash = makeRecycled<actions::InkwellSpawnInkAction>(
+        makeRecycled<vantrel::domain::InkwellSpawnData>(stones, std::move(queue), 1));
+    return one->items().size() + both->items().size() + create->cells().size() + redraw->items().size() +
+           splash->inkwellsSpawnData()->inkwells.size() + splash->inkwellsSpawnData()->cells.size() +
+           (boss && sand ? 1 : 0);
+  };
+  EXPECT_EQ(fileAndDrop(), 12u);
+  const long before = allocations.load();
+  EXPECT_EQ(fileAndDrop(), 12u);
+  EXPECT_EQ(allocations.load() - before, 0);
+}
+
+}  // namespace
+}  // namespace spreadtest
