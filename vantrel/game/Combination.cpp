@@ -73,8 +73,6 @@ void Combination::assignList(StoneList& target, bool& present, const StoneList* 
   if (source == nullptr) {
     target.clear();
   } else if (source != &target) {
-    // Reused for matches of every shape: room for the usual ones at once.
-    if (target.capacity() < source->size()) target.reserve(std::max(source->size(), OWN_STONES_ROOM));
     target.assign(source->begin(), source->end());
   }
 }
