@@ -1673,28 +1673,27 @@ template <int Fixed, bool Squares>
 using Lanes = unsigned long long __attribute__((vector_size(16)));
 static_assert(std::endian::native == std::endian::little);
 
+// {lane I, lane J} of r beside two zero lanes (2 and 3): GCC and clang
+// spell the shuffle differently.
+template <int I, int J>
+[[gnu::always_inline]] inline Lanes lanesPicked(Lanes r) {
+#if defined(__clang__)
+  return __builtin_shufflevector(r, Lanes{0, 0}, I, J);
+#else
+  return __builtin_shuffle(r, Lanes{0, 0}, Lanes{I, J});
+#endif
+}
+
 template <int N>
 [[gnu::always_inline]] inline Lanes lanesUp(Lanes r) {
   static_assert(N > 0 && N < 64);
-  // {0, r[0]}
-#if defined(__clang__)
-  const Lanes carry = __builtin_shufflevector(r, Lanes{0, 0}, 2, 0);
-#else
-  const Lanes carry = __builtin_shuffle(r, Lanes{0, 0}, Lanes{2, 0});
-#endif
-  return (r << N) | (carry >> (64 - N));
+  return (r << N) | (lanesPicked<2, 0>(r) >> (64 - N));
 }
 
 template <int N>
 [[gnu::always_inline]] inline Lanes lanesDown(Lanes r) {
   static_assert(N > 0 && N < 64);
-  // {r[1], 0}
-#if defined(__clang__)
-  const Lanes carry = __builtin_shufflevector(r, Lanes{0, 0}, 1, 2);
-#else
-  const Lanes carry = __builtin_shuffle(r, Lanes{0, 0}, Lanes{1, 2});
-#endif
-  return (r >> N) | (carry << (64 - N));
+  return (r >> N) | (lanesPicked<1, 2>(r) << (64 - N));
 }
 
 // kindMovesOf in the two halves.

@@ -166,8 +166,8 @@ class StoneGenerator : public foundation::Object, public IStoneGenerator {
   // those. A derived class that keeps them says so.
   virtual bool offersAsBase() const;
   // Whether no group has a counted item, so that the base class's offers to
-  // the available counters take no stone (StoneGeneratorOffers.h). With
-  // `walk`, each group's items are walked instead of its kept count.
+  // the available counters take no stone (StoneGeneratorOffers.h). ByWalk
+  // walks each group's items instead of reading its kept count.
   bool offersToNone() const;
   bool offersToNoneByWalk() const;
 
@@ -215,6 +215,10 @@ class StoneGenerator : public foundation::Object, public IStoneGenerator {
 
  private:
   INJECT_DECLARE();
+
+  // offersToNone with the group's answer Counts.
+  template <bool (StoneGeneratorGroup::*Counts)() const>
+  bool offersToNoneBy() const;
 
   // Special group of (x, y), else its fall group for the current camera.
   StoneGeneratorGroup& fallGroup(int x, int y);

@@ -8,24 +8,21 @@ namespace vantrel::game::stoneGenerators {
 
 // The groups the offers ask, in their order: the common one, the special
 // ones, the cameras'.
-inline bool StoneGenerator::offersToNone() const {
+template <bool (StoneGeneratorGroup::*Counts)() const>
+inline bool StoneGenerator::offersToNoneBy() const {
   if (!_stoneItemsCommon) return true;
-  if (_stoneItemsCommon->countsAvailable()) return false;
+  if (((*_stoneItemsCommon).*Counts)()) return false;
   for (const GroupPtr& group : _stoneItemsSpecialArr)
-    if (group->countsAvailable()) return false;
+    if (((*group).*Counts)()) return false;
   for (const auto& camera : _stoneItemsCommonForCameras)
-    if (camera->group->countsAvailable()) return false;
+    if (((*camera->group).*Counts)()) return false;
   return true;
 }
 
+inline bool StoneGenerator::offersToNone() const { return offersToNoneBy<&StoneGeneratorGroup::countsAvailable>(); }
+
 inline bool StoneGenerator::offersToNoneByWalk() const {
-  if (!_stoneItemsCommon) return true;
-  if (_stoneItemsCommon->countedByWalk()) return false;
-  for (const GroupPtr& group : _stoneItemsSpecialArr)
-    if (group->countedByWalk()) return false;
-  for (const auto& camera : _stoneItemsCommonForCameras)
-    if (camera->group->countedByWalk()) return false;
-  return true;
+  return offersToNoneBy<&StoneGeneratorGroup::countedByWalk>();
 }
 
 }  // namespace vantrel::game::stoneGenerators
