@@ -75,7 +75,8 @@ HintedRun playByHints(int number, int seed, int moves, bool shortcuts) {
   return run;
 }
 
-// Plain, chests and painted cells, chests with ghosts and painted cells.
+// Plain, chests and painted cells, chests with ghosts and painted cells,
+// platforms moving every move.
 TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
   int skipped = 0;
   int shortened = 0;
@@ -85,7 +86,9 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
   // Level 20's chests stand all game: its copy serves shortened alignments
   // only because chests do.
   int chestsShortened = 0;
-  for (int number : {4, 20, 69}) {
+  // Level 61's copy follows the cells its platforms carried.
+  int platformsFollowed = 0;
+  for (int number : {4, 20, 69, 61}) {
     SCOPED_TRACE("level " + std::to_string(number));
     const HintedRun fast = playByHints(number, 5, 4, true);
     const HintedRun full = playByHints(number, 5, 4, false);
@@ -100,6 +103,7 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
     skipped += fast.skipped;
     shortened += fast.shortened;
     if (number == 20) chestsShortened = fast.shortened;
+    if (number == 61) platformsFollowed = fast.followed;
     followed += fast.followed;
     betweenTrials += fast.betweenTrials;
     firstSkipped += static_cast<int>(std::count(fast.allSkipped.begin(), fast.allSkipped.end(), true));
@@ -110,6 +114,8 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
   EXPECT_GT(betweenTrials, 0);
   EXPECT_GT(firstSkipped, 0);
   EXPECT_GT(chestsShortened, 0);
+  // Each of the four moves carries cells: every analysis start follows.
+  EXPECT_GE(platformsFollowed, 4);
 }
 
 }  // namespace

@@ -175,6 +175,7 @@ void CloneGameBuilder::start() {
   _plainChests = _chestController != nullptr && typeid(*_chestController) == typeid(controllers::ChestController);
   _cloneTimeline->setTimeLine(_timeline);
   _selectCache.reserve(static_cast<std::size_t>(_field->width() * _field->height()));
+  _freshCache.reserve(_selectCache.capacity());
 }
 
 void CloneGameBuilder::startCreateCombinationData(const std::shared_ptr<Combination>& combination) {
@@ -419,6 +420,58 @@ bool CloneGameBuilder::selectionKept() const {
          area->boundsX() == _keptArea[2] && area->boundsY() == _keptArea[3];
 }
 
+bool CloneGameBuilder::selectionReplaced() {
+  // Only the real table had cells written (a platform carried some): the
+  // copy's cells stand, and when the board's selection names the same places
+  // the copy's cells at them are the kept ones. The slots whose cell changed
+  // are rebound, and so marked, by the sync that binds them.
+  const FieldTable* table = _field->table();
+  const FieldTable* copyTable = _cloneField->table();
+  if (!_selectionKept || table == nullptr || table != _keptTable || copyTable != _keptCopyTable ||
+      copyTable->cellWrites() != _keptCopyWrites)
+    return false;
+  const selector::Area* area = table->activeArea().get();
+  if (area == nullptr || area->posX() != _keptArea[0] || area->posY() != _keptArea[1] ||
+      area->boundsX() != _keptArea[2] || area->boundsY() != _keptArea[3])
+    return false;
+  // The selection walks the same places while the table and its areas stand;
+  // it named a cell at each of them, so it names every one that still holds
+  // a cell.
+  if (!_keptEveryPlace) return false;
+  const std::size_t count = _cloneCells.size();
+  _freshCache.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    const GameCell* copy = _cloneCells[i];
+    GameCell* real = table->getCell(copy->posX(), copy->posY());
+    if (real == nullptr || !real->getStone()) return false;
+    _freshCache.push_back(real);
+  }
+  // Its marks read first, the rebound slots among them.
+  _field->table()->compactBoard().sync(*_field->table());
+#ifdef M3_ALIGN_CHECK
+  // The test build selects afresh and checks it found the same cells, and
+  // that each changed cell's slot is marked.
+  static thread_local std::vector<GameCell*> fresh;
+  fresh.clear();
+  _field->table()->selectCells(&selector(), selector::SelectType::ACTIVE_FIELD, nullptr, fresh);
+  if (fresh != _freshCache) {
+    std::fprintf(stderr, "CloneGameBuilder: a selection taken by the kept places was not the board's\n");
+    std::abort();
+  }
+  const CompactBoard& board = _field->table()->compactBoard();
+  for (std::size_t i = 0; i < count; ++i) {
+    const GameCell* real = _freshCache[i];
+    if (real != _selectCache[i] && board.bound(*_field->table()) &&
+        (board.writtenRow(real->posY()) & (std::uint64_t{1} << real->posX())) == 0) {
+      std::fprintf(stderr, "CloneGameBuilder: a cell written into the board left its slot unmarked\n");
+      std::abort();
+    }
+  }
+#endif
+  _selectCache.swap(_freshCache);
+  return true;
+}
+
 void CloneGameBuilder::keepSelection() {
   const FieldTable* table = _field->table();
   const FieldTable* copyTable = _cloneField->table();
@@ -452,11 +505,15 @@ bool CloneGameBuilder::alignWritten() {
   // tables, and every slot the real board's writers marked since then in its
   // written slots (its cells bound throughout, no stone with two holders).
   if (!_useShortcuts || !_realBound || !_game->touchable() || _cloneTimeline == nullptr ||
-      _cloneTimeline->changes() != _copyChanges || !selectionKept())
+      _cloneTimeline->changes() != _copyChanges)
     return false;
   FieldTable* table = _field->table();
-  if (table == nullptr || CompactBoard::unlinkedHolders() != 0 || !table->compactBoard().bound(*table)) return false;
+  if (table == nullptr || CompactBoard::unlinkedHolders() != 0) return false;
+  const bool kept = selectionKept();
+  if (!kept && !selectionReplaced()) return false;
+  if (!table->compactBoard().bound(*table)) return false;
   if (!_game->alignWritten(_selectCache, _cloneCells, *_counter, table->compactBoard())) return false;
+  if (!kept) keepSelection();
   alignShared();
   startRealJournal();
   finishAlignment();
@@ -477,7 +534,9 @@ bool CloneGameBuilder::configureFully() {
     _selectCache.clear();
     if (_field->table() != nullptr)
       _field->table()->selectCells(&selector(), selector::SelectType::ACTIVE_FIELD, nullptr, _selectCache);
+    const std::size_t walked = _selectCache.size();
     std::erase(_selectCache, nullptr);
+    _keptEveryPlace = _selectCache.size() == walked;
     if (!alignable()) return false;
     keepSelection();
     _cellsWholeCopy = false;

@@ -234,7 +234,14 @@ class CloneGameBuilder : public foundation::Object {
   // last alignment found them while neither table has had a cell object
   // written and the active area stands where it stood.
   bool selectionKept() const;
+  // Where only the real table had cells written since: the board's
+  // selection taken afresh, when it names the kept places, each holding a
+  // stone (false, with the kept selection as it was, otherwise).
+  bool selectionReplaced();
   void keepSelection();
+  std::vector<GameCell*> _freshCache;
+  // The kept selection found a cell at every place it walked.
+  bool _keptEveryPlace = false;
   bool _selectionKept = false;
   const FieldTable* _keptTable = nullptr;
   const FieldTable* _keptCopyTable = nullptr;
