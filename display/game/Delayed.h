@@ -116,9 +116,10 @@ class Delayed {
     Owned& operator=(const Owned&) = delete;
 
     void call(float delay) {
-      // Free: neither waiting nor kept by the step that fired it.
+      // Free: neither waiting nor kept by the step that fired it (the one
+      // firing now is taken again from its own callback).
       for (const auto& c : _calls)
-        if (c.use_count() == 1) {
+        if (c->free(c.use_count())) {
           c->start(delay);
           return;
         }

@@ -30,7 +30,9 @@ void OwnedCall::start(float delay) {
   // never needs (the roots are there, it is in no list and never paused).
   if (core::SimpleTimeline* root = _rootTimeline.get();
       root != nullptr && timeline == nullptr && !root->_sortChildren && !_paused && !vars->paused && !vars->useFrames)
-    root->_appendOwned(this, std::static_pointer_cast<core::Animation>(shared_from_this()));
+    // The hold a call firing keeps over its callback serves for the join.
+    root->_appendOwned(this, _listHold ? std::move(_listHold)
+                                       : std::static_pointer_cast<core::Animation>(shared_from_this()));
   else
     _attach();
 #ifdef M3_OWNED_CALL_CHECK
@@ -100,13 +102,26 @@ void OwnedCall::render(float time, bool suppressEvents, bool) {
   _rawPrevTime = time;
   _gc = true;
   _active = false;
-  if (timeline) timeline->_remove(this, true);
+  // Off the root it keeps its own hold over the callback, which mostly
+  // starts it again at once (a timer's next tick): then it joins the root's
+  // end without going through the step's kept list. Otherwise the hold goes
+  // there after the callback, as a leave's does.
+  if (core::SimpleTimeline* const root = _rootTimeline.get(); timeline != nullptr && timeline == root)
+    root->_unlinkOwned(this, true);
+  else if (timeline)
+    timeline->_remove(this, true);
 #ifdef M3_OWNED_CALL_CHECK
   _firedStart = _started;
   _firedFrame = _rootFrame;
   _shadow = nullptr;
 #endif
-  if (!suppressEvents && _call) _call();
+  if (!suppressEvents && _call) {
+    const bool outer = _firing;
+    _firing = true;
+    _call();
+    _firing = outer;
+  }
+  if (_listHold && timeline == nullptr) _keepUntilStepEnds(std::move(_listHold));
 }
 
 }  // namespace tween

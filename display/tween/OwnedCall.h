@@ -28,11 +28,19 @@ class OwnedCall final : public core::Animation {
   // time, where the two would put it. False (nothing done) otherwise.
   bool restart(float delay);
   bool waiting() const { return timeline != nullptr; }
+  // Whether a start may take it, its owner's count of it being `uses`: held
+  // by the owner alone, or firing off the root and held besides only by
+  // itself (its callback starting it again puts it where a fresh call
+  // would go).
+  bool free(long uses) const {
+    return uses == 1 || (uses == 2 && _firing && timeline == nullptr && _listHold.get() == this);
+  }
 
   void render(float time, bool suppressEvents, bool force) override;
 
  private:
   core::TweenCallback _call;
+  bool _firing = false;
 #ifdef M3_OWNED_CALL_CHECK
   // An engine delayed call started alongside, which must fire on the step
   // this one fires.

@@ -3,6 +3,11 @@
 #include "foundation/misc/MersenneTwist.h"
 
 #include <random>
+#ifdef M3_PICK_DRAWS_CHECK
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#endif
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -34,23 +39,87 @@ double GlobalRandom::fraction(IRandomSource* source) {
 
 double GlobalRandom::nextDouble() { return drawDouble(); }
 
+namespace {
+
+// A draw's value m / 2^53 against 1/k is m against (1/k) * 2^53 (both sides
+// scaled by a power of two, exactly: m is below 2^53), and so, m being whole,
+// m against that bound rounded up.
+inline std::uint64_t drawBound(std::size_t k) {
+  const double bound = (1.0 / static_cast<double>(k)) * 9007199254740992.0;
+  const auto whole = static_cast<std::uint64_t>(bound);
+  return static_cast<double>(whole) == bound ? whole : whole + 1;
+}
+
+// The bounds of the lists an idle tick picks from (a board's places), made
+// once.
+constexpr std::size_t KNOWN_BOUNDS = 512;
+const std::uint64_t* drawBounds() {
+  static const auto bounds = [] {
+    static std::uint64_t table[KNOWN_BOUNDS];
+    for (std::size_t k = 1; k < KNOWN_BOUNDS; ++k) table[k] = drawBound(k);
+    return table;
+  }();
+  return bounds;
+}
+
+inline std::uint64_t drawValue(std::uint64_t a, std::uint64_t b) { return ((a >> 5) << 26) | (b >> 6); }
+
+}  // namespace
+
 std::size_t GlobalRandom::pickOne(std::size_t n) {
-  // The draws in a row here, inline: an idle tick picks from a few dozen.
   GlobalRandom& random = instance();
-  for (std::size_t k = n; k > 0; --k) {
-    // drawDouble's two words (taken together while both are in the state).
-    std::uint64_t a, b;
-    if (random._index + 2 <= N) {
-      a = random._tempered[random._index];
-      b = random._tempered[random._index + 1];
-      random._index += 2;
-    } else {
-      a = random.word();
-      b = random.word();
+#ifdef M3_PICK_DRAWS_CHECK
+  // The test build also picks the long way, from a copy of the source, and
+  // stops where the index or the stream after it differ.
+  GlobalRandom copy = random;
+  const std::size_t expected = copy.pickOneByDraws(n);
+  const std::size_t picked = random.pickOneInRuns(n);
+  if (picked != expected || copy._index != random._index ||
+      std::memcmp(copy._mt, random._mt, sizeof random._mt) != 0) {
+    std::fprintf(stderr, "random: the pick of one from %zu took %zu, the draws one by one %zu\n", n, picked,
+                 expected);
+    std::abort();
+  }
+  return picked;
+#else
+  return random.pickOneInRuns(n);
+#endif
+}
+
+std::size_t GlobalRandom::pickOneInRuns(std::size_t n) {
+  // An idle tick picks from a few dozen: the draws that lie in the tempered
+  // state are taken in runs, each against its bound from the table.
+  if (n >= KNOWN_BOUNDS) return pickOneByDraws(n);
+  const std::uint64_t* const bounds = drawBounds();
+  std::size_t k = n;
+  while (k > 0) {
+    if (_index + 2 > N) {
+      // A draw across a refill: its words one at a time.
+      const std::uint64_t a = word();
+      const std::uint64_t b = word();
+      if (drawValue(a, b) < bounds[k]) return k - 1;
+      --k;
+      continue;
     }
-    // Its value m / 2^53 against 1/k, as m against (1/k) * 2^53: both sides
-    // scaled by a power of two, exactly (m is below 2^53).
-    const std::uint64_t m = (a >> 5) * 67108864u + (b >> 6);
+    const std::uint32_t* at = _tempered + _index;
+    const std::size_t pairs = static_cast<std::size_t>(N - _index) / 2;
+    const std::size_t stop = k > pairs ? k - pairs : 0;
+    for (; k > stop; --k, at += 2)
+      if (drawValue(at[0], at[1]) < bounds[k]) {
+        _index = static_cast<int>(at + 2 - _tempered);
+        return k - 1;
+      }
+    _index = static_cast<int>(at - _tempered);
+  }
+  return n;
+}
+
+std::size_t GlobalRandom::pickOneByDraws(std::size_t n) {
+  // A draw against 1/k for k from n down until one falls below.
+  for (std::size_t k = n; k > 0; --k) {
+    const std::uint64_t a = word();
+    const std::uint64_t b = word();
+    const std::uint64_t m = drawValue(a, b);
     if (static_cast<double>(static_cast<std::int64_t>(m)) < (1.0 / static_cast<double>(k)) * 9007199254740992.0)
       return k - 1;
   }

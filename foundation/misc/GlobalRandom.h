@@ -36,6 +36,9 @@ class GlobalRandom : public IRandomSource {
  private:
   GlobalRandom();
   double drawDouble();
+  // pickOne's draws taken in runs from the tempered state, and one by one.
+  std::size_t pickOneInRuns(std::size_t n);
+  std::size_t pickOneByDraws(std::size_t n);
   std::uint32_t word();
   void refill();
 

@@ -102,8 +102,9 @@ void SimpleTimeline::renderKeepingLook(float time) {
         const float total = child->_dirty ? child->getTotalDuration() : child->_totalDuration;
         child->render(total - (time - child->_startTime) * child->_timeScale, false, false);
       }
-      // Still in the list, it may render again.
-      if (child->timeline == this) walkBroken = true;
+      // Still in the list, it may render again, unless it waits for a start
+      // ahead (one that joined again): its changes were told.
+      if (child->timeline == this && (child->_active || !(time < child->_wake))) walkBroken = true;
     } else if (child->_wake < _lookDue) {
       _lookDue = child->_wake;
     }

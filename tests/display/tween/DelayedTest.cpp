@@ -122,7 +122,7 @@ TEST_F(DelayedCalls, KillTweensOfStopsEveryTweenOfTheObject) {
 
 TEST_F(DelayedCalls, OwnedCallsFireOnTheStepsAndInThePlacesOfEngineCallsUntilCancelled) {
   // Each side starts its next call from its callback; the owned side's
-  // object is still kept by the step that fired it, and is used again later.
+  // object is taken again from its own callback, while the step is on.
   std::vector<std::string> order;
   int frame = 0;
   Delayed::Owned* self = nullptr;

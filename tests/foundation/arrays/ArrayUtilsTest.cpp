@@ -340,7 +340,8 @@ TEST(GlobalRandom, DrawsAsTheStandardEngineWithTheSameSeed) {
 
 // The pick of one in a row must be fillRandomVec's pick of one from the
 // instance: the same index and the same draws, so the stream goes on alike
-// (lists of every length across refills, the empty list drawing nothing).
+// (lists of every length across refills, the empty list drawing nothing,
+// lists longer than a refill's draws).
 TEST(GlobalRandom, PickOfOneDrawsAsTheSamplingOfOne) {
   using vantrel::misc::GlobalRandom;
   auto& g = GlobalRandom::instance();
@@ -350,7 +351,7 @@ TEST(GlobalRandom, PickOfOneDrawsAsTheSamplingOfOne) {
     for (int pass = 0; pass < 2; ++pass) {
       g.seed(seed);
       for (std::size_t i = 0; i < 600; ++i) {
-        const std::size_t n = i % 70;
+        const std::size_t n = i % 50 == 7 ? 300 + i : i % 70;
         if (pass == 0) {
           std::vector<std::size_t> from(n), dest;
           for (std::size_t k = 0; k < n; ++k) from[k] = k;

@@ -65,36 +65,45 @@ struct WalkRange {
 
 struct PlainOut {
   game::GameStone** at;
-  void put(game::GameStone* stone, bool keep) {
+  game::GameStone** const from;
+  std::size_t size() const { return static_cast<std::size_t>(at - from); }
+  // Written whether kept or not, the place taken only when kept.
+  bool put(game::GameStone* stone, bool keep) {
     *at = stone;
     at += keep ? 1 : 0;
+    return keep;
   }
 };
 
 struct VectorOut {
   std::vector<game::GameStone*>& list;
-  void put(game::GameStone* stone, bool keep) {
+  std::size_t size() const { return list.size(); }
+  bool put(game::GameStone* stone, bool keep) {
     if (keep) list.push_back(stone);
+    return keep;
   }
 };
 
+// A cell's colour is one of the two colours or none (the two are the only
+// ones made), so a colour there is a coloured cell.
 template <class Out, class Keep>
 void walkColours(const WalkRange& range, Out& out, std::size_t& candidates, Keep keep) {
-  const game::CellColor* const light = game::CellColor::LIGHT;
-  const game::CellColor* const darkness = game::CellColor::DARKNESS;
-  std::size_t counted = 0;
+  // The counted stones are those put and those passed over: the latter
+  // (stones of the pass) counted apart.
+  const std::size_t before = out.size();
+  std::size_t passed = 0;
+  const std::size_t column = static_cast<std::size_t>(range.y1 - range.y0) * range.stride;
   for (int x = range.x0; x < range.x1; ++x) {
     const game::GameCellPtr* at = range.grid + x + static_cast<std::size_t>(range.y0) * range.stride;
-    for (int y = range.y0; y < range.y1; ++y, at += range.stride) {
+    for (const game::GameCellPtr* const end = at + column; at != end; at += range.stride) {
       const game::GameCell* cell = at->get();
-      if (!cell || (cell->cellColor != light && cell->cellColor != darkness) || cell->isNull) continue;
+      if (!cell || cell->cellColor == nullptr || cell->isNull) continue;
       game::GameStone* stone = cell->getStone().get();
       if (!stone || game::stones::destroyed(*stone)) continue;
-      ++counted;
-      out.put(stone, keep(stone));
+      passed += out.put(stone, keep(stone)) ? 0 : 1;
     }
   }
-  candidates += counted;
+  candidates += out.size() - before + passed;
 }
 
 }  // namespace
@@ -237,7 +246,7 @@ bool ColorAnimations::unusedOnColours() {
       // Room for every place (kept from the ticks before): written through a
       // plain pointer and cut back.
       _left.resize(places);
-      PlainOut out{_left.data()};
+      PlainOut out{_left.data(), _left.data()};
       if (_stonesUses.empty())
         walkColours(range, out, candidates, any);
       else
