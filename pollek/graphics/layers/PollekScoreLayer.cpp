@@ -31,11 +31,21 @@ std::shared_ptr<PollekComplement> PollekScoreLayer::createComplement(const Compl
   return std::make_shared<PollekComplement>(data);
 }
 
+std::shared_ptr<PollekComplement>& PollekScoreLayer::cachedComplement(const ComplementData& data) {
+  std::shared_ptr<PollekComplement>& banner = _complementCache["Complements_" + std::to_string(data.id())];
+  if (!banner) banner = createComplement(data);
+  return banner;
+}
+
+void PollekScoreLayer::prepareComplements() {
+  if (isEditor()) return;
+  for (const ComplementData* data : getComplements())
+    if (data) cachedComplement(*data);
+}
+
 void PollekScoreLayer::showComplementInternal(const ComplementData& data, const foundation::geom::Point& start,
                                               const foundation::geom::Point& /*end*/, float /*time*/) {
-  const std::string key = "Complements_" + std::to_string(data.id());
-  std::shared_ptr<PollekComplement>& banner = _complementCache[key];
-  if (!banner) banner = createComplement(data);
+  const std::shared_ptr<PollekComplement>& banner = cachedComplement(data);
   if (!banner) return;
   banner->x(start.x);
   banner->y(start.y);
@@ -45,7 +55,9 @@ void PollekScoreLayer::showComplementInternal(const ComplementData& data, const 
 }
 
 INJECT_EXTERNAL_CLASS(PollekScoreLayer, "com.tramlo.pollek.graphics.layers.PollekScoreLayer",
-                      "com.tramlo.vantrel.graphics.layers.ScoreLayer", nullptr)
-    .ctor<>();
+                      "com.tramlo.vantrel.graphics.layers.ScoreLayer",
+                      R"({"methods":[{"name":"prepareComplements","metadata":[{"name":"PC","value":[]}],"type":null}]})")
+    .ctor<>()
+    .method("prepareComplements", &PollekScoreLayer::prepareComplements);
 
 }  // namespace pollek::graphics::layers
