@@ -25,6 +25,8 @@ class PollekScoreLayer : public vantrel::graphics::layers::ScoreLayer {
   const Complements& getComplements() override;
   // Builds the combo banners not built yet (none in the editor, which shows no praise).
   void prepareComplements();
+  // Whether the check build builds a banner beside the kept one at each show.
+  static bool remakesBanners();
   void showComplementInternal(const vantrel::graphics::layers::ComplementData& data,
                               const foundation::geom::Point& start, const foundation::geom::Point& end,
                               float time) override;
