@@ -142,9 +142,9 @@ TEST(WarmMoveAllocation, TheSwapOfAWarmMoveOnPlainDemoLevelsAllocatesNothingBesi
 TEST(WarmMoveAllocation, APraiseBannerShownOnAWarmBoardAllocatesNothing) {
   PlayedLevel played(*demoLevel(4), 4, 7);
   played.settle();
-  auto scores = std::dynamic_pointer_cast<pollek::graphics::layers::PollekScoreLayer>(
-      played.injector->getInstance<vantrel::graphics::layers::ScoreLayer>());
-  ASSERT_TRUE(scores);
+  // The layer the level's actions show their praise on.
+  auto* scores = dynamic_cast<pollek::graphics::layers::PollekScoreLayer*>(played.factory->scoreLayer);
+  ASSERT_NE(scores, nullptr);
   const auto& cache = scores->complementCache();
   ASSERT_EQ(cache.size(), 4u);
   std::vector<const void*> built;
