@@ -75,8 +75,9 @@ GameStone::~GameStone() {
   for (auto& list : listPrepareEffects) PrepareLists::give(list);
   PrepareListLists::give(listPrepareEffects);
   checkKeptRules(*this);
-  // Most stones end without a fall path.
+  // Most stones end without a fall path, or a belt's.
   if (movePath.capacity() != 0) PathItemPool::keepList(movePath);
+  if (conveurMove.capacity() != 0) PathItemPool::keepBeltList(conveurMove);
 }
 
 namespace {

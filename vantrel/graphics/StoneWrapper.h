@@ -6,6 +6,7 @@
 #include "display/display/Sprite.h"
 #include "foundation/Callback.h"
 #include "foundation/geom/Point.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/graphics/ClockTimer.h"
 
 namespace foundation::events {
@@ -43,6 +44,9 @@ class StoneWrapper : public lumen::display::Sprite {
   static constexpr int MIN_AMBER_INVISIBLE_LEVEL = 3;
   using GfxPtr = std::shared_ptr<gfx::BaseStoneGfx>;
   using BlockerPtr = std::shared_ptr<gfx::StoneBlockerGfx>;
+  // Kind key → overlay; its entries come from the recycler, as overlays come and go every move.
+  using Blockers = std::map<std::string, BlockerPtr, std::less<std::string>,
+                            foundation::memory::RecyclingAllocator<std::pair<const std::string, BlockerPtr>>>;
   using AnimatorPtr = std::shared_ptr<wrapperAnimators::IWrapperAnimator>;
 
   StoneWrapper(std::shared_ptr<game::GameStone> stone, layers::StoneLayer* layer,
@@ -68,7 +72,7 @@ class StoneWrapper : public lumen::display::Sprite {
   virtual float explode(bool byStep);
   virtual void onExplodeComplete();
   virtual void setCapture(bool selected);
-  virtual const std::map<std::string, BlockerPtr>& getBlockers() const { return _blockers; }
+  virtual const Blockers& getBlockers() const { return _blockers; }
   virtual const GfxPtr& view() const { return _view; }
   virtual const GfxPtr& fakeView() const { return _fakeView; }
   virtual void createFakeTeleportView(const game::PathItem& target, bool clipped);
@@ -116,7 +120,7 @@ class StoneWrapper : public lumen::display::Sprite {
   GfxPtr _view;
   GfxPtr _fakeView;
   bool _clipped = false;
-  std::map<std::string, BlockerPtr> _blockers;
+  Blockers _blockers;
   std::shared_ptr<game::GameStone> _stone;
   const game::StoneType* _stoneType = nullptr;
   const game::StoneEffect* _stoneEffect = nullptr;

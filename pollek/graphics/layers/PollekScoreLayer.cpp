@@ -1,5 +1,13 @@
 #include "pollek/graphics/layers/PollekScoreLayer.h"
 
+#ifdef M3_PRAISE_READY_CHECK
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "display/text/TextField.h"
+#endif
+
 #include "inject/reflection/ClassBuilder.h"
 #include "pollek/graphics/layers/PollekComplement.h"
 #include "vantrel/graphics/layers/ComplementData.h"
@@ -7,6 +15,37 @@
 namespace pollek::graphics::layers {
 
 using vantrel::graphics::layers::ComplementData;
+
+#ifdef M3_PRAISE_READY_CHECK
+namespace {
+// What a banner shows: its clip, its text and the text's parts.
+std::string shownBy(const PollekComplement& banner) {
+  std::string out = banner.clip() ? "clip" : "no clip";
+  const auto& text = banner.text();
+  if (!text) return out + ", no text";
+  out += ", text of " + std::to_string(text->numChildren());
+  for (const char* name : {"tfLabel", "tfLabel_down", "Glow_1"}) {
+    lumen::display::DisplayObject* part = text->getNamedObject(name);
+    out += std::string(", ") + name + (part ? "" : " none");
+    if (auto* field = dynamic_cast<lumen::text::TextField*>(part)) out += " \"" + field->text() + "\"";
+  }
+  return out;
+}
+
+// A banner built earlier (as the layer was made, or at an earlier show)
+// shows what one built now would.
+void checkReady(const PollekComplement& banner, const ComplementData& data) {
+  auto now = std::make_shared<PollekComplement>(data);
+  const std::string kept = shownBy(banner);
+  const std::string fresh = shownBy(*now);
+  now->dispose();
+  if (kept == fresh) return;
+  std::fprintf(stderr, "praise banner %d: the one built earlier shows [%s], one built now [%s]\n", data.id(),
+               kept.c_str(), fresh.c_str());
+  std::abort();
+}
+}  // namespace
+#endif
 
 PollekScoreLayer::PollekScoreLayer() = default;
 PollekScoreLayer::~PollekScoreLayer() = default;
@@ -31,12 +70,33 @@ std::shared_ptr<PollekComplement> PollekScoreLayer::createComplement(const Compl
   return std::make_shared<PollekComplement>(data);
 }
 
+std::shared_ptr<PollekComplement>& PollekScoreLayer::cachedComplement(const ComplementData& data) {
+  std::shared_ptr<PollekComplement>& banner = _complementCache["Complements_" + std::to_string(data.id())];
+  if (!banner) banner = createComplement(data);
+  return banner;
+}
+
+void PollekScoreLayer::prepareComplements() {
+  if (isEditor()) return;
+  for (const ComplementData* data : getComplements())
+    if (data) cachedComplement(*data);
+}
+
+bool PollekScoreLayer::remakesBanners() {
+#ifdef M3_PRAISE_READY_CHECK
+  return true;
+#else
+  return false;
+#endif
+}
+
 void PollekScoreLayer::showComplementInternal(const ComplementData& data, const foundation::geom::Point& start,
                                               const foundation::geom::Point& /*end*/, float /*time*/) {
-  const std::string key = "Complements_" + std::to_string(data.id());
-  std::shared_ptr<PollekComplement>& banner = _complementCache[key];
-  if (!banner) banner = createComplement(data);
+  const std::shared_ptr<PollekComplement>& banner = cachedComplement(data);
   if (!banner) return;
+#ifdef M3_PRAISE_READY_CHECK
+  checkReady(*banner, data);
+#endif
   banner->x(start.x);
   banner->y(start.y);
   // Behind the score texts.
@@ -45,7 +105,9 @@ void PollekScoreLayer::showComplementInternal(const ComplementData& data, const 
 }
 
 INJECT_EXTERNAL_CLASS(PollekScoreLayer, "com.tramlo.pollek.graphics.layers.PollekScoreLayer",
-                      "com.tramlo.vantrel.graphics.layers.ScoreLayer", nullptr)
-    .ctor<>();
+                      "com.tramlo.vantrel.graphics.layers.ScoreLayer",
+                      R"({"methods":[{"name":"prepareComplements","metadata":[{"name":"PC","value":[]}],"type":null}]})")
+    .ctor<>()
+    .method("prepareComplements", &PollekScoreLayer::prepareComplements);
 
 }  // namespace pollek::graphics::layers

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/LogWatch.h"
 #include "foundation/MemoryLog.h"
+#include "pollek/graphics/layers/PollekScoreLayer.h"
 #include "pollek/support/PlayedLevel.h"
 #include "support/CountingAllocator.h"
 #include "vantrel/analytics/CategoryLevels.h"
@@ -17,6 +19,7 @@
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
+#include "vantrel/graphics/layers/ScoreLayer.h"
 
 namespace {
 
@@ -132,6 +135,32 @@ TEST(WarmMoveAllocation, TheSwapOfAWarmMoveOnPlainDemoLevelsAllocatesNothingBesi
   // is shown, not judged here: bench_move_allocations counts it per level.
   RecordProperty("allocationsPerWarmMove", static_cast<int>(made / moves));
   RecordProperty("hintsAllocationsAtTheCycleStartPerSwap", static_cast<int>(hinted / moves));
+}
+
+// A level's combo banners are built with its score layer, before the first
+// move: a praise on a warm board builds none and allocates nothing.
+TEST(WarmMoveAllocation, APraiseBannerShownOnAWarmBoardAllocatesNothing) {
+  PlayedLevel played(*demoLevel(4), 4, 7);
+  played.settle();
+  // The layer the level's actions show their praise on.
+  auto* scores = dynamic_cast<pollek::graphics::layers::PollekScoreLayer*>(played.factory->scoreLayer);
+  ASSERT_NE(scores, nullptr);
+  const auto& cache = scores->complementCache();
+  ASSERT_EQ(cache.size(), 4u);
+  std::vector<const void*> built;
+  for (const char* key : {"Complements_1", "Complements_2", "Complements_3", "Complements_4"}) {
+    ASSERT_EQ(cache.count(key), 1u) << key;
+    built.push_back(cache.at(key).get());
+  }
+  if (pollek::graphics::layers::PollekScoreLayer::remakesBanners()) GTEST_SKIP() << "the check build builds one beside";
+  // The first show gives the layer's child list its room.
+  scores->showComplement(10000);
+  const long before = allocations.load();
+  for (const int combo : {2500, 5000, 7500, 10000}) scores->showComplement(combo);
+  EXPECT_EQ(allocations.load() - before, 0);
+  std::size_t i = 0;
+  for (const char* key : {"Complements_1", "Complements_2", "Complements_3", "Complements_4"})
+    EXPECT_EQ(cache.at(key).get(), built[i++]) << key;
 }
 
 }  // namespace

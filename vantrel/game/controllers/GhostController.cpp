@@ -343,7 +343,7 @@ bool GhostController::relocateGhostsHideOld() {
   _ghostsScratch.clear();
   if (_teleportingOutGhosts.empty()) return false;
   if (_timeline)
-    _timeline->addAction(std::make_shared<timeline::actions::view::GhostHideOldAction>(_teleportingOutGhosts), 0);
+    _timeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::GhostHideOldAction>(_teleportingOutGhosts), 0);
   return true;
 }
 

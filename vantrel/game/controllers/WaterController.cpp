@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/CompactBoard.h"
@@ -169,7 +170,7 @@ void WaterController::destroyInks(const StoneList& stones) {
     washed.push_back(cell);
   }
   if (washed.empty() || !_timeline) return;
-  _timeline->addAction(std::make_shared<actions::view::UpdateCellsAction>(std::move(washed)), 0);
+  _timeline->addAction(foundation::memory::makeRecycled<actions::view::UpdateCellsAction>(std::move(washed)), 0);
   // The ink goal reads the total: the washed cells leave it now, not at the
   // next hit.
   if (_timeline->factory && _timeline->factory->inkController)
@@ -182,15 +183,18 @@ std::string WaterController::internalExecuteCycleEndMechanic() {
   if (_fillWaterStones.empty()) return NONE;
   const std::string key = waterKey();
   if (_timeline)
-    _timeline->addAction(
-        std::make_shared<actions::view::UpdateCounterAction>(key, static_cast<int>(_fillWaterStones.size())), 0);
+    _timeline->addAction(foundation::memory::makeRecycled<actions::view::UpdateCounterAction>(
+                             key, static_cast<int>(_fillWaterStones.size())),
+                         0);
   destroyInks(_fillWaterStones);
   if (_timeline) {
-    StoneList fresh;
+    // The action copies the new water into a list of its own.
+    _freshStones.clear();
     for (const auto& stone : _fillWaterStones)
-      if (stone->getLevel() == 1) fresh.push_back(stone);
-    _timeline->addAction(std::make_shared<actions::BlockersUpdateBossHealthAction>(key, std::move(fresh)), 0);
-    _timeline->addAction(std::make_shared<actions::view::UpdateStonesAction>(_fillWaterStones), 0);
+      if (stone->getLevel() == 1) _freshStones.push_back(stone);
+    _timeline->addAction(foundation::memory::makeRecycled<actions::BlockersUpdateBossHealthAction>(key, _freshStones), 0);
+    _freshStones.clear();
+    _timeline->addAction(foundation::memory::makeRecycled<actions::view::UpdateStonesAction>(_fillWaterStones), 0);
   }
   return NONE;
 }
@@ -205,7 +209,7 @@ void WaterController::updateWaterCount(bool force, bool onInitialise) {
   if (_counter) _counter->setCounterValue(key, n);
   if (_bossFight && _bossFight->isBossLevel())
     if (auto bossCounter = _bossFight->bossCounter()) bossCounter->setCounterValue(key, n);
-  if (!onInitialise && _timeline) _timeline->addAction(std::make_shared<actions::BossDamageAction>(nullptr), 0);
+  if (!onInitialise && _timeline) _timeline->addAction(foundation::memory::makeRecycled<actions::BossDamageAction>(nullptr), 0);
   _waterCount = n;
 }
 

@@ -98,6 +98,8 @@ class WaterController : public CycleStartEndMechanicBase {
   bool _waterDestroyed = false;
   int _waterCount = 0;
   StoneList _fillWaterStones;
+  // The cycle end's new water at level 1, for the boss's health.
+  StoneList _freshStones;
   StoneList _waterList;
   StoneList _selectedStones;
   CellList _aroundCells;

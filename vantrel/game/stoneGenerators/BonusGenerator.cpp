@@ -49,12 +49,15 @@ class RowSorter : public vantrel::misc::sort::ISorter<GameStonePtr> {
 
 }  // namespace
 
-BonusGenerator::BonusGenerator() = default;
+BonusGenerator::BonusGenerator() : _holes(Spares::take()), _column(Spares::take()) {}
 
 foundation::events::EventListener BonusGenerator::boosterListener() {
   return foundation::events::EventListener(this, &BonusGenerator::applyBoosterHandler);
 }
-BonusGenerator::~BonusGenerator() = default;
+BonusGenerator::~BonusGenerator() {
+  Spares::give(_holes);
+  Spares::give(_column);
+}
 
 void BonusGenerator::dispose() {
   if (_ed && _listening) _ed->removeEventListener(graphics::M3GameEvent::APPLY_BOOSTER, boosterListener());

@@ -5,6 +5,8 @@
 
 #include "foundation/Object.h"
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/LevelCounter.h"
@@ -35,7 +37,9 @@ class BonusGenerator final : public foundation::Object, public IStoneGenerator {
   using StoneList = std::vector<StonePtr>;
   using EntryList = std::vector<std::shared_ptr<dataSourcesObjs::ParsedStoneDataSource>>;
   // Column -> holes in it, walked in column order.
-  using ColumnCounts = std::map<int, int>;
+  // Column → holes; its entries from the recycler (the assist runs on refills).
+  using ColumnCounts =
+      std::map<int, int, std::less<int>, foundation::memory::RecyclingAllocator<std::pair<const int, int>>>;
 
   static inline int MAX_DROPPED = 5;
   static inline int MIN_DROPPED = 3;
@@ -96,7 +100,10 @@ class BonusGenerator final : public foundation::Object, public IStoneGenerator {
   foundation::events::EventListener boosterListener();
 
   bool _listening = false;
-  // Reused selections; the assist runs on refills.
+  // Reused selections; the assist runs on refills. A board's lists come
+  // from the last board's spares.
+  struct SpareTag;
+  using Spares = foundation::memory::SpareVectors<StonePtr, SpareTag>;
   StoneList _holes;
   StoneList _column;
   // Read on every spawn.

@@ -241,8 +241,12 @@ void StoneGenerator::setBalance() {
 
 void StoneGenerator::startBonusState() {
   if (_bonusState) return;
-  if (_stoneItemsCommon) _stoneItemsCommon->addItemsFromGroup(_stoneItemsCommon->getSubGroup(Group::SUBGROUP_BONUS));
-  for (const GroupPtr& group : _stoneItemsSpecialArr) group->addItemsFromGroup(group->getSubGroup(Group::SUBGROUP_BONUS));
+  // A group without bonus-only kinds has no bonus sub-group: nothing to add,
+  // and no empty one made at the level's end.
+  if (_stoneItemsCommon)
+    if (Group* bonus = _stoneItemsCommon->findSubGroup(Group::SUBGROUP_BONUS)) _stoneItemsCommon->addItemsFromGroup(*bonus);
+  for (const GroupPtr& group : _stoneItemsSpecialArr)
+    if (Group* bonus = group->findSubGroup(Group::SUBGROUP_BONUS)) group->addItemsFromGroup(*bonus);
   _bonusState = true;
 }
 

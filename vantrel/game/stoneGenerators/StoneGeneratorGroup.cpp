@@ -54,6 +54,12 @@ StoneGeneratorGroup& StoneGeneratorGroup::getSubGroup(std::string_view name) {
   return group;
 }
 
+StoneGeneratorGroup* StoneGeneratorGroup::findSubGroup(std::string_view name) const {
+  for (const auto& [groupName, group] : _subGroups)
+    if (groupName == name) return group.get();
+  return nullptr;
+}
+
 StoneGeneratorGroup& StoneGeneratorGroup::createSubGroup(std::string_view name, IGeneratorFilter& filter) {
   StoneGeneratorGroup& group = getSubGroup(name);
   ItemList items = _stoneGeneratorItems;

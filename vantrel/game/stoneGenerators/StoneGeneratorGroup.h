@@ -50,6 +50,9 @@ class StoneGeneratorGroup final : public foundation::Object {
   virtual StoneGeneratorGroup& addItemsFromGroup(const StoneGeneratorGroup& other);
   // Created empty on first request; never null.
   virtual StoneGeneratorGroup& getSubGroup(std::string_view name);
+  // The sub-group of that name, or none: for a reader to whom a missing group
+  // is an empty one, and who should not make it.
+  StoneGeneratorGroup* findSubGroup(std::string_view name) const;
   virtual StoneGeneratorGroup& createSubGroup(std::string_view name, IGeneratorFilter& filter);
   virtual void resetLevelSessionAvailable();
   // The three candidate queries answer the group's one reused list.

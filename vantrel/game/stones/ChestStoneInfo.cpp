@@ -59,14 +59,14 @@ void ChestStoneInfo::cloneDrop(const stonesComponents::ChestData& source, stones
                                  stone->internalLevel() == copyStone->internalLevel()));
   }
   if (same) return;
-  auto drop = std::make_shared<ChestData::DropMap>();
+  auto drop = foundation::memory::makeRecycled<ChestData::DropMap>();
   drop->reserve(from.size());
   for (const auto& [item, stone] : from) {
     const std::size_t at = indexOf(item);
     if (at >= copy.items.size()) continue;
     std::shared_ptr<GameStone> twin;
     if (stone) {
-      twin = std::make_shared<GameStone>(stone->stoneType(), stone->posX(), stone->posY(), stone->effect());
+      twin = foundation::memory::makeRecycled<GameStone>(stone->stoneType(), stone->posX(), stone->posY(), stone->effect());
       twin->setLevel(stone->internalLevel());
       twin->isClone = true;
     }

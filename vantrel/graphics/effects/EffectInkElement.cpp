@@ -1,5 +1,7 @@
 #include "vantrel/graphics/effects/EffectInkElement.h"
 
+#include <string>
+
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/PrepareEffectData.h"
@@ -22,7 +24,9 @@ void EffectInkElement::show(const std::shared_ptr<game::Explosion>& explosion,
   if (!stone) return;
   showBreak(*stone, animationOf(*stone, prepareData.level));
   lowerOverlay(stone, gfx::StoneBlockerGfx::STONE_BLOCKER_INK);
-  playSound("ink_blocker_transform");
+  // Kept: an id made per call would allocate.
+  static const std::string transform("ink_blocker_transform");
+  playSound(transform);
 }
 
 float EffectInkElement::breakDuration(const game::PrepareEffectData& /*prepareData*/,

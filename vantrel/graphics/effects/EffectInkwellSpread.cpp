@@ -1,5 +1,7 @@
 #include "vantrel/graphics/effects/EffectInkwellSpread.h"
 
+#include <string>
+
 #include "vantrel/graphics/StoneWrapper.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
 
@@ -12,7 +14,9 @@ void EffectInkwellSpread::show(int pX, int pY, int, const std::shared_ptr<game::
   StoneWrapper* wrapper = _stoneLayer ? _stoneLayer->getWrapper(pX, pY) : nullptr;
   if (!wrapper) return;
   wrapper->playOnceAnimation();
-  playSound("ink_blocker_transform");
+  // Kept: an id made per call would allocate.
+  static const std::string transform("ink_blocker_transform");
+  playSound(transform);
 }
 
 }  // namespace vantrel::graphics::effects

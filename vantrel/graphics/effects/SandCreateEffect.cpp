@@ -13,7 +13,8 @@ SandCreateEffect::~SandCreateEffect() = default;
 
 void SandCreateEffect::show(int pX, int pY, int, const std::shared_ptr<game::Explosion>&, const game::Direction*) {
   std::shared_ptr<game::GameStone> stone = gameField && cellAt(pX, pY) ? gameField->getStone(pX, pY) : nullptr;
-  if (stone && _stoneLayer) {
+  // A board without stone views (headless play) gets none for its sand either.
+  if (stone && _stoneLayer && _stoneLayer->hasViews()) {
     if (auto wrapper = _stoneLayer->findOrCreate(stone)) {
       wrapper->playCreateAnimation(gfx::StoneBlockerGfx::STONE_BLOCKER_SAND);
       wrapper->updateGfxVisible();

@@ -172,15 +172,30 @@ std::string ChestGfx::getGfxName(const game::GameStone& stone) {
 }
 
 std::string ChestGfx::getAnimationName(const game::GameStone& stone) {
+  std::string name;
+  animationNameInto(stone, name);
+  return name;
+}
+
+void ChestGfx::animationNameInto(const game::GameStone& stone, std::string& name) {
   const StoneType* type = stone.stoneType();
-  if (stone.mark) return StoneAssets::MARK_IN_CHEST;
-  if (type == StoneType::GLASS) return levelled("glassLvl", stone);
-  if (type == StoneType::SUPER) return "superStoneIdle";
-  if (type == StoneType::ICE_CREAM) return "ice_cream_chest";
-  if (type == StoneType::CRAFT) return levelled("craftLvl", stone);
-  if (stone.spawnCellColor) return ui::accrualsEffect::AccrualsEffect::colorToAccruals(stone.spawnCellColor);
-  if (type == StoneType::FLOWER) return "flower_effect_chest";
-  return assetId(stone);
+  if (stone.mark) {
+    name.assign(StoneAssets::MARK_IN_CHEST);
+  } else if (type == StoneType::GLASS) {
+    name.assign(levelled("glassLvl", stone));
+  } else if (type == StoneType::SUPER) {
+    name.assign("superStoneIdle");
+  } else if (type == StoneType::ICE_CREAM) {
+    name.assign("ice_cream_chest");
+  } else if (type == StoneType::CRAFT) {
+    name.assign(levelled("craftLvl", stone));
+  } else if (stone.spawnCellColor) {
+    name.assign(ui::accrualsEffect::AccrualsEffect::colorAccrualsId(stone.spawnCellColor));
+  } else if (type == StoneType::FLOWER) {
+    name.assign("flower_effect_chest");
+  } else {
+    name.assign(assetId(stone));
+  }
 }
 
 }  // namespace vantrel::graphics::gfx

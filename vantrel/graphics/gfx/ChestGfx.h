@@ -67,6 +67,8 @@ class ChestGfx : public ArmatureMultilevelGfx {
   static std::string getGfxName(const game::GameStone& stone);
   // Its animation, also the clip that flies out of the chest.
   static std::string getAnimationName(const game::GameStone& stone);
+  // The same written into `name`, whose room is kept.
+  static void animationNameInto(const game::GameStone& stone, std::string& name);
 
   // The item armatures shown, in order (tests).
   const std::vector<ObjectPtr>* items() const { return _animations.get(); }

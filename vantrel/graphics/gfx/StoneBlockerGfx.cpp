@@ -1,10 +1,14 @@
 #include "vantrel/graphics/gfx/StoneBlockerGfx.h"
 
+#include <set>
+#include <string>
+
 #include "animation/core/BaseAnimation.h"
 #include "animation/core/BaseAnimationState.h"
 #include "animation/core/BaseArmature.h"
 #include "foundation/Cc.h"
 #include "foundation/errors/Error.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/graphics/gfx/blockers/AmberGfx.h"
 #include "vantrel/graphics/gfx/blockers/InkGfx.h"
@@ -19,10 +23,10 @@ StoneBlockerGfx::~StoneBlockerGfx() = default;
 
 const std::map<std::string, StoneBlockerGfx::Maker>& StoneBlockerGfx::getClasses() {
   static const std::map<std::string, Maker> classes = {
-      {STONE_BLOCKER_SAND, [] { return std::make_shared<blockers::SandGfx>(); }},
-      {STONE_BLOCKER_NET, [] { return std::make_shared<blockers::NetGfx>(); }},
-      {STONE_BLOCKER_AMBER, [] { return std::make_shared<blockers::AmberGfx>(); }},
-      {STONE_BLOCKER_INK, [] { return std::make_shared<blockers::InkGfx>(); }},
+      {STONE_BLOCKER_SAND, [] { return foundation::memory::makeRecycled<blockers::SandGfx>(); }},
+      {STONE_BLOCKER_NET, [] { return foundation::memory::makeRecycled<blockers::NetGfx>(); }},
+      {STONE_BLOCKER_AMBER, [] { return foundation::memory::makeRecycled<blockers::AmberGfx>(); }},
+      {STONE_BLOCKER_INK, [] { return foundation::memory::makeRecycled<blockers::InkGfx>(); }},
   };
   return classes;
 }
@@ -47,7 +51,11 @@ void StoneBlockerGfx::createArmature(const std::string& gfxName, const std::stri
                                      std::optional<bool> playing) {
   if (gfxName.empty()) return;
   if (!pools::ArmaturePool::exists(gfxName)) {
-    Cc::errorch("StoneBlockerGfx", "No graphics config for " + gfxName);
+    // Said once per id, as overlays come and go every move; a board without a
+    // graphics config (headless play) draws none and says nothing.
+    static std::set<std::string> reported;
+    if (pools::ArmaturePool::configured() && reported.insert(gfxName).second)
+      Cc::errorch("StoneBlockerGfx", "No graphics config for " + gfxName);
     return;
   }
   _armature = pools::ArmaturePool::getFromPool(gfxName);

@@ -8,6 +8,7 @@
 #include "display/tween/TweenVars.h"
 #include "display/tween/easing/Quad.h"
 #include "foundation/events/Listening.h"
+#include "foundation/memory/Recycler.h"
 #include "inject/Injector.h"
 #include "vantrel/app/ApplicationLayers.h"
 #include "vantrel/game/ConcreteEffect.h"
@@ -231,7 +232,7 @@ float EffectsLayer::showInkEffectToCell(const foundation::geom::Point& startPoin
   std::shared_ptr<pools::EffectAnimation> clip = takeEffectClip(INK_SPOT, true);
   // In its layer before the flight starts: a flight of no length ends it at once.
   if (clip) _stoneEffects->addChild(clip);
-  auto tween = std::make_shared<tweens::TweenInk>();
+  auto tween = foundation::memory::makeRecycled<tweens::TweenInk>();
   tween->start(clip, startPoint, to);
   return tween->duration();
 }

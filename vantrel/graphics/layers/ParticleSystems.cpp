@@ -86,10 +86,13 @@ std::shared_ptr<ParticleSystems::Resources> ParticleSystems::resources() {
   }
   // Looked up afresh each call (the assets may change), in a recycled block.
   auto found = foundation::memory::makeRecycled<Resources>();
-  found->texture = GraphicsFactory::getTextureByName(assetName(TEXTURE));
-  if (!found->texture) found->texture = loader::AssetManager::getTexture(assetName(TEXTURE));
   found->horizontal = textOf(HORIZONTAL);
   found->vertical = textOf(VERTICAL);
+  // Without a configuration no system is made: the texture is not looked up,
+  // nor its absence logged at every glow (headless play has neither).
+  if (found->horizontal.empty() && found->vertical.empty()) return found;
+  found->texture = GraphicsFactory::getTextureByName(assetName(TEXTURE));
+  if (!found->texture) found->texture = loader::AssetManager::getTexture(assetName(TEXTURE));
   return found;
 }
 

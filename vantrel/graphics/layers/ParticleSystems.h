@@ -38,7 +38,8 @@ class ParticleSystems {
   static const std::map<const game::StoneType*, lumen::particles::ColorArgb>& START_COLORS();
 
   // The shared texture and configurations; a test or program may set them
-  // (otherwise the graphics factory's texture and the asset manager's texts).
+  // (otherwise the graphics factory's texture and the asset manager's texts;
+  // no texture is looked up when neither text is there).
   struct Resources {
     std::shared_ptr<lumen::textures::LumenTexture> texture;
     std::string horizontal;

@@ -1,5 +1,7 @@
 #include "vantrel/graphics/layers/ScoreLayer.h"
 
+#include <array>
+
 #include "display/tween/RepeatTween.h"
 #include "display/tween/TweenVars.h"
 #include "display/tween/easing/Quad.h"
@@ -123,9 +125,14 @@ bool ScoreLayer::isEditor() {
 void ScoreLayer::showComplement(std::int32_t score) {
   const ComplementData* banner = getComplement(score);
   if (!banner || isEditor()) return;
-  const auto& sounds = sound::Sounds::NOTIFICATIONS;
+  // The ids kept as strings: one made per praise would allocate.
+  static const std::array<std::string, sound::Sounds::NOTIFICATIONS.size()> sounds = [] {
+    std::array<std::string, sound::Sounds::NOTIFICATIONS.size()> ids;
+    for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = sound::Sounds::NOTIFICATIONS[i];
+    return ids;
+  }();
   const int index = banner->id() - 1;
-  if (index >= 0 && index < static_cast<int>(sounds.size())) playSound(sounds[index]);
+  if (index >= 0 && index < static_cast<int>(sounds.size())) playSound(sounds[static_cast<std::size_t>(index)]);
   if (_ed) {
     game::events::HeroEvent cheer(game::events::HeroEvent::PLAY, game::hero::HeroState::SUCCESSFUL_MOVE);
     _ed->dispatchEvent(cheer);

@@ -5,6 +5,7 @@
 
 #include "vantrel/graphics/layers/BaseCellLayer.h"
 #include "foundation/matrix/Table.h"
+#include "foundation/memory/Recycler.h"
 
 namespace vantrel::game {
 class GameStone;
@@ -43,7 +44,11 @@ class StoneBlockerLayer : public BaseCellLayer {
     std::weak_ptr<const foundation::Object> stone;
     GfxPtr gfx;
   };
-  std::unordered_map<const game::GameStone*, Entry> _blockers;
+  // Its entries from the recycler: overlays come and go every move.
+  std::unordered_map<const game::GameStone*, Entry, std::hash<const game::GameStone*>,
+                     std::equal_to<const game::GameStone*>,
+                     foundation::memory::RecyclingAllocator<std::pair<const game::GameStone* const, Entry>>>
+      _blockers;
   std::unique_ptr<vantrel::matrix::Table<GfxPtr>> _items;
   // No slot of _items holds a view: with no blocker either, a resync has
   // nothing to clear nor to put back (most boards have no blockers).

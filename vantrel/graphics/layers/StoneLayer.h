@@ -8,6 +8,7 @@
 
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/geom/Point.h"
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/graphics/layers/DisplayBackEnd.h"
 #include "vantrel/graphics/layers/clipping/IAlphaClipLayer.h"
@@ -148,7 +149,11 @@ class StoneLayer : private DisplayBackEnd,
   // Stone → view in the order the views were made (a removal moves the last
   // one into its place), so walks never depend on addresses.
   std::vector<std::pair<const game::GameStone*, WrapperPtr>> _order;
-  std::unordered_map<const game::GameStone*, std::size_t> _stones;
+  // Its entries from the recycler: views come and go every move.
+  std::unordered_map<const game::GameStone*, std::size_t, std::hash<const game::GameStone*>,
+                     std::equal_to<const game::GameStone*>,
+                     foundation::memory::RecyclingAllocator<std::pair<const game::GameStone* const, std::size_t>>>
+      _stones;
   LayerPtr _bottomLayer, _middleLayer, _flowerLayer, _topLayer, _leverLayer, _motionLayer, _ghostLayer, _shuffleLayer;
   std::shared_ptr<StoneBlockerLayer> _sandLayer, _netLayer, _inkElementLayer, _amberLayer;
   std::map<std::string, lumen::display::BaseLayer*> _layers;

@@ -33,11 +33,13 @@ bool withLevel(std::string_view name, std::string_view& group) {
 
 }  // namespace
 
-std::string AccrualsEffect::colorToAccruals(const game::CellColor* color) {
+const char* AccrualsEffect::colorAccrualsId(const game::CellColor* color) {
   if (color == game::CellColor::LIGHT) return COLOR_LIGHT;
   if (color == game::CellColor::DARKNESS) return COLOR_DARKNESS;
-  return {};
+  return "";
 }
+
+std::string AccrualsEffect::colorToAccruals(const game::CellColor* color) { return colorAccrualsId(color); }
 
 std::string AccrualsEffect::getArmatureName(std::string_view effectName) {
   if (effectName == WATER_LVL_2) return std::string(game::StoneType::WATER->name());

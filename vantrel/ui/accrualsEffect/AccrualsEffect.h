@@ -51,6 +51,8 @@ class AccrualsEffect {
 
   // LIGHT → COLOR_LIGHT, DARKNESS → COLOR_DARKNESS; empty for no colour.
   static std::string colorToAccruals(const game::CellColor* color);
+  // The same id, unmade.
+  static const char* colorAccrualsId(const game::CellColor* color);
   // The pool id of the clip that plays an effect: the water stone's id for
   // WATER_LVL_2, the name without its level digits for a name of WITH_LEVEL,
   // else the name itself.

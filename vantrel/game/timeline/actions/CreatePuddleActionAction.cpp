@@ -1,7 +1,6 @@
 #include "vantrel/game/timeline/actions/CreatePuddleActionAction.h"
 
-#include <vector>
-
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/Explosion.h"
@@ -36,7 +35,7 @@ float CreatePuddleActionAction::offset() const {
 void CreatePuddleActionAction::added() {
   if (!factory || !factory->timeline) return;
   factory->timeline->addAction(
-      std::make_shared<view::PlayConcrateEffectAction>(ConcreteEffect::PUDDLE_CREATE, _x, _y, 1), 0);
+      foundation::memory::makeRecycled<view::PlayConcrateEffectAction>(ConcreteEffect::PUDDLE_CREATE, _x, _y, 1), 0);
 }
 
 void CreatePuddleActionAction::execute() {
@@ -47,7 +46,7 @@ void CreatePuddleActionAction::execute() {
   cell->puddleLevel = 1;
   CompactBoard::valuesWritten(*cell);
   if (factory->timeline)
-    factory->timeline->addAction(std::make_shared<view::UpdateCellsAction>(std::vector<GameCell*>{cell}), 0);
+    factory->timeline->addAction(foundation::memory::makeRecycled<view::UpdateCellsAction>(cell), 0);
 }
 
 }  // namespace vantrel::game::timeline::actions

@@ -1,6 +1,7 @@
 #include "vantrel/game/timeline/actions/SpawnBlockersAction.h"
 
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/controllers/HornController.h"
@@ -54,7 +55,7 @@ void SpawnBlockersAction::execute() {
   }
   events::HeroEvent spawn(events::HeroEvent::PLAY, hero::HeroState::SPAWN_BLOCKER);
   factory->ed->dispatchEvent(spawn);
-  factory->timeline->addAction(std::make_shared<view::ShowEffectToStoneFromBossAction>(_stones), EFFECT_DELAY);
+  factory->timeline->addAction(foundation::memory::makeRecycled<view::ShowEffectToStoneFromBossAction>(_stones), EFFECT_DELAY);
 }
 
 }  // namespace vantrel::game::timeline::actions

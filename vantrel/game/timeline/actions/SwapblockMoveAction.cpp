@@ -1,6 +1,7 @@
 #include "vantrel/game/timeline/actions/SwapblockMoveAction.h"
 
 #include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/core/controllers/swapblock/Swapblock.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -9,8 +10,14 @@
 
 namespace vantrel::game::timeline::actions {
 
-SwapblockMoveAction::SwapblockMoveAction(List swapblocks) : _swapblocks(std::move(swapblocks)) {}
-SwapblockMoveAction::~SwapblockMoveAction() = default;
+namespace {
+using Spares = foundation::memory::SpareVectors<SwapblockMoveAction::List::value_type, SwapblockMoveAction>;
+}  // namespace
+
+SwapblockMoveAction::SwapblockMoveAction(const List& swapblocks) : _swapblocks(Spares::take()) {
+  _swapblocks.assign(swapblocks.begin(), swapblocks.end());
+}
+SwapblockMoveAction::~SwapblockMoveAction() { Spares::give(_swapblocks); }
 
 void SwapblockMoveAction::execute() {
   GameTimeline& timeline = *factory->timeline;

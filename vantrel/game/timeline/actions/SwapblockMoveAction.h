@@ -17,7 +17,8 @@ class SwapblockMoveAction : public BaseAction {
   using List = std::vector<std::shared_ptr<core::controllers::swapblock::Swapblock>>;
   static constexpr const char* SWAPLOCK = "SWAPLOCK";
 
-  explicit SwapblockMoveAction(List swapblocks);
+  // The blocks are copied into a spare list.
+  explicit SwapblockMoveAction(const List& swapblocks);
   ~SwapblockMoveAction() override;
 
   void execute() override;

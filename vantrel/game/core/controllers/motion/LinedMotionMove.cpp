@@ -1,5 +1,6 @@
 #include "vantrel/game/core/controllers/motion/LinedMotionMove.h"
 
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/stones/MotionStoneInfo.h"
@@ -25,7 +26,7 @@ std::map<std::string, float> LinedMotionMove::getDelaysByType() const {
 
 void LinedMotionMove::inFinish() {
   setVisibleStone(_motionStone, false, 0);
-  gameTimeline->addAction(std::make_shared<timeline::actions::view::MotionFinishViewAction>(_swap, _motionStone, true),
+  gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::MotionFinishViewAction>(_swap, _motionStone, true),
                           0);
   addNextMoveAction(2.23f);
 }

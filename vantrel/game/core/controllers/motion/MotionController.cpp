@@ -5,6 +5,7 @@
 
 #include "foundation/Cc.h"
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/Explosion.h"
@@ -162,7 +163,7 @@ void MotionController::updateMotion(GameStone* stone, bool exploded, bool inPort
     info->created = true;
     if (_gameTimeline)
       _gameTimeline->addAction(
-          std::make_shared<timeline::actions::MotionMoveAction>(stone->sharedFromThis<GameStone>()), 0.2f);
+          foundation::memory::makeRecycled<timeline::actions::MotionMoveAction>(stone->sharedFromThis<GameStone>()), 0.2f);
   }
 }
 
@@ -183,7 +184,7 @@ void MotionController::updateSwaps(GameStone* stone, SwapList& swaps, MotionSton
       resetLevel(stone);
       break;
     }
-    if (swaps.empty() && exploded) swaps.push_back(std::make_shared<MotionSwap>(current, nullptr, MotionSwap::EAT));
+    if (swaps.empty() && exploded) swaps.push_back(foundation::memory::makeRecycled<MotionSwap>(current, nullptr, MotionSwap::EAT));
     if (!inPortal) {
       if (!availableMoveToNeigbour(info, current, next)) {
         resetLevel(stone);
@@ -204,7 +205,7 @@ void MotionController::updateSwaps(GameStone* stone, SwapList& swaps, MotionSton
     const MotionData* data = next->motionData.get();
     if (!data || data->motionType != MotionData::TYPE_PORTAL_IN) {
       const bool finish = data && data->motionType == MotionData::TYPE_FINISH;
-      swaps.push_back(std::make_shared<MotionSwap>(current, next, finish ? MotionSwap::FINISH : MotionSwap::MOVED));
+      swaps.push_back(foundation::memory::makeRecycled<MotionSwap>(current, next, finish ? MotionSwap::FINISH : MotionSwap::MOVED));
       continue;
     }
     GameCell* exit = findPortalOut(next);
@@ -212,13 +213,13 @@ void MotionController::updateSwaps(GameStone* stone, SwapList& swaps, MotionSton
     if (!inPortal) {
       next->motionData->lockPortalIn = true;
       if (_counter) _counter->addCounterValue(MOTION_IN_PORTAL, 1);
-      swaps.push_back(std::make_shared<MotionSwap>(current, next, MotionSwap::PORTAL_IN));
+      swaps.push_back(foundation::memory::makeRecycled<MotionSwap>(current, next, MotionSwap::PORTAL_IN));
     }
     swaps.push_back(
-        std::make_shared<MotionSwap>(current, exit, inActiveArea(exit) ? MotionSwap::PORTAL_OUT : MotionSwap::SWAP));
+        foundation::memory::makeRecycled<MotionSwap>(current, exit, inActiveArea(exit) ? MotionSwap::PORTAL_OUT : MotionSwap::SWAP));
   }
   if (blocked && !getMotionByType(swaps, MotionSwap::BLOCKED))
-    swaps.push_back(std::make_shared<MotionSwap>(current, next, MotionSwap::BLOCKED));
+    swaps.push_back(foundation::memory::makeRecycled<MotionSwap>(current, next, MotionSwap::BLOCKED));
 }
 
 bool MotionController::needHideStone(int x, int y) const {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "foundation/errors/ArgumentError.h"
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/Direction.h"
@@ -89,10 +90,10 @@ void MotionMove::nextMove() {
   if (_info->swapIndex >= 0 && index < _motionSwaps->size()) {
     SwapPtr step = (*_motionSwaps)[index];
     const float delay = getDelay(step->getMotionType());
-    gameTimeline->addAction(std::make_shared<actions::MotionStartMoveAction>(sharedFromThis<MotionMove>(), step),
+    gameTimeline->addAction(foundation::memory::makeRecycled<actions::MotionStartMoveAction>(sharedFromThis<MotionMove>(), step),
                             delay);
   } else {
-    gameTimeline->addAction(std::make_shared<actions::MotionCompleteAction>(_motionStone, false), 0);
+    gameTimeline->addAction(foundation::memory::makeRecycled<actions::MotionCompleteAction>(_motionStone, false), 0);
   }
 }
 
@@ -125,7 +126,7 @@ void MotionMove::startMove(SwapPtr step) {
     ++_info->lockCount;
     const bool stop = holder ? motionController->stopWait(_motionStone.get(), holder) : _info->lockCount > 29;
     if (stop)
-      gameTimeline->addAction(std::make_shared<actions::MotionCompleteAction>(_motionStone, true), 0);
+      gameTimeline->addAction(foundation::memory::makeRecycled<actions::MotionCompleteAction>(_motionStone, true), 0);
     else
       addNextMoveAction(1.0f);
     return;
@@ -133,7 +134,7 @@ void MotionMove::startMove(SwapPtr step) {
   if (BLOCKERS_CHECKER.check(next, next->getStone().get())) {
     --_info->swapIndex;
     addPlayAnimationAction(_motionStone, blockerAnimation(*step), false, 0);
-    gameTimeline->addAction(std::make_shared<actions::MotionCompleteAction>(_motionStone, true), 0);
+    gameTimeline->addAction(foundation::memory::makeRecycled<actions::MotionCompleteAction>(_motionStone, true), 0);
     return;
   }
   setLock(step->getCurrentCell(), true);
@@ -144,11 +145,11 @@ void MotionMove::startMove(SwapPtr step) {
     _info->inPortal = true;
     const bool moved = _motionStone->posX() != _nextStone->posX() || _motionStone->posY() != _nextStone->posY();
     const float d = moved ? moveStones() : 0.0f;
-    gameTimeline->addAction(std::make_shared<actions::view::MotionPortalInAction>(
+    gameTimeline->addAction(foundation::memory::makeRecycled<actions::view::MotionPortalInAction>(
                                 sharedFromThis<MotionMove>(), step, _motionStone, _nextStone, getPortalInViewMargin()),
                             d);
   } else if (type == MotionSwap::PORTAL_OUT) {
-    gameTimeline->addAction(std::make_shared<actions::view::MotionPortalOutAction>(_motionStone, _nextStone,
+    gameTimeline->addAction(foundation::memory::makeRecycled<actions::view::MotionPortalOutAction>(_motionStone, _nextStone,
                                                                                    getPortalOutViewMargin(), field),
                             0);
     setVisibleStone(_motionStone, true, portalOutDuration() - 0.1f);
@@ -164,7 +165,7 @@ void MotionMove::startMove(SwapPtr step) {
 
 float MotionMove::moveStones() {
   _info->isMoving = true;
-  auto view = std::make_shared<actions::view::MotionMoveActionView>(sharedFromThis<MotionMove>(), _swap, _motionStone,
+  auto view = foundation::memory::makeRecycled<actions::view::MotionMoveActionView>(sharedFromThis<MotionMove>(), _swap, _motionStone,
                                                                      _nextStone);
   const float duration = view->getDuration();
   gameTimeline->addAction(view, 0);
@@ -178,7 +179,7 @@ void MotionMove::finishMove() {
 
 void MotionMove::inFinish() {
   setVisibleStone(_motionStone, false, 0);
-  gameTimeline->addAction(std::make_shared<actions::view::MotionFinishViewAction>(_swap, _motionStone, false), 0);
+  gameTimeline->addAction(foundation::memory::makeRecycled<actions::view::MotionFinishViewAction>(_swap, _motionStone, false), 0);
   addNextMoveAction(3.48f);
 }
 
@@ -215,19 +216,19 @@ void MotionMove::hideStoneUnderPortal() {
 }
 
 void MotionMove::addNextMoveAction(float offset) {
-  gameTimeline->addAction(std::make_shared<actions::MotionNextMoveAction>(sharedFromThis<MotionMove>()), offset);
+  gameTimeline->addAction(foundation::memory::makeRecycled<actions::MotionNextMoveAction>(sharedFromThis<MotionMove>()), offset);
 }
 
 float MotionMove::addPlayAnimationAction(const std::shared_ptr<GameStone>& stone, const std::string& animation,
                                          bool singleInQueue, float offset) {
-  auto action = std::make_shared<actions::view::PlayAnimationAction>(stone, animation, 0.0f, singleInQueue);
+  auto action = foundation::memory::makeRecycled<actions::view::PlayAnimationAction>(stone, animation, 0.0f, singleInQueue);
   const float duration = action->getDuration();
   gameTimeline->addAction(action, offset);
   return duration;
 }
 
 void MotionMove::setVisibleStone(const std::shared_ptr<GameStone>& stone, bool visible, float offset) {
-  gameTimeline->addAction(std::make_shared<actions::view::SetVisibleStoneAction>(stone, visible), offset);
+  gameTimeline->addAction(foundation::memory::makeRecycled<actions::view::SetVisibleStoneAction>(stone, visible), offset);
 }
 
 INJECT_CLASS(MotionMove, "com.tramlo.vantrel.game.core.controllers.motion.MotionMove", nullptr,

@@ -5,6 +5,7 @@
 #include "foundation/Cc.h"
 #include "foundation/Value.h"
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameField.h"
@@ -103,11 +104,10 @@ void PlatformTrigerStonesController::update(Explosion& explosion) {
     data->recharge = true;
     data->destroyed = data->cycles >= 1 && data->cyclesCount >= data->cycles;
   }
-  stone->pushListPrepareEffects({std::make_shared<PrepareEffectData>(PrepareEffect::TRIGER, 1)});
-  if (_ed) {
-    graphics::M3GameEvent event(graphics::M3GameEvent::DESTROYED_TRIGER_STONE, foundation::Value(data));
-    _ed->dispatchEvent(event);
-  }
+  _hitEffects.push_back(foundation::memory::makeRecycled<PrepareEffectData>(PrepareEffect::TRIGER, 1));
+  stone->pushListPrepareEffects(_hitEffects);
+  _hitEffects.clear();
+  if (_ed) _destroyedTrigger.dispatch(*_ed, foundation::Value(data));
 }
 
 bool PlatformTrigerStonesController::doExecuteCycleEnd(const std::string&, int) { return _canExecute; }
@@ -117,7 +117,7 @@ std::string PlatformTrigerStonesController::executeCycleEndMechanic() {
     if (stone->getLevel() != 0) continue;
     stone->platformTrigger->activated = false;
     changeActiveType(*stone);
-    if (_timeline) _timeline->addAction(std::make_shared<timeline::actions::view::UpdateStonesAction>(StoneList{stone}), 0);
+    if (_timeline) _timeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::UpdateStonesAction>(stone), 0);
   }
   return NONE;
 }

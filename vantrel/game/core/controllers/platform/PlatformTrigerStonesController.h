@@ -5,6 +5,7 @@
 
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/graphics/KeptGameEvent.h"
 #include "vantrel/game/timeline/ICycleEndController.h"
 
 namespace foundation::events {
@@ -14,6 +15,7 @@ namespace vantrel::game {
 class Explosion;
 class GameField;
 class GameStone;
+class PrepareEffectData;
 }  // namespace vantrel::game
 namespace vantrel::game::timeline {
 class GameTimeline;
@@ -56,6 +58,9 @@ class PlatformTrigerStonesController : public foundation::Object, public timelin
   timeline::GameTimeline* _timeline = nullptr;
   StoneList _stones;
   bool _canExecute = false;
+  // Kept for every hit trigger: the effect's one-entry list and the event.
+  std::vector<std::shared_ptr<PrepareEffectData>> _hitEffects;
+  graphics::KeptGameEvent _destroyedTrigger{graphics::M3GameEvent::DESTROYED_TRIGER_STONE};
 };
 
 }  // namespace vantrel::game::core::controllers::platform

@@ -133,7 +133,7 @@ void SwapblockController::executeCycleStartMechanic() {
   for (const auto& swapblock : _swapblocks) {
     if (outActiveArea(*swapblock) || !swapblock->getData()->movable || !availableMove(*swapblock)) continue;
     _executeCycleEnd = true;
-    if (_gameTimeline) _gameTimeline->addAction(std::make_shared<timeline::actions::view::DeactivateFieldAction>(SWAPLOCK), 0);
+    if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::DeactivateFieldAction>(SWAPLOCK), 0);
     break;
   }
 }

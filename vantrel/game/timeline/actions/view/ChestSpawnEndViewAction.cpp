@@ -25,10 +25,9 @@ void ChestSpawnEndViewAction::execute() {
     layer->findOrCreate(_spawedStone);
   }
   if (!factory->timeline) return;
+  static const std::string landing(LANDING_EFFECT);
   factory->timeline->addAction(
-      foundation::memory::makeRecycled<ShowEffectAnimationAction>(_oldStone->posX(), _oldStone->posY(), LANDING_EFFECT,
-                                                                  0.f),
-      0);
+      foundation::memory::makeRecycled<ShowEffectAnimationAction>(_oldStone->posX(), _oldStone->posY(), landing, 0.f), 0);
   if (_spawedStone->stoneType() == StoneType::FLOWER)
     factory->timeline->addAction(foundation::memory::makeRecycled<FlowersViewCreateAction>(_spawedStone), 0);
 }

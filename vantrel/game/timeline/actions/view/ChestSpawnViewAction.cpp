@@ -1,6 +1,7 @@
 #include "vantrel/game/timeline/actions/view/ChestSpawnViewAction.h"
 
 #include <any>
+#include <string>
 
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
@@ -35,7 +36,10 @@ void ChestSpawnViewAction::execute() {
       factory && factory->effects ? factory->effects->stoneEffects() : nullptr;
   if (!layer) return;
   // Headless play has no clips: nothing flies.
-  auto clip = graphics::layers::takeEffectClip(graphics::gfx::ChestGfx::getAnimationName(*_data->spawedStone), true);
+  // The name's room is kept from spawn to spawn.
+  thread_local std::string name;
+  graphics::gfx::ChestGfx::animationNameInto(*_data->spawedStone, name);
+  auto clip = graphics::layers::takeEffectClip(name, true);
   if (!clip) return;
   layer->addChild(clip);
   std::make_shared<graphics::tweens::TweenChest>()->start(clip, from, to, std::any(_data));

@@ -11,8 +11,10 @@
 
 namespace vantrel::game::timeline::actions::view {
 
-GhostHideOldAction::GhostHideOldAction(StoneList oldGhosts) : _oldGhosts(std::move(oldGhosts)) {}
-GhostHideOldAction::~GhostHideOldAction() = default;
+GhostHideOldAction::GhostHideOldAction(const StoneList& oldGhosts) : _oldGhosts(Spares::take()) {
+  _oldGhosts.assign(oldGhosts.begin(), oldGhosts.end());
+}
+GhostHideOldAction::~GhostHideOldAction() { Spares::give(_oldGhosts); }
 
 void GhostHideOldAction::execute() {
   if (!factory || !factory->stonesLayer || !factory->stonesLayer->hasViews()) return;

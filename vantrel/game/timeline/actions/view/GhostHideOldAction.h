@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
 namespace vantrel::game {
@@ -16,7 +17,8 @@ namespace vantrel::game::timeline::actions::view {
 class GhostHideOldAction : public BaseActionView {
  public:
   using StoneList = std::vector<std::shared_ptr<GameStone>>;
-  explicit GhostHideOldAction(StoneList oldGhosts);
+  // The ghosts are copied into a spare list.
+  explicit GhostHideOldAction(const StoneList& oldGhosts);
   ~GhostHideOldAction() override;
 
   void execute() override;
@@ -26,6 +28,7 @@ class GhostHideOldAction : public BaseActionView {
   void gfxAnimateHide(const std::shared_ptr<GameStone>& stone);
   void removeWrapper(std::shared_ptr<GameStone> stone);
 
+  using Spares = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, GhostHideOldAction>;
   StoneList _oldGhosts;
   // The level may end first: its stone layer is only reached while it lives.
   std::weak_ptr<foundation::Object> _layer;

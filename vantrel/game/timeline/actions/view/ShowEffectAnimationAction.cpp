@@ -10,14 +10,14 @@
 
 namespace vantrel::game::timeline::actions::view {
 
-ShowEffectAnimationAction::ShowEffectAnimationAction(int posX, int posY, std::string assetId, float rad)
-    : _posX(posX), _posY(posY), _assetId(std::move(assetId)), _rad(rad) {}
+ShowEffectAnimationAction::ShowEffectAnimationAction(int posX, int posY, const std::string& assetId, float rad)
+    : _posX(posX), _posY(posY), _assetId(&assetId), _rad(rad) {}
 
 ShowEffectAnimationAction::~ShowEffectAnimationAction() = default;
 
 void ShowEffectAnimationAction::execute() {
   if (!factory || !factory->effects || !factory->effects->stoneEffects()) return;
-  auto clip = graphics::layers::takeEffectClip(_assetId, false);
+  auto clip = graphics::layers::takeEffectClip(*_assetId, false);
   if (!clip) return;
   const foundation::geom::Point at = graphics::layers::CellsLayer::getPointStatic(_posX, _posY);
   clip->x(at.x);

@@ -7,6 +7,7 @@
 #include "display/tween/TweenVars.h"
 #include "display/tween/easing/Linear.h"
 #include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/core/controllers/swapblock/Swapblock.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/graphics/FieldItemsVisibilityController.h"
@@ -26,8 +27,20 @@ std::weak_ptr<foundation::Object> boardOf(ActionsFactory* factory) {
 thread_local std::vector<game::GameCell*> scratchCells;
 }  // namespace
 
-SwapblockMoveViewAction::SwapblockMoveViewAction(List moved) : _moved(std::move(moved)) {}
-SwapblockMoveViewAction::~SwapblockMoveViewAction() = default;
+namespace {
+struct AnimatorsTag;
+using MovedSpares = foundation::memory::SpareVectors<SwapblockMoveViewAction::List::value_type, SwapblockMoveViewAction>;
+using AnimatorSpares = foundation::memory::SpareVectors<std::shared_ptr<SwapblockMoveViewAction::Animator>, AnimatorsTag>;
+}  // namespace
+
+SwapblockMoveViewAction::SwapblockMoveViewAction(const List& moved)
+    : _moved(MovedSpares::take()), _animators(AnimatorSpares::take()) {
+  _moved.assign(moved.begin(), moved.end());
+}
+SwapblockMoveViewAction::~SwapblockMoveViewAction() {
+  MovedSpares::give(_moved);
+  AnimatorSpares::give(_animators);
+}
 
 float SwapblockMoveViewAction::getDuration() const {
   double longest = 0;

@@ -20,7 +20,8 @@ class SwapblockMoveViewAction : public BaseActionView {
   using List = std::vector<std::shared_ptr<core::controllers::swapblock::Swapblock>>;
   using Animator = graphics::wrapperAnimators::SwapblockAnimator;
 
-  explicit SwapblockMoveViewAction(List moved);
+  // The blocks are copied into a spare list; the animators' list is a spare too.
+  explicit SwapblockMoveViewAction(const List& moved);
   ~SwapblockMoveViewAction() override;
 
   float getDuration() const override;

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -38,7 +39,10 @@ class TriggerTally {
 
  private:
   std::vector<Item*> _items;
-  std::unordered_map<Item*, int> _activated;
+  // Its entries from the recycler: cleared at every cycle end, filled again by the next trigger.
+  std::unordered_map<Item*, int, std::hash<Item*>, std::equal_to<Item*>,
+                     foundation::memory::RecyclingAllocator<std::pair<Item* const, int>>>
+      _activated;
   int _count = 0;
 };
 
@@ -77,7 +81,10 @@ class ActivityTally {
 
  private:
   std::unordered_map<GameCell*, Item*> _cells;
-  std::unordered_map<Item*, bool> _activated;
+  // As the trigger tally's: from the recycler.
+  std::unordered_map<Item*, bool, std::hash<Item*>, std::equal_to<Item*>,
+                     foundation::memory::RecyclingAllocator<std::pair<Item* const, bool>>>
+      _activated;
   int _items = 0;
   int _count = 0;
 };
