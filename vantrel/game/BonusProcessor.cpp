@@ -81,6 +81,13 @@ std::shared_ptr<Explosion> parentOf(const Explosion* explosion) {
 bool contains(const BonusProcessor::EffectList& list, const StoneEffect* effect) {
   return std::find(list.begin(), list.end(), effect) != list.end();
 }
+
+// Whether the stone carries an effect some pair rule starts from.
+bool mayPair(const GameStone& stone) {
+  const StoneEffect* e = stone.effect();
+  return e == StoneEffect::BOMB || e == StoneEffect::SUPER || e == StoneEffect::ICE_CREAM ||
+         e == StoneEffect::SQUARE || e == StoneEffect::DIAGONAL || StoneEffect::isLine(e);
+}
 }  // namespace
 
 const BonusProcessor::EffectList& BonusProcessor::LINES() {
@@ -784,6 +791,18 @@ BonusProcessor::CombinationList* BonusProcessor::findSuperCombinations(const Sto
 BonusProcessor::CombinationList* BonusProcessor::findCombinations(const StonePtr& one, const StonePtr& two,
                                                                   CombinationList& result) {
   if (!one || !two) return nullptr;
+  // Every rule wants one of the two to carry a bonus: most swaps of plain
+  // stones ask none of them.
+  if (!mayPair(*one) && !mayPair(*two)) {
+#ifdef M3_BONUS_PAIR_CHECK
+    for (const auto& rule : _bonusBuilders)
+      if (rule->check(one.get(), two.get())) {
+        std::fprintf(stderr, "bonus pairs: a rule takes a pair in which neither stone carries a bonus\n");
+        std::abort();
+      }
+#endif
+    return nullptr;
+  }
   for (const auto& rule : _bonusBuilders)
     if (rule->check(one.get(), two.get())) return &rule->createCombinations(one, two, &result);
   return nullptr;

@@ -53,6 +53,21 @@ TEST(BonusPairs, TheFirstAcceptingRuleInOrderDecides) {
         << c.rule << " got " << ruleFor(b, c.one, c.two);
 }
 
+TEST(BonusPairs, EveryPairSomeRuleTakesIsBuiltWhateverTheEffects) {
+  Board b;
+  for (int i = 1; i <= StoneEffect::COUNT; ++i)
+    for (int j = 1; j <= StoneEffect::COUNT; ++j) {
+      b.draw({"RGB"});
+      auto one = b.bonus(0, 0, StoneEffect::byId(i));
+      auto two = b.bonus(1, 0, StoneEffect::byId(j));
+      bool taken = false;
+      for (const auto& rule : b.processor->bonusBuilders()) taken = taken || rule->check(one.get(), two.get());
+      BonusProcessor::CombinationList result;
+      EXPECT_EQ(b.processor->findCombinations(one, two, result) != nullptr, taken)
+          << "effects " << i << " and " << j;
+    }
+}
+
 TEST(BonusPairs, IceCreamOntoANettedBombRollsAsWithAPlainStone) {
   Board b;
   b.draw({"RGB"});
