@@ -30,6 +30,15 @@ inline double threadSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// The timed part of a move, kept out of line so that a profiler can count it
+// alone: valgrind --tool=callgrind --collect-atstart=no
+// --toggle-collect='benchsupport::playMove*'.
+[[gnu::noinline]] inline void playMove(playtest::PlayedLevel& played, const vantrel::game::GameStonePtr& stone,
+                                       const vantrel::game::Direction* direction) {
+  played.drag(stone, direction);
+  played.settle();
+}
+
 inline void wholeMoves(benchmark::State& state, const vantrel::DataSources& level, int number) {
   using namespace playtest;
   using namespace vantrel::game;
@@ -63,8 +72,7 @@ inline void wholeMoves(benchmark::State& state, const vantrel::DataSources& leve
     state.ResumeTiming();
     const long allocationsBefore = countedAllocations ? countedAllocations->load() : 0;
     const double start = threadSeconds();
-    played->drag(stone, direction);
-    played->settle();
+    playMove(*played, stone, direction);
     benchmark::DoNotOptimize(played->field.get());
     moveTimes.push_back(threadSeconds() - start);
     if (countedAllocations) {
