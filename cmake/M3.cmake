@@ -52,18 +52,26 @@ endfunction()
 # time (injection type records, class registry) are never dropped by the
 # linker. Shared libraries are loaded whole anyway; they only must stay
 # needed even when the executable calls nothing in them directly.
+# A target may be given more libraries by a later call: each call adds only
+# the archives not yet whole, as one option group, because CMake drops
+# repeated link options (a second plain --whole-archive would vanish and
+# leave the new archives linked as needed) and an archive given whole twice
+# defines everything twice.
 function(m3_link_whole target)
   m3_closure(_libs ${ARGN})
   target_link_libraries(${target} PRIVATE ${ARGN})
+  get_property(_whole TARGET ${target} PROPERTY M3_WHOLE_ARCHIVES)
   set(_files "")
   foreach(_l IN LISTS _libs)
     get_target_property(_type ${_l} TYPE)
-    if(_type STREQUAL "STATIC_LIBRARY")
-      list(APPEND _files "$<TARGET_FILE:${_l}>")
+    if(_type STREQUAL "STATIC_LIBRARY" AND NOT _l IN_LIST _whole)
+      list(APPEND _whole ${_l})
+      string(APPEND _files " $<TARGET_FILE:${_l}>")
     endif()
   endforeach()
   if(_files)
-    target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${_files} "LINKER:--no-whole-archive")
+    set_property(TARGET ${target} PROPERTY M3_WHOLE_ARCHIVES ${_whole})
+    target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive${_files} -Wl,--no-whole-archive")
   endif()
   if(M3_SHARED)
     target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
@@ -97,6 +105,8 @@ function(m3_tests folder)
     set(_t test_${folder}_${_g})
     add_executable(${_t} ${_files_${_g}} ${CMAKE_SOURCE_DIR}/tests/support/SecretWatch.cpp)
     m3_link_whole(${_t} ${folder})
+    # Deferred arguments are read when the call runs: spell the name out now.
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL m3_link_title_whole ${_t})")
     target_link_libraries(${_t} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
     target_include_directories(${_t} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     # The host tests run whole sanitized programs, in windows and headless.
@@ -106,6 +116,18 @@ function(m3_tests folder)
       gtest_discover_tests(${_t} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
     endif()
   endforeach()
+endfunction()
+
+# m3_link_title_whole(target): a test that plays on m3's wiring (links m3app,
+# wherever that is said) gets the title's and the host's libraries whole, as m3
+# does: m3app only names them, so a static link keeps just the objects it
+# calls and drops the title's self-registering classes, which the demo
+# levels ask for by name. Run deferred, after every directory has linked.
+function(m3_link_title_whole target)
+  get_target_property(_linked ${target} LINK_LIBRARIES)
+  if("m3app" IN_LIST _linked)
+    m3_link_whole(${target} pollek host)
+  endif()
 endfunction()
 
 # m3_bench(name sources... LIBS libs...): a Google Benchmark executable.
