@@ -1812,17 +1812,23 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     if (bits & REST_MARK) _stonesToMove.push_back(answer.stone);
     return true;
   };
+  // The rows written at since a column's last look, and those that
+  // answered then; any other place answered nothing after its last write. A
+  // column with neither is passed over: none of its places answered (so its
+  // ask flag is clear too) and none was written at since.
+  const bool byRows = kept && writtenRows;
   for (int x = 0; x < width; ++x) {
     std::size_t index = static_cast<std::size_t>(x);
     unsigned char asks = 0;
     // The column's answers stand as of its own last look: a test that
     // stopped at a place not at rest had looked at the columns before it.
     const unsigned since = columnAt[x];
-    if (kept && !askColumn[x] && touchedColumn[x] < since) {
+    const std::uint32_t rows = byRows ? writtenRows[x].rest | askRows[x] : 0;
+    if (byRows ? rows == 0 : kept && !askColumn[x] && touchedColumn[x] < since) {
       // No place of the column answered anything, and none was written at.
 #ifdef M3_FALL_STEP_CHECK
       for (int y = 0; y < height; ++y, index += static_cast<std::size_t>(width))
-        if (ask[index] || touched[index] >= since || restPlace(row0[index].get(), x, y).bits != 0) {
+        if (ask[index] || askColumn[x] || touched[index] >= since || restPlace(row0[index].get(), x, y).bits != 0) {
           std::fprintf(stderr, "fall step: the column %d rests otherwise than kept\n", x);
           std::abort();
         }
@@ -1832,11 +1838,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
       continue;
     }
     std::uint32_t answeredRows = 0;
-    if (kept && writtenRows) {
-      // The rows written at since the column's last look, and those that
-      // answered then; any other place answered nothing after its last
-      // write.
-      const std::uint32_t rows = writtenRows[x].rest | askRows[x];
+    if (byRows) {
 #ifdef M3_FALL_ROWS_CHECK
       for (int y = 0; y < height; ++y)
         if (!((rows >> y) & 1u) && restPlace(row0[x + y * width].get(), x, y).bits != 0) {
