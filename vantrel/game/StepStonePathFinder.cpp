@@ -1828,7 +1828,8 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
       // No place of the column answered anything, and none was written at.
 #ifdef M3_FALL_STEP_CHECK
       for (int y = 0; y < height; ++y, index += static_cast<std::size_t>(width))
-        if (ask[index] || askColumn[x] || touched[index] >= since || restPlace(row0[index].get(), x, y).bits != 0) {
+        if (ask[index] || askColumn[x] || (!byRows && touched[index] >= since) ||
+            restPlace(row0[index].get(), x, y).bits != 0) {
           std::fprintf(stderr, "fall step: the column %d rests otherwise than kept\n", x);
           std::abort();
         }
@@ -2237,11 +2238,21 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept, bool fresh) {
 #endif
       if (rows == 0) {
 #ifdef M3_FALL_STEP_CHECK
-        for (int i = x; i < static_cast<int>(size); i += width)
-          if ((place[i] & PRIMARY_ASK) || touched[i] >= stamp || askColumn[x]) {
+        // Every place reads as kept, and none asks. (A place stamped since
+        // may have been taken already: a look without a walk in between
+        // keeps the stamp.)
+        for (int i = x; i < static_cast<int>(size); i += width) {
+          const GameCell* cell = grid[i].get();
+          const PrimaryWay& way = ways[i];
+          if ((place[i] & PRIMARY_ASK) || askColumn[x] ||
+              (cell ? primaryBitsOf(cell) : PrimaryBits{0}) != (place[i] & static_cast<PrimaryBits>(~PRIMARY_MARKED)) ||
+              way.cell != cell ||
+              (cell && (way.direction != cell->getDirection() || way.teleportIn != cell->teleportInId ||
+                        way.clinch != cell->clinchId))) {
             std::fprintf(stderr, "fall step: the column %d of the primary ways is passed over wrongly\n", x);
             std::abort();
           }
+        }
 #endif
         continue;
       }
