@@ -1812,17 +1812,24 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
     if (bits & REST_MARK) _stonesToMove.push_back(answer.stone);
     return true;
   };
+  // The rows written at since a column's last look, and those that
+  // answered then; any other place answered nothing after its last write. A
+  // column with neither is passed over: none of its places answered (so its
+  // ask flag is clear too) and none was written at since.
+  const bool byRows = kept && writtenRows;
   for (int x = 0; x < width; ++x) {
     std::size_t index = static_cast<std::size_t>(x);
     unsigned char asks = 0;
     // The column's answers stand as of its own last look: a test that
     // stopped at a place not at rest had looked at the columns before it.
     const unsigned since = columnAt[x];
-    if (kept && !askColumn[x] && touchedColumn[x] < since) {
+    const std::uint32_t rows = byRows ? writtenRows[x].rest | askRows[x] : 0;
+    if (byRows ? rows == 0 : kept && !askColumn[x] && touchedColumn[x] < since) {
       // No place of the column answered anything, and none was written at.
 #ifdef M3_FALL_STEP_CHECK
       for (int y = 0; y < height; ++y, index += static_cast<std::size_t>(width))
-        if (ask[index] || touched[index] >= since || restPlace(row0[index].get(), x, y).bits != 0) {
+        if (ask[index] || askColumn[x] || (!byRows && touched[index] >= since) ||
+            restPlace(row0[index].get(), x, y).bits != 0) {
           std::fprintf(stderr, "fall step: the column %d rests otherwise than kept\n", x);
           std::abort();
         }
@@ -1832,11 +1839,7 @@ StepStonePathFinder::Rest StepStonePathFinder::restOf() {
       continue;
     }
     std::uint32_t answeredRows = 0;
-    if (kept && writtenRows) {
-      // The rows written at since the column's last look, and those that
-      // answered then; any other place answered nothing after its last
-      // write.
-      const std::uint32_t rows = writtenRows[x].rest | askRows[x];
+    if (byRows) {
 #ifdef M3_FALL_ROWS_CHECK
       for (int y = 0; y < height; ++y)
         if (!((rows >> y) & 1u) && restPlace(row0[x + y * width].get(), x, y).bits != 0) {
@@ -2172,62 +2175,52 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept, bool fresh) {
   const unsigned stamp = _primaryStamp;
   const Walked* const walked = fresh ? _walked.data() : nullptr;
   _primaryChanged.clear();
-  for (int x = 0; x < width; ++x) {
-    // A column with no place to ask again and none written at since.
-    if (kept && !askColumn[x] && touchedColumn[x] < stamp) {
-#ifdef M3_FALL_STEP_CHECK
-      for (int i = x; i < static_cast<int>(size); i += width)
-        if ((place[i] & PRIMARY_ASK) || touched[i] >= stamp) {
-          std::fprintf(stderr, "fall step: the column %d of the primary ways is kept wrongly\n", x);
-          std::abort();
-        }
-#endif
-      if (writtenRows) writtenRows[x] = 0;
-      continue;
-    }
-    unsigned char asks = 0;
-    std::uint32_t askingRows = 0;
-    // One place taken again; false for a cell off its place.
-    const auto take = [&](int i, int y, bool plain) __attribute__((always_inline)) {
-      const GameCell* cell = grid[i].get();
-      PrimaryWay& way = ways[i];
-      if (!cell) {
-        stand = stand && !way.cell;
-        way = PrimaryWay();
-        place[i] = 0;
-        return true;
-      }
-      // The way is told from the cell's place, so a cell off it is left to
-      // the walks.
-      if (cell->posX() != x || cell->posY() != y) return false;
-      if (way.cell != cell || way.direction != cell->getDirection() || way.teleportIn != cell->teleportInId ||
-          way.clinch != cell->clinchId) [[unlikely]] {
-        stand = false;
-        way.cell = cell;
-        way.direction = cell->getDirection();
-        way.teleportIn = cell->teleportInId;
-        way.clinch = cell->clinchId;
-      }
-      // The marks stay for the walks to bring up to date.
-      // A plain walk answer tells the stone's part: it starts a way, and
-      // passes unless a motion holds the cell.
-      const PrimaryBits bits =
-          plain ? static_cast<PrimaryBits>(
-                      PRIMARY_CELL | PRIMARY_STARTS | (static_cast<unsigned>(cell->blockEmptyFall) << 4) |
-                      (static_cast<unsigned>(cell->dropData != nullptr) << 5) |
-                      (cell->motionData && cell->motionData->locked ? 0u : PRIMARY_PASSES))
-                : primaryBitsOf(cell);
-      const PrimaryBits before = place[i];
-      const PrimaryBits marked = before & PRIMARY_MARKED;
-      if (bits != (before ^ marked)) _primaryChanged.push_back(i);
-      place[i] = bits | marked;
-      asks |= static_cast<unsigned char>((bits & PRIMARY_ASK) != 0);
-      askingRows |= static_cast<std::uint32_t>((bits & PRIMARY_ASK) != 0) << (y & 31);
+  unsigned char asks = 0;
+  std::uint32_t askingRows = 0;
+  // One place taken again; false for a cell off its place.
+  const auto take = [&](int i, int x, int y, bool plain) __attribute__((always_inline)) {
+    const GameCell* cell = grid[i].get();
+    PrimaryWay& way = ways[i];
+    if (!cell) {
+      stand = stand && !way.cell;
+      way = PrimaryWay();
+      place[i] = 0;
       return true;
-    };
-    if (kept && writtenRows) {
-      // The rows written at since the column's last look, and those that
-      // ask at every look; any other place was taken after its last write.
+    }
+    // The way is told from the cell's place, so a cell off it is left to
+    // the walks.
+    if (cell->posX() != x || cell->posY() != y) return false;
+    if (way.cell != cell || way.direction != cell->getDirection() || way.teleportIn != cell->teleportInId ||
+        way.clinch != cell->clinchId) [[unlikely]] {
+      stand = false;
+      way.cell = cell;
+      way.direction = cell->getDirection();
+      way.teleportIn = cell->teleportInId;
+      way.clinch = cell->clinchId;
+    }
+    // The marks stay for the walks to bring up to date.
+    // A plain walk answer tells the stone's part: it starts a way, and
+    // passes unless a motion holds the cell.
+    const PrimaryBits bits =
+        plain ? static_cast<PrimaryBits>(
+                    PRIMARY_CELL | PRIMARY_STARTS | (static_cast<unsigned>(cell->blockEmptyFall) << 4) |
+                    (static_cast<unsigned>(cell->dropData != nullptr) << 5) |
+                    (cell->motionData && cell->motionData->locked ? 0u : PRIMARY_PASSES))
+              : primaryBitsOf(cell);
+    const PrimaryBits before = place[i];
+    const PrimaryBits marked = before & PRIMARY_MARKED;
+    if (bits != (before ^ marked)) _primaryChanged.push_back(i);
+    place[i] = bits | marked;
+    asks |= static_cast<unsigned char>((bits & PRIMARY_ASK) != 0);
+    askingRows |= static_cast<std::uint32_t>((bits & PRIMARY_ASK) != 0) << (y & 31);
+    return true;
+  };
+  if (kept && writtenRows) {
+    // The rows written at since each column's last look, and those that ask
+    // at every look; any other place was taken after its last write. A
+    // column with neither is passed over: it has no row that asks (so its
+    // ask flag is clear too) and was written at nowhere since.
+    for (int x = 0; x < width; ++x) {
       const std::uint32_t rows = writtenRows[x] | askRows[x];
 #ifdef M3_FALL_ROWS_CHECK
       for (int y = 0, i = x; y < height; ++y, i += width)
@@ -2243,21 +2236,64 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept, bool fresh) {
           }
         }
 #endif
+      if (rows == 0) {
+#ifdef M3_FALL_STEP_CHECK
+        // Every place reads as kept, and none asks. (A place stamped since
+        // may have been taken already: a look without a walk in between
+        // keeps the stamp.)
+        for (int i = x; i < static_cast<int>(size); i += width) {
+          const GameCell* cell = grid[i].get();
+          const PrimaryWay& way = ways[i];
+          if ((place[i] & PRIMARY_ASK) || askColumn[x] ||
+              (cell ? primaryBitsOf(cell) : PrimaryBits{0}) != (place[i] & static_cast<PrimaryBits>(~PRIMARY_MARKED)) ||
+              way.cell != cell ||
+              (cell && (way.direction != cell->getDirection() || way.teleportIn != cell->teleportInId ||
+                        way.clinch != cell->clinchId))) {
+            std::fprintf(stderr, "fall step: the column %d of the primary ways is passed over wrongly\n", x);
+            std::abort();
+          }
+        }
+#endif
+        continue;
+      }
+      writtenRows[x] = 0;
+      asks = 0;
+      askingRows = 0;
       for (std::uint32_t left = rows; left != 0; left &= left - 1) {
         const int y = std::countr_zero(left);
         if (y >= height) break;
-        if (!take(x + y * width, y, false)) return false;
+        if (!take(x + y * width, x, y, false)) return false;
       }
-    } else if (kept) {
-      for (int y = 0, i = x; y < height; ++y, i += width)
-        if (((place[i] & PRIMARY_ASK) || touched[i] >= stamp) && !take(i, y, false)) return false;
-    } else {
-      for (int y = 0, i = x; y < height; ++y, i += width)
-        if (!take(i, y, walked && (walked[i].bits & WALK_PLAIN))) return false;
+      askColumn[x] = asks;
+      askRows[x] = askingRows;
     }
-    askColumn[x] = asks;
-    askRows[x] = askingRows;
-    if (writtenRows) writtenRows[x] = 0;
+  } else {
+    for (int x = 0; x < width; ++x) {
+      // A column with no place to ask again and none written at since.
+      if (kept && !askColumn[x] && touchedColumn[x] < stamp) {
+#ifdef M3_FALL_STEP_CHECK
+        for (int i = x; i < static_cast<int>(size); i += width)
+          if ((place[i] & PRIMARY_ASK) || touched[i] >= stamp) {
+            std::fprintf(stderr, "fall step: the column %d of the primary ways is kept wrongly\n", x);
+            std::abort();
+          }
+#endif
+        if (writtenRows) writtenRows[x] = 0;
+        continue;
+      }
+      asks = 0;
+      askingRows = 0;
+      if (kept) {
+        for (int y = 0, i = x; y < height; ++y, i += width)
+          if (((place[i] & PRIMARY_ASK) || touched[i] >= stamp) && !take(i, x, y, false)) return false;
+      } else {
+        for (int y = 0, i = x; y < height; ++y, i += width)
+          if (!take(i, x, y, walked && (walked[i].bits & WALK_PLAIN))) return false;
+      }
+      askColumn[x] = asks;
+      askRows[x] = askingRows;
+      if (writtenRows) writtenRows[x] = 0;
+    }
   }
   if (!stand) {
     // A way reads its cell's direction, teleport and clinch and the next
