@@ -547,7 +547,7 @@ bool LevelCompleteController::checkRequirementComplete(LevelRequirement& require
     schedule(foundation::memory::makeRecycled<timeline::actions::UpdateMirrorStonesAction>(), 0);
     const std::int32_t count = checker ? checker->count(requirement, *levelCounter) : requirement.getCount();
     // Whatever ran since may have used the scratch key.
-    _checkerComplete[scratchKey(*levelCounter, requirement)] = count;
+    recordComplete(scratchKey(*levelCounter, requirement), count);
     ++_completeChanges;
     return true;
   }
@@ -555,10 +555,29 @@ bool LevelCompleteController::checkRequirementComplete(LevelRequirement& require
   if (changes == _completeChanges) return false;
   auto found = _checkerComplete.find(scratchKey(*levelCounter, requirement));
   if (found != _checkerComplete.end()) {
-    _checkerComplete.erase(found);
+    dropComplete(found);
     ++_completeChanges;
   }
   return false;
+}
+
+void LevelCompleteController::recordComplete(const std::string& key, std::int32_t count) {
+  const auto at = _checkerComplete.lower_bound(key);
+  if (at != _checkerComplete.end() && at->first == key) {
+    at->second = count;
+  } else if (!_spareComplete.empty()) {
+    CompleteMap::node_type entry = std::move(_spareComplete.back());
+    _spareComplete.pop_back();
+    entry.key() = key;
+    entry.mapped() = count;
+    _checkerComplete.insert(at, std::move(entry));
+  } else {
+    _checkerComplete.emplace_hint(at, key, count);
+  }
+}
+
+void LevelCompleteController::dropComplete(CompleteMap::iterator entry) {
+  _spareComplete.push_back(_checkerComplete.extract(entry));
 }
 
 bool LevelCompleteController::checkIfLevelRequementAllItemsOnFieldCompelted(LevelRequirement& requirement) {
@@ -872,9 +891,16 @@ std::int32_t LevelCompleteController::getCount(LevelRequirement& requirement, Le
 std::shared_ptr<std::map<std::string, bool>> LevelCompleteController::getReqStoneTypes(
     std::shared_ptr<std::map<std::string, bool>> map) {
   if (!map) map = std::make_shared<std::map<std::string, bool>>();
+  std::vector<const std::string*> names;
+  reqStoneNames(names);
+  for (const std::string* name : names) (*map)[*name] = true;
+  return map;
+}
+
+void LevelCompleteController::reqStoneNames(std::vector<const std::string*>& names) const {
   // The current goals read in place: a chest asks at every opening.
   auto note = [&](const GoalPtr& goal) {
-    if (goal->getType() == RequirementTypes::STONE && goal->getStone()) (*map)[*goal->getStone()] = true;
+    if (goal->getType() == RequirementTypes::STONE && goal->getStone()) names.push_back(&*goal->getStone());
   };
   if (isBossFight()) {
     if (_bossController)
@@ -883,7 +909,6 @@ std::shared_ptr<std::map<std::string, bool>> LevelCompleteController::getReqSton
     for (const GoalPtr& goal : _requirements)
       if (goal->getType() != RequirementTypes::MOVES) note(goal);
   }
-  return map;
 }
 
 LevelCompleteController::GoalList LevelCompleteController::getCurrentRequirements() const {
@@ -911,7 +936,7 @@ void LevelCompleteController::resetAddCounts() {
 void LevelCompleteController::resetChecker(const LevelCounter& counter, const LevelRequirement& requirement) {
   auto found = _checkerComplete.find(scratchKey(counter, requirement));
   if (found != _checkerComplete.end()) {
-    _checkerComplete.erase(found);
+    dropComplete(found);
     ++_completeChanges;
   }
 }

@@ -161,6 +161,9 @@ class LevelCompleteController : public foundation::Object,
   // Stone kind -> true for every "stone" goal in play; fills `map` when given.
   virtual std::shared_ptr<std::map<std::string, bool>> getReqStoneTypes(
       std::shared_ptr<std::map<std::string, bool>> map = nullptr);
+  // Appends the stone name of every "stone" goal in play, in the goals'
+  // order (repeats kept): the names getReqStoneTypes maps.
+  void reqStoneNames(std::vector<const std::string*>& names) const;
   virtual GoalList getCurrentRequirements() const;
   virtual GoalList simpleRequirements() const;
   virtual GoalList bossRequirements() const;
@@ -212,9 +215,15 @@ class LevelCompleteController : public foundation::Object,
   // with explosions resets them (the others' resets are empty).
   std::vector<requirements::IRequirementChecker*> _checkersToReset;
   StoneGoalMap _stoneCheckers;
-  std::map<std::string, std::int32_t, std::less<>> _checkerComplete;
+  using CompleteMap = std::map<std::string, std::int32_t, std::less<>>;
+  CompleteMap _checkerComplete;
   // Moves with every entry made or dropped in _checkerComplete.
   std::uint64_t _completeChanges = 0;
+  // Entries dropped from _checkerComplete, kept with their key's room: a
+  // goal the trials find complete and then open again makes none anew.
+  std::vector<CompleteMap::node_type> _spareComplete;
+  void recordComplete(const std::string& key, std::int32_t count);
+  void dropComplete(CompleteMap::iterator entry);
   std::map<std::string, bool, std::less<>> _checkerFreeze;
   bool _lockedForCycle = false;
   std::vector<std::shared_ptr<GameStone>> _selectedStones;

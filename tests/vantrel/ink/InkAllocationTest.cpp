@@ -1,4 +1,5 @@
-// Ink, inkwells and sand file their actions at cycle ends, move after move:
+// Ink, inkwells, sand and the boss's blockers file their actions at cycle
+// ends, move after move:
 // once warm, making and dropping them allocates nothing. Counts every
 // operator new of this test binary.
 #include <gtest/gtest.h>
@@ -15,7 +16,9 @@
 #include "vantrel/game/controllers/SandController.h"
 #include "vantrel/game/timeline/actions/BlockersUpdateBossHealthAction.h"
 #include "vantrel/game/timeline/actions/InkwellSpawnInkAction.h"
+#include "vantrel/game/timeline/actions/SpawnBlockersAction.h"
 #include "vantrel/game/timeline/actions/view/InkElementCreateAction.h"
+#include "vantrel/game/timeline/actions/view/ShowEffectToStoneFromBossAction.h"
 #include "vantrel/game/timeline/actions/view/UpdateCellsAction.h"
 #include "vantrel/game/timeline/actions/view/UpdateStonesAction.h"
 #include "vantrel/support/SpreadingLevel.h"
@@ -45,6 +48,8 @@ TEST(InkAllocation, WarmCycleEndActionsAllocateNothing) {
     auto boss = makeRecycled<actions::BlockersUpdateBossHealthAction>(controllers::InkController::INK_ELEMENT, stones);
     auto sand = makeRecycled<actions::BlockersUpdateBossHealthAction>(controllers::SandController::DESTROY_SAND,
                                                                       stones.front());
+    auto blockers = makeRecycled<actions::SpawnBlockersAction>(nullptr, stones);
+    auto flights = makeRecycled<actions::view::ShowEffectToStoneFromBossAction>(stones);
     vantrel::domain::InkwellSpawnData::Cells queue;
     queue.push_back(first);
     queue.push_back(last);
@@ -52,11 +57,11 @@ TEST(InkAllocation, WarmCycleEndActionsAllocateNothing) {
         makeRecycled<vantrel::domain::InkwellSpawnData>(stones, std::move(queue), 1));
     return one->items().size() + both->items().size() + create->cells().size() + redraw->items().size() +
            splash->inkwellsSpawnData()->inkwells.size() + splash->inkwellsSpawnData()->cells.size() +
-           (boss && sand ? 1 : 0);
+           flights->stones().size() + (boss && sand && blockers ? 1 : 0);
   };
-  EXPECT_EQ(fileAndDrop(), 12u);
+  EXPECT_EQ(fileAndDrop(), 14u);
   const long before = allocations.load();
-  EXPECT_EQ(fileAndDrop(), 12u);
+  EXPECT_EQ(fileAndDrop(), 14u);
   EXPECT_EQ(allocations.load() - before, 0);
 }
 

@@ -136,7 +136,7 @@ struct CandidateWalk final : selector::IStoneSelector {
 }  // namespace
 
 namespace {
-// The candidate lists' room, handed from a board's controller to the next
+// The lists' room, handed from a board's controller to the next
 // one's (each list its own spares: their lengths differ).
 template <int N>
 struct ChestListTag;
@@ -151,7 +151,11 @@ void chestWritten(const GameStone& chest) {
 }  // namespace
 
 ChestController::ChestController()
-    : _regular(SpareRefs<0>::take()),
+    : _reqNames(foundation::memory::SpareVectors<const std::string*, ChestListTag<16>>::take()),
+      _usedStones(foundation::memory::SpareVectors<const GameStone*, ChestListTag<10>>::take()),
+      _waitedChests(foundation::memory::SpareVectors<StonePtr, ChestListTag<11>>::take()),
+      _spawnedStones(foundation::memory::SpareVectors<std::shared_ptr<data::ChestExplostionData>, ChestListTag<12>>::take()),
+      _regular(SpareRefs<0>::take()),
       _bonus(SpareRefs<1>::take()),
       _forGhost(SpareRefs<2>::take()),
       _highPriority(SpareRefs<3>::take()),
@@ -159,10 +163,20 @@ ChestController::ChestController()
       _bonusForThis(SpareRefs<5>::take()),
       _stonesForDrop(SpareRefs<6>::take()),
       _takenForDrop(SpareRefs<7>::take()),
+      _usedOrder(foundation::memory::SpareVectors<UsedPlace, ChestListTag<13>>::take()),
+      _tiedOrder(foundation::memory::SpareVectors<std::uint32_t, ChestListTag<14>>::take()),
+      _usedSorted(SpareRefs<15>::take()),
       _colorCells(foundation::memory::SpareVectors<GameCell*, ChestListTag<8>>::take()),
       _colorBase(foundation::memory::SpareVectors<GameCell*, ChestListTag<9>>::take()) {}
 
 ChestController::~ChestController() {
+  foundation::memory::SpareVectors<const std::string*, ChestListTag<16>>::give(_reqNames);
+  foundation::memory::SpareVectors<const GameStone*, ChestListTag<10>>::give(_usedStones);
+  foundation::memory::SpareVectors<StonePtr, ChestListTag<11>>::give(_waitedChests);
+  foundation::memory::SpareVectors<std::shared_ptr<data::ChestExplostionData>, ChestListTag<12>>::give(_spawnedStones);
+  foundation::memory::SpareVectors<UsedPlace, ChestListTag<13>>::give(_usedOrder);
+  foundation::memory::SpareVectors<std::uint32_t, ChestListTag<14>>::give(_tiedOrder);
+  SpareRefs<15>::give(_usedSorted);
   SpareRefs<0>::give(_regular);
   SpareRefs<1>::give(_bonus);
   SpareRefs<2>::give(_forGhost);
@@ -211,10 +225,26 @@ void ChestController::update(Explosion& explosion) {
 std::shared_ptr<Explosion> ChestController::tryExplodeChest(const StonePtr& chest) {
   _reqStoneTypes.clear();
   if (_LCController) {
-    if (!_reqNames) _reqNames = std::make_shared<std::map<std::string, bool>>();
-    _reqNames->clear();
-    if (auto names = _LCController->getReqStoneTypes(_reqNames))
-      for (const auto& [name, on] : *names) _reqStoneTypes[StoneType::getStoneType(name)] = on;
+    // The goals' kinds in the order of their names, each once, as
+    // getReqStoneTypes maps them.
+    _reqNames.clear();
+    _LCController->reqStoneNames(_reqNames);
+    const auto byText = [](const std::string* a, const std::string* b) { return *a < *b; };
+    std::sort(_reqNames.begin(), _reqNames.end(), byText);
+    const auto repeat = [](const std::string* a, const std::string* b) { return *a == *b; };
+    _reqNames.erase(std::unique(_reqNames.begin(), _reqNames.end(), repeat), _reqNames.end());
+    for (const std::string* name : _reqNames) _reqStoneTypes[StoneType::getStoneType(*name)] = true;
+    _reqNames.clear();
+#ifdef M3_CHEST_CHECK
+    ReqStoneTypes mapped;
+    const auto names = _LCController->getReqStoneTypes();
+    for (const auto& [name, on] : *names) mapped[StoneType::getStoneType(name)] = on;
+    if (mapped != _reqStoneTypes) {
+      std::fprintf(stderr, "a chest's %zu goal kinds differ from the %zu the goals map\n", _reqStoneTypes.size(),
+                   mapped.size());
+      std::abort();
+    }
+#endif
   }
   // The selectors live for this call and read the kinds in place.
   selector::REGULAR_CHEST regularSelector(&_reqStoneTypes, false);

@@ -156,7 +156,7 @@ class ChestController : public CycleEndMechanicBase {
   std::unordered_map<const GameStone*, int> _priorityStones;
   ReqStoneTypes _reqStoneTypes;
   // The goals' stone names, refilled at every opening.
-  std::shared_ptr<std::map<std::string, bool>> _reqNames;
+  std::vector<const std::string*> _reqNames;
   // The targets an opening has taken so far: a handful, so a list.
   std::vector<const GameStone*> _usedStones;
   bool used(const GameStone* stone) const;

@@ -286,7 +286,8 @@ bool ClimbController::availableMove(GameCell& cell) {
 ClimbController::StoneList ClimbController::getSpawnList() {
   StoneList climbers;
   if (!_generator) return climbers;
-  for (const auto& cell : getSpawnCells()) {
+  const CellList& cells = getSpawnCells();
+  for (const auto& cell : cells) {
     if (!_generator->getClimb(cell->posX(), cell->posY())) continue;
     StonePtr stone = cell->getStone();
     if (!stone) continue;
@@ -297,12 +298,14 @@ ClimbController::StoneList ClimbController::getSpawnList() {
     _generator->decreaseAvailableCounters(stone.get());
     climbers.push_back(stone);
   }
+  _spawnCells.clear();
   for (const auto& stone : climbers) _generator->climbUpdatePeriodCounter(stone->posX(), stone->posY());
   return climbers;
 }
 
-ClimbController::CellList ClimbController::getSpawnCells() {
-  CellList chosen;
+const ClimbController::CellList& ClimbController::getSpawnCells() {
+  CellList& chosen = _spawnCells;
+  chosen.clear();
   if (!_field) return chosen;
   selector::CLIMB_SPAWN_CELLS spawnCells;
   StoneList& starts = _scratchStones;

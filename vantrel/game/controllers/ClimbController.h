@@ -76,7 +76,9 @@ class ClimbController : public CycleStartEndMechanicBase {
   virtual bool availableMove(GameCell& cell);
   // Closes the start cells below the exit.
   virtual void desproySpawns(GameCell& exit);
-  virtual CellList getSpawnCells();
+  // The start cells a climber may appear on this cycle, in their random
+  // order; the list is the controller's own, refilled by each call.
+  virtual const CellList& getSpawnCells();
   virtual void pushCell(GameCell* cell, CellList& plain, CellList& bonus);
   virtual bool checkSpawnCell(const GameStone* stone) const;
 
@@ -112,6 +114,8 @@ class ClimbController : public CycleStartEndMechanicBase {
   StoneList _scratchStones;
   CellList _scratchPlain;
   CellList _scratchBonus;
+  // What getSpawnCells answers; getSpawnList empties it after reading.
+  CellList _spawnCells;
   bool _endNamed = false;
 };
 

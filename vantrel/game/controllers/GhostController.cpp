@@ -6,6 +6,7 @@
 #include "foundation/Value.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -56,8 +57,43 @@ int setting(int value, const char* key) {
 
 }  // namespace
 
-GhostController::GhostController() = default;
-GhostController::~GhostController() { listen(false); }
+namespace {
+// The kept lists' room, handed from a board's controller to the next one's.
+template <int N>
+struct GhostListTag;
+template <int N>
+using SpareStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, GhostListTag<N>>;
+template <int N>
+using SpareCells = foundation::memory::SpareVectors<std::shared_ptr<GameCell>, GhostListTag<N>>;
+template <int N>
+using SpareInts = foundation::memory::SpareVectors<int, GhostListTag<N>>;
+}  // namespace
+
+GhostController::GhostController()
+    : _teleportingOutGhosts(SpareStones<0>::take()),
+      _ghostsScratch(SpareStones<1>::take()),
+      _placedScratch(SpareStones<2>::take()),
+      _newGhostsAllowedCells(SpareCells<3>::take()),
+      _spawnScratch(SpareCells<4>::take()),
+      _allowedScratch(SpareCells<5>::take()),
+      _weights(SpareInts<6>::take()),
+      _targetOf(SpareInts<7>::take()),
+      _targetCells(SpareInts<8>::take()),
+      _anyGhost(SpareStones<9>::take()) {}
+
+GhostController::~GhostController() {
+  listen(false);
+  SpareStones<0>::give(_teleportingOutGhosts);
+  SpareStones<1>::give(_ghostsScratch);
+  SpareStones<2>::give(_placedScratch);
+  SpareCells<3>::give(_newGhostsAllowedCells);
+  SpareCells<4>::give(_spawnScratch);
+  SpareCells<5>::give(_allowedScratch);
+  SpareInts<6>::give(_weights);
+  SpareInts<7>::give(_targetOf);
+  SpareInts<8>::give(_targetCells);
+  SpareStones<9>::give(_anyGhost);
+}
 
 selector::cells::GHOST_SPAWNS* GhostController::selectorGhostSpawns() {
   static selector::cells::GHOST_SPAWNS instance;

@@ -115,6 +115,20 @@ ColorAnimations::~ColorAnimations() { stopTimer(); }
 
 void ColorAnimations::initialize() {
   _stonesUses.clear();
+  // Room for a pass over every place of the table, taken with the level
+  // rather than grown over the first ticks of its moves.
+  if (const game::FieldTable* table = _field ? _field->table() : nullptr) {
+    const std::size_t places = static_cast<std::size_t>(std::max(0, table->width())) *
+                               static_cast<std::size_t>(std::max(0, table->height()));
+    // Not _left: its room picks the walk's way of filling it.
+    _stonesUses.reserve(places);
+    _stones.reserve(places);
+    _picked.reserve(MAX_ANIMATED);
+    _selected.reserve(MAX_ANIMATED);
+    std::size_t slots = 32;
+    while (slots < 2 * places) slots *= 2;
+    _useSlots.reserve(slots);
+  }
   indexUses();
   _selector = getSelector();
   startTimer();

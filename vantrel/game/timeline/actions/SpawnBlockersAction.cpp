@@ -22,9 +22,11 @@
 namespace vantrel::game::timeline::actions {
 
 SpawnBlockersAction::SpawnBlockersAction(std::shared_ptr<core::controllers::bossFight::BossBlockerData> blockerData,
-                                         StoneList stones)
-    : _blockerData(std::move(blockerData)), _stones(std::move(stones)) {}
-SpawnBlockersAction::~SpawnBlockersAction() = default;
+                                         const StoneList& stones)
+    : _blockerData(std::move(blockerData)), _stones(Spares::take()) {
+  _stones.assign(stones.begin(), stones.end());
+}
+SpawnBlockersAction::~SpawnBlockersAction() { Spares::give(_stones); }
 
 void SpawnBlockersAction::added() {
   for (const auto& stone : _stones)

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/timeline/BaseAction.h"
 
 namespace vantrel::game {
@@ -23,13 +24,16 @@ class SpawnBlockersAction : public BaseAction {
   // Seconds before the boss's effect is shown on the stones.
   static constexpr float EFFECT_DELAY = 0.4f;
 
-  SpawnBlockersAction(std::shared_ptr<core::controllers::bossFight::BossBlockerData> blockerData, StoneList stones);
+  // The stones are copied into a spare list.
+  SpawnBlockersAction(std::shared_ptr<core::controllers::bossFight::BossBlockerData> blockerData,
+                      const StoneList& stones);
   ~SpawnBlockersAction() override;
 
   void added() override;
   void execute() override;
 
  private:
+  using Spares = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, SpawnBlockersAction>;
   std::shared_ptr<core::controllers::bossFight::BossBlockerData> _blockerData;
   StoneList _stones;
 };

@@ -12,8 +12,10 @@
 
 namespace vantrel::game::timeline::actions::view {
 
-ShowEffectToStoneFromBossAction::ShowEffectToStoneFromBossAction(StoneList stones) : _stones(std::move(stones)) {}
-ShowEffectToStoneFromBossAction::~ShowEffectToStoneFromBossAction() = default;
+ShowEffectToStoneFromBossAction::ShowEffectToStoneFromBossAction(const StoneList& stones) : _stones(Spares::take()) {
+  _stones.assign(stones.begin(), stones.end());
+}
+ShowEffectToStoneFromBossAction::~ShowEffectToStoneFromBossAction() { Spares::give(_stones); }
 
 void ShowEffectToStoneFromBossAction::execute() {
   if (!factory || !factory->effects) return;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
 namespace vantrel::game {
@@ -18,7 +19,8 @@ class ShowEffectToStoneFromBossAction : public BaseActionView {
  public:
   using StoneList = std::vector<std::shared_ptr<GameStone>>;
 
-  explicit ShowEffectToStoneFromBossAction(StoneList stones);
+  // The stones are copied into a spare list.
+  explicit ShowEffectToStoneFromBossAction(const StoneList& stones);
   ~ShowEffectToStoneFromBossAction() override;
 
   void execute() override;
@@ -30,6 +32,7 @@ class ShowEffectToStoneFromBossAction : public BaseActionView {
   const StoneList& stones() const { return _stones; }
 
  private:
+  using Spares = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, ShowEffectToStoneFromBossAction>;
   StoneList _stones;
 };
 
