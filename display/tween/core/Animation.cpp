@@ -137,8 +137,16 @@ inline void rootsTake(SimpleTimeline* root, SimpleTimeline* frames) {
 
 namespace {
 
+// stepsBeforeGarbage frame by frame, for a frame count that is no small
+// whole number: out of line, as it is rare.
+__attribute__((noinline)) int stepsWalked(float frame, int most) {
+  int steps = 0;
+  for (float next = frame; steps < most && idleFrame(next + 1); next += 1) ++steps;
+  return steps;
+}
+
 // The steps, up to `most`, before the lookup's next garbage frame.
-int stepsBeforeGarbage(int most) {
+inline int stepsBeforeGarbage(int most) {
   // A whole frame count well inside a float's exact integers: the steps
   // before the next garbage frame.
   const float frame = Animation::_rootFrame;
@@ -158,9 +166,7 @@ int stepsBeforeGarbage(int most) {
 #endif
     return steps;
   }
-  int steps = 0;
-  for (float next = frame; steps < most && idleFrame(next + 1); next += 1) ++steps;
-  return steps;
+  return stepsWalked(frame, most);
 }
 
 #ifdef M3_TWEEN_WAIT_CHECK

@@ -87,15 +87,22 @@ void SimpleTimeline::renderKeepingLook(float time) {
   walkBroken = false;
   // Kept for now: the changes told while the children render fold into it.
   _lookKept = true;
-  _lookDue = std::numeric_limits<float>::infinity();
+  // The due time is kept in a local over the waiting children (most of a
+  // root's list, walked whenever one of them is due) and handed over around
+  // each render, whose callbacks may tell the look or read it.
+  float due = std::numeric_limits<float>::infinity();
   Animation* child = _first;
   while (child) {
     Animation* next = child->_next;  // the child may leave the list while it renders
-    walkNext = next;
-    if (child->_active || time >= child->_wake) {
+    const float wake = child->_wake;
+    // The start first: a waiting child is rarely active.
+    if (time >= wake || child->_active) {
 #if defined(M3_TWEEN_WAIT_CHECK) || defined(M3_TWEEN_STEP_CHECK)
       ++childRenders;
 #endif
+      // Only a render's callbacks look at the walk's next.
+      walkNext = next;
+      _lookDue = due;
       if (!child->_reversed) {
         child->render((time - child->_startTime) * child->_timeScale, false, false);
       } else {
@@ -105,11 +112,13 @@ void SimpleTimeline::renderKeepingLook(float time) {
       // Still in the list, it may render again, unless it waits for a start
       // ahead (one that joined again): its changes were told.
       if (child->timeline == this && (child->_active || !(time < child->_wake))) walkBroken = true;
-    } else if (child->_wake < _lookDue) {
-      _lookDue = child->_wake;
+      due = _lookDue;
+    } else if (wake < due) {
+      due = wake;
     }
     child = next;
   }
+  _lookDue = due;
   walkingList = nullptr;
   walkNext = nullptr;
   // The look holds where the walk saw every child that was in the list and

@@ -119,29 +119,48 @@ TEST(GameTimelineClock, TimeAheadOfTheFramesIsReadWithoutTouchingTheClocks) {
 // ends in the same frame and as many frames pass as quiet as frame by frame.
 TEST(GameTimelineClock, LongStepsPlayAsFrameByFrame) {
   // Frames on both sides of the ring's length and its wrap, from the map and
-  // from the ring; in a cycle and between cycles.
+  // from the ring; in a cycle and between cycles. Some actions file more as
+  // they run, nearer than what waits and past the ring's length; the clock
+  // passes idle frames first where it can (as the headless game does) or
+  // only advances.
   for (const bool cycle : {true, false}) {
     auto setUp = [cycle](Board& board) {
       board.timeline->startGame();
       if (cycle) board.timeline->startCycle(0);
-      for (const int frame : {5, 127, 128, 129, 256, 300, 555})
-        board.timeline->addActionToFrame(board.probe("at" + std::to_string(frame)), frame);
+      for (const int frame : {5, 127, 128, 129, 256, 300, 555}) {
+        auto probe = board.probe("at" + std::to_string(frame));
+        if (frame == 5 || frame == 300)
+          probe->then = [&board, frame] {
+            board.timeline->addAction(board.probe("then" + std::to_string(frame)), 0.01f);
+            board.timeline->addActionToFrame(board.probe("far" + std::to_string(frame)), frame + 140);
+          };
+        board.timeline->addActionToFrame(probe, frame);
+      }
     };
-    for (const float step : {0.01f, 0.37f, 1.28f, 5.0f}) {
-      Board clock;
-      setUp(clock);
-      for (int n = 0; n < 1000 && clock.timeline->currentFrame() < 700; ++n) clock.timeline->advanceTime(step);
-      Board frames;
-      setUp(frames);
-      frames.playTo(clock.timeline->currentFrame());
-      EXPECT_EQ(clock.journal, frames.journal) << step << " cycle " << cycle;
-      EXPECT_EQ(std::count_if(clock.journal.begin(), clock.journal.end(),
-                              [](const std::string& entry) { return entry.rfind("at", 0) == 0; }),
-                7)
-          << step << " cycle " << cycle;
-      EXPECT_EQ(clock.timeline->quietFramesPassed(), frames.timeline->quietFramesPassed()) << step;
-      if (cycle) EXPECT_GT(clock.timeline->quietFramesPassed(), 200u) << step;
-      EXPECT_FALSE(clock.timeline->cycleStarted()) << step;
+    for (const bool passIdle : {false, true}) {
+      for (const float step : {0.01f, 0.37f, 1.28f, 5.0f}) {
+        Board clock;
+        setUp(clock);
+        int passed = 0;
+        for (int n = 0; n < 1000 && clock.timeline->currentFrame() < 700; ++n) {
+          const int idle = passIdle ? clock.timeline->passIdleFrames(step, 50) : 0;
+          passed += idle;
+          if (idle == 0) clock.timeline->advanceTime(step);
+        }
+        // Steps of 5 s leave no idle step before the run's end.
+        if (passIdle && step < 5) EXPECT_GT(passed, 0) << step << " cycle " << cycle;
+        Board frames;
+        setUp(frames);
+        frames.playTo(clock.timeline->currentFrame());
+        EXPECT_EQ(clock.journal, frames.journal) << step << " cycle " << cycle << " pass idle " << passIdle;
+        EXPECT_EQ(std::count_if(clock.journal.begin(), clock.journal.end(),
+                                [](const std::string& entry) { return entry.rfind("at", 0) == 0; }),
+                  7)
+            << step << " cycle " << cycle;
+        EXPECT_EQ(clock.timeline->quietFramesPassed(), frames.timeline->quietFramesPassed()) << step;
+        if (cycle) EXPECT_GT(clock.timeline->quietFramesPassed(), 200u) << step;
+        EXPECT_FALSE(clock.timeline->cycleStarted()) << step;
+      }
     }
   }
 }

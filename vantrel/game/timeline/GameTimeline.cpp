@@ -213,6 +213,7 @@ void GameTimeline::releaseNearLists() {
       GameTimelineArrayPool::returnObject(std::move(slot));
     }
   _nearMask = 0;
+  _nextFiled = NONE_FILED;
 }
 
 bool GameTimeline::headless() const { return field != nullptr && field->unitTest; }
@@ -518,8 +519,11 @@ void GameTimeline::removeJugger() {
 void GameTimeline::addEachFrame(ActionPtr action) {
   if (!action) return;
   action->added();
+  const bool view = action->isView();
+  const EachFrameChange change = changeOf(action.get());
+  const bool idle = idleUnlessExploded(action.get());
   _eachFrameMembers.push_back(
-      {action.get(), action->isView(), changeOf(action.get()), idleUnlessExploded(action.get()), 0});
+      {action.get(), view, change, idle, !view && change == EachFrameChange::NEVER && !idle, 0});
   auto next = static_cast<std::uint32_t>(_eachFrameMembers.size());
   for (std::size_t i = _eachFrameMembers.size(); i-- > 0;) {
     _eachFrameMembers[i].nextQuiet = next;
@@ -711,6 +715,7 @@ __attribute__((always_inline)) inline void GameTimeline::fileUnder(ActionPtr&& a
       GameTimelineArrayPool::borrowInto(slot);
       ++_nearFiled;
       _nearMask |= nearBit(frame);
+      if (frame < _nextFiled) _nextFiled = frame;
     }
     IGameTimelineAction& filed = *action;
     slot->push_back(std::move(action));
@@ -764,6 +769,7 @@ void GameTimeline::takeInReach() {
   slot = std::move(entry.mapped());
   ++_nearFiled;
   _nearMask |= nearBit(entry.key());
+  if (entry.key() < _nextFiled) _nextFiled = entry.key();
   _spareFrames.push_back(std::move(entry));
 }
 
@@ -778,7 +784,19 @@ void GameTimeline::nextFrameNumber() {
 #endif
 }
 
-int GameTimeline::framesToFiled() const {
+inline int GameTimeline::framesToFiled() const {
+  const int ahead = _nextFiled - _currentFrame;
+#ifdef M3_QUIET_FRAME_CHECK
+  if ((ahead < NEAR_FRAMES ? ahead : NEAR_FRAMES) != framesToMarked()) {
+    std::fprintf(stderr, "timeline: frame %d, the next filed frame is kept %d ahead, marked %d ahead\n", _currentFrame,
+                 ahead, framesToMarked());
+    std::abort();
+  }
+#endif
+  return ahead < NEAR_FRAMES ? ahead : NEAR_FRAMES;
+}
+
+int GameTimeline::framesToMarked() const {
   if (_nearMask == 0) return NEAR_FRAMES;
   const unsigned shift = static_cast<unsigned>(_currentFrame) & static_cast<unsigned>(NEAR_FRAMES - 1);
   const unsigned __int128 ahead = shift == 0 ? _nearMask : (_nearMask >> shift) | (_nearMask << (NEAR_FRAMES - shift));
@@ -928,9 +946,15 @@ inline void GameTimeline::walkEachFrame() {
     const EachFrameMember member = _eachFrameMembers[i];
 #ifdef M3_TIMELINE_KIND_CHECK
     if (member.view != member.action->isView() || member.change != changeOf(member.action) ||
-        member.idleUnlessExploded != idleUnlessExploded(member.action))
+        member.idleUnlessExploded != idleUnlessExploded(member.action) ||
+        member.plain != (!member.view && member.change == EachFrameChange::NEVER && !member.idleUnlessExploded))
       throw foundation::errors::IllegalOperationError("GameTimeline: an each-frame action's marks changed");
 #endif
+    // The fall step and the landing look: run, nothing else to tell.
+    if (member.plain) {
+      member.action->execute();
+      continue;
+    }
     if (member.view && headless()) continue;
     if (member.idleUnlessExploded && explodeActionsExecuted == 0) continue;
     member.action->execute();
@@ -962,6 +986,7 @@ void GameTimeline::playFiled(std::unique_ptr<ActionList>& slot) {
   if (slot) {
     --_nearFiled;
     _nearMask &= ~nearBit(_currentFrame);
+    _nextFiled = _nearMask == 0 ? NONE_FILED : _currentFrame + framesToMarked();
     GameTimelineArrayPool::returnObject(std::move(slot));
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <typeinfo>
@@ -346,8 +347,18 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
     return static_cast<unsigned __int128>(1) << (static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1));
   }
   // Frames from the current one to the first near frame with a list (0 when
-  // the current one has one); NEAR_FRAMES when none has.
+  // the current one has one); NEAR_FRAMES when none has. Asked for nearly
+  // every frame: read off _nextFiled.
   int framesToFiled() const;
+  // The same worked out from the bits.
+  int framesToMarked() const;
+  // The first near frame with a list, kept with the bits: lowered as a frame
+  // is filed or comes in reach, worked out again from the bits as the
+  // current frame's list is played; NONE_FILED when none has one. Frames
+  // only move on past frames without a list, so it is never behind the
+  // current one.
+  static constexpr int NONE_FILED = std::numeric_limits<int>::max();
+  int _nextFiled = NONE_FILED;
   // `count` (at most NEAR_FRAMES, none of them filed) frames counted off as
   // that many nextFrameNumber calls would.
   void skipFrames(int count);
@@ -386,6 +397,9 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
     EachFrameChange change;
     // Does nothing at all in a frame without explosions: not called then.
     bool idleUnlessExploded;
+    // No view, counts its own changes and runs in every frame: the walk
+    // only calls it.
+    bool plain;
     // The next member after this one that is not idleUnlessExploded (the
     // list's size when none is): where the walk goes on while no explosion
     // has gone off in the frame.
