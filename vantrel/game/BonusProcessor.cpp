@@ -216,7 +216,10 @@ std::shared_ptr<BonusProcessor::ExplosionList> BonusProcessor::explodeProcess(
       at = &_standIns.back();
     }
     const StonePtr& target = *at;
-    std::shared_ptr<Explosion> child = explosion->addExplosion(target, ExplosionEffect::NONE);
+    // What addExplosion(target, NONE) makes, with no empty spawn stone, data
+    // and subtype passed along.
+    std::shared_ptr<Explosion> child = foundation::memory::makeRecycled<Explosion>(target, ExplosionEffect::NONE);
+    explosion->pushExplosion(child);
     child->parentExplosion = explosion;
     child->startEffect = startEffect;
     child->explodeIndestructable = indestructable;

@@ -103,7 +103,14 @@ Exploder::Exploder() = default;
 Exploder::~Exploder() = default;
 
 void Exploder::updateExplosion(Explosion& explosion, const Combination& combination) {
-  explosion.spawnStone(combination.getSpawnStone(explosion.stone().get()));
+  // Only new nodes come here, with no spawn stone yet.
+  if (GameStonePtr spawn = combination.getSpawnStone(explosion.stone().get())) explosion.spawnStone(std::move(spawn));
+#ifdef M3_FRESH_EXPLOSION_CHECK
+  if (explosion.spawnStone() != combination.getSpawnStone(explosion.stone().get())) {
+    std::fprintf(stderr, "a combination's node holds another spawn stone than the combination gives\n");
+    std::abort();
+  }
+#endif
   if (combination.soundToPlay()) explosion.soundToPlay(combination.soundToPlay());
   explosion.userMarch(combination.userMarch());
   explosion.fromBooster = combination.fromBooster();
@@ -129,9 +136,11 @@ Exploder::ExplosionPtr Exploder::explodeCombination(Combination& combination) {
     updateExplosion(*root, combination);
     root->addDelaySec(combination.explosionDelay);
     root->isSuper(combination.isSuper());
-    root->mergeStone(shared(combination.mergeStone()));
-    root->data(combination.data);
-    root->otherStone = shared(combination.otherStone);
+    // A new node holds no merge stone, data, other stone nor subtype: only
+    // what a combination has is copied.
+    if (GameStone* merge = combination.mergeStone()) root->mergeStone(shared(merge));
+    if (!combination.data.isNone()) root->data(combination.data);
+    if (combination.otherStone) root->otherStone = shared(combination.otherStone);
     root->startEffect = combination.startEffect;
     root->cellColor = combination.cellColor;
     root->direction = combination.direction();
@@ -146,7 +155,20 @@ Exploder::ExplosionPtr Exploder::explodeCombination(Combination& combination) {
       root->pushExplosion(std::move(child));
     }
   }
-  root->subType(combination.subType());
+  if (combination.subType()) root->subType(combination.subType());
+#ifdef M3_FRESH_EXPLOSION_CHECK
+  // The long way copies every field: the root must hold what it would have.
+  if (!central->isDestroyed() &&
+      (root->mergeStone() != shared(combination.mergeStone()) || !(root->data() == combination.data) ||
+       root->otherStone != shared(combination.otherStone))) {
+    std::fprintf(stderr, "a combination's root holds another merge stone, data or other stone than copied\n");
+    std::abort();
+  }
+  if (root->subType() != combination.subType()) {
+    std::fprintf(stderr, "a combination's root holds another subtype than copied\n");
+    std::abort();
+  }
+#endif
   return root;
 }
 
@@ -156,8 +178,10 @@ void Exploder::explodeCombinations(const CombinationList& combinations) {
   // The board's explosions are shown: the heroes beside it take it as the
   // player being active. Built only for a listener, and it changes nothing
   // of the game.
+  // The type's text, made once: asked on every filing.
+  static const std::string viewType(events::ExploderEvent::EXPLOSION_VIEW);
   foundation::events::IEventDispatcher* ed = _asctionsFactory ? _asctionsFactory->ed : nullptr;
-  if (ed && ed->hasEventListener(events::ExploderEvent::EXPLOSION_VIEW)) {
+  if (ed && ed->hasEventListener(viewType)) {
     events::ExploderEvent shown(events::ExploderEvent::EXPLOSION_VIEW, std::make_shared<ExplosionList>(roots),
                                 std::make_shared<CombinationList>(combinations));
     ed->dispatchEvent(shown);

@@ -16,6 +16,9 @@
 
 namespace vantrel::game {
 
+Explosion::Explosion(StonePtr stone, const ExplosionEffect* effect)
+    : _effect(effect ? effect : ExplosionEffect::NONE), _stone(std::move(stone)), _explosions(std::in_place) {}
+
 Explosion::Explosion(StonePtr stone, const ExplosionEffect* effect, StonePtr spawnStone, foundation::Value data)
     : _effect(effect ? effect : ExplosionEffect::NONE),
       _stone(std::move(stone)),
@@ -63,9 +66,11 @@ void Explosion::clear() {
 
 ExplosionPtr Explosion::addExplosion(StonePtr stone, const ExplosionEffect* effect, StonePtr spawnStone,
                                      foundation::Value data, std::optional<std::string> subType) {
-  auto child =
-      foundation::memory::makeRecycled<Explosion>(std::move(stone), effect, std::move(spawnStone), std::move(data));
-  child->_subType = std::move(subType);
+  auto child = spawnStone || !data.isNone()
+                   ? foundation::memory::makeRecycled<Explosion>(std::move(stone), effect, std::move(spawnStone),
+                                                                 std::move(data))
+                   : foundation::memory::makeRecycled<Explosion>(std::move(stone), effect);
+  if (subType) child->_subType = std::move(subType);
   // A cleared node takes children again rather than losing them.
   if (!_explosions) _explosions.emplace();
   if (_explosions->capacity() == 0) *_explosions = ChildLists::take();
@@ -120,10 +125,7 @@ void Explosion::collectAncestors(std::vector<ExplosionPtr>& out) const {
   }
 }
 
-const ExplosionEffect* Explosion::parentEffect() const {
-  const Explosion* parent = parentExplosion.get();
-  return parent ? parent->effect() : ExplosionEffect::NONE;
-}
+const ExplosionEffect* Explosion::noEffect() { return ExplosionEffect::NONE; }
 
 int Explosion::posX() const {
   if (!_stone) throw foundation::errors::IllegalOperationError("Explosion has no stone");

@@ -35,9 +35,11 @@ class Explosion final : public foundation::Object {
   using ExplosionPtr = std::shared_ptr<Explosion>;
   using StonePtr = std::shared_ptr<GameStone>;
 
-  // A null effect is NONE.
-  explicit Explosion(StonePtr stone, const ExplosionEffect* effect = nullptr, StonePtr spawnStone = nullptr,
-                     foundation::Value data = foundation::Value());
+  // A null effect is NONE. Most nodes have no spawn stone nor data: they
+  // take the short form, with no empty ones to pass along.
+  explicit Explosion(StonePtr stone, const ExplosionEffect* effect = nullptr);
+  Explosion(StonePtr stone, const ExplosionEffect* effect, StonePtr spawnStone,
+            foundation::Value data = foundation::Value());
   ~Explosion() override;
 
   // Empties the hit's own state; the links to the board, the parent and the
@@ -60,8 +62,11 @@ class Explosion final : public foundation::Object {
   virtual void createdBonus(StonePtr value) { _createdBonus = std::move(value); }
   virtual void soundToPlay(std::optional<std::string> value) { _soundToPlay = std::move(value); }
   virtual const std::optional<std::string>& soundToPlay() const { return _soundToPlay; }
-  // The parent's effect; NONE for a root.
-  virtual const ExplosionEffect* parentEffect() const;
+  // The parent's effect; NONE for a root. Inline: every hit asks it.
+  virtual const ExplosionEffect* parentEffect() const {
+    const Explosion* parent = parentExplosion.get();
+    return parent ? parent->_effect : noEffect();
+  }
   // Appends the parent, its parent and so on up to the root. Whoever runs a
   // node later than its parent's own action holds these meanwhile, so that
   // the node still finds its parent, its parent's effect and its root.
@@ -182,6 +187,8 @@ class Explosion final : public foundation::Object {
   using PrepareLists = foundation::memory::SpareVectors<std::shared_ptr<PrepareEffectData>, PrepareListTag>;
 
   static inline const std::vector<ExplosionPtr> NO_EXPLOSIONS;
+  // ExplosionEffect::NONE, which this header does not see.
+  static const ExplosionEffect* noEffect();
 
   const ExplosionEffect* _effect;
   std::vector<std::shared_ptr<graphics::FlyToPanelData>> _flyEffects;

@@ -54,12 +54,25 @@ TEST(Explosion, ChildrenAndParentEffect) {
   auto root = std::make_shared<Explosion>(stoneAt(0, 0), ExplosionEffect::SUPER);
   auto first = root->addExplosion(stoneAt(1, 0), ExplosionEffect::VERTICAL, nullptr, {}, std::string("bombBomb"));
   auto second = root->addExplosion(stoneAt(2, 0));
-  ASSERT_EQ(root->explosions().size(), 2u);
+  // A spawn stone or data alone is carried as well.
+  auto spawn = stoneAt(3, 1);
+  auto spawning = root->addExplosion(stoneAt(3, 0), ExplosionEffect::BOMB, spawn);
+  auto withData = root->addExplosion(stoneAt(4, 0), nullptr, nullptr, foundation::Value(3));
+  ASSERT_EQ(root->explosions().size(), 4u);
   EXPECT_EQ(root->explosions()[0], first);
   EXPECT_EQ(root->explosions()[1], second);
+  EXPECT_EQ(root->explosions()[2], spawning);
+  EXPECT_EQ(root->explosions()[3], withData);
   EXPECT_EQ(first->subType(), "bombBomb");
   EXPECT_FALSE(second->subType().has_value());
   EXPECT_EQ(second->effect(), ExplosionEffect::NONE);
+  EXPECT_EQ(second->spawnStone(), nullptr);
+  EXPECT_TRUE(second->data().isNone());
+  EXPECT_EQ(spawning->spawnStone(), spawn);
+  EXPECT_EQ(spawning->effect(), ExplosionEffect::BOMB);
+  EXPECT_TRUE(spawning->data().isNone());
+  EXPECT_EQ(withData->spawnStone(), nullptr);
+  EXPECT_EQ(withData->data().toInt(), 3);
   // The caller links the parent; until then the child reads as a root.
   EXPECT_EQ(first->parentEffect(), ExplosionEffect::NONE);
   first->parentExplosion = root;
