@@ -473,12 +473,15 @@ bool CloneGame::alignTouched(const CellList& cells, const CellList& clones, cons
   // last moves of the stones it moved, which are on its cells, and the last
   // alignment those of the stones it moved.
   unpoint(still);
+  for (const std::uint32_t i : _touched)
+    alignCell(*clones[i], *cells[i], *clones[i]->getStone(), *cells[i]->getStone(), still);
+  // The real board stood still: the stones the cells' alignment set back in
+  // place are the ones the trial moved, which stand still as at its start.
   for (const std::uint32_t i : _touched) _cellStones[i].second->lastMove = still;
+  _pointed.clear();
 #ifdef M3_ALIGN_CHECK
   checkStill(still);
 #endif
-  for (const std::uint32_t i : _touched)
-    alignCell(*clones[i], *cells[i], *clones[i]->getStone(), *cells[i]->getStone(), still);
   noteWaitingChests(clones);
   return true;
 }
@@ -626,7 +629,7 @@ void CloneGame::unpoint(const Direction* still) {
 void CloneGame::checkStill(const Direction* still) const {
   for (const auto& [cell, stone] : _cellStones) {
     if (stone->lastMove != still) {
-      std::fprintf(stderr, "CloneGame: a copy stone's last move was pointed outside the cells an alignment takes\n");
+      std::fprintf(stderr, "CloneGame: a copy stone's last move was left pointed where it stands still\n");
       std::abort();
     }
   }

@@ -37,6 +37,7 @@
 #include "vantrel/game/controllers/WaterController.h"
 #include "vantrel/game/controllers/ChestController.h"
 #include "vantrel/game/controllers/SwipeBonusController.h"
+#include "vantrel/game/data/Poster.h"
 #include "vantrel/game/core/controllers/motion/MotionController.h"
 #include "vantrel/game/generators/MathRandomStone.h"
 #include "vantrel/game/generators/RandomGenerator.h"
@@ -128,6 +129,56 @@ void copyValues(const GameField& copy, const GameCell& real, bool lastMoves, std
   }
 #undef M3_V
 #undef M3_P
+}
+
+// The state a controller's copyStateFrom takes, as far as its readers show
+// it: the copy's controller holds the level's.
+bool samePlace(const GameCell* a, const GameCell* b) {
+  return a == nullptr || b == nullptr ? a == b : a->posX() == b->posX() && a->posY() == b->posY();
+}
+bool samePlaces(const std::vector<GameCell*>& a, const std::vector<GameCell*>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), samePlace);
+}
+bool sameState(const ScoreController& own, const ScoreController& real) {
+  return own.getScores() == real.getScores() && own.getScoresCombo() == real.getScoresCombo() &&
+         own.getCombo() == real.getCombo();
+}
+bool sameState(const controllers::CellColorController& own, const controllers::CellColorController& real) {
+  return own.getLastClolor() == real.getLastClolor();
+}
+bool sameState(const controllers::InkController& own, const controllers::InkController& real) {
+  return own.canExecute() == real.canExecute() && own.inkElementCount() == real.inkElementCount();
+}
+bool sameState(const controllers::SandController& own, const controllers::SandController& real) {
+  return own.canExecute() == real.canExecute() && own.sandCount() == real.sandCount() &&
+         own.sandDestroyed() == real.sandDestroyed();
+}
+bool sameState(const controllers::WaterController& own, const controllers::WaterController& real) {
+  return own.canExecute() == real.canExecute() && own.waterCount() == real.waterCount() &&
+         own.waterDestroyed() == real.waterDestroyed();
+}
+bool sameState(const controllers::MirrorController& own, const controllers::MirrorController& real) {
+  return own.canExecute() == real.canExecute() && samePlaces(own.mirrors(), real.mirrors());
+}
+bool sameState(const controllers::ClimbController& own, const controllers::ClimbController& real) {
+  return own.canExecute() == real.canExecute() &&
+         std::equal(own.cells().begin(), own.cells().end(), real.cells().begin(), real.cells().end(),
+                    [](const auto& a, const auto& b) {
+                      return samePlace(a.first, b.first) && samePlace(a.second, b.second);
+                    });
+}
+bool sameState(const controllers::PosterController& own, const controllers::PosterController& real) {
+  if (own.numPostersForWin() != real.numPostersForWin() || own.addedSum() != real.addedSum() ||
+      own.allPosters().size() != real.allPosters().size())
+    return false;
+  for (std::size_t i = 0; i < own.allPosters().size(); ++i) {
+    const auto& a = *own.allPosters()[i];
+    const auto& b = *real.allPosters()[i];
+    if (a.health() != b.health() || !samePlace(a.cellTopLeft(), b.cellTopLeft()) ||
+        !samePlace(a.cellBottomRight(), b.cellBottomRight()))
+      return false;
+  }
+  return true;
 }
 
 // What an alignment writes on the copy's cells and stones, as one number.
@@ -624,24 +675,31 @@ void CloneGameBuilder::startRealJournal() {
 bool CloneGameBuilder::realign(std::uint64_t ownChanges) {
   // Between two trial moves of one analysis the board usually stands still;
   // an alignment then finds the copy as the last one left it. The random
-  // streams, the player, the area and the counters may change without the
-  // board's count (the opponent's picks draw from the level's stream), so
-  // they are taken every time.
+  // streams, the player, the area, the counters and the mechanics' state
+  // may change without the board's count (the opponent's picks draw from
+  // the level's stream, a score is added outside the timeline), so they are
+  // taken every time.
   if (!_useShortcuts || !_inLine || _cloneTimeline->changes() != _copyChanges ||
       (_timeline->changes() != _levelChanges + ownChanges && !onlyCascadeEndSince(ownChanges)))
     return followBetweenTrials(ownChanges);
-#ifdef M3_ALIGN_CHECK
-  // The test build aligns in full as well and checks that it changed
-  // nothing but what the short way writes.
+  alignShared();
   _game->retake(*_counter);
+  mirrorControllers();
+#ifdef M3_ALIGN_CHECK
+  // The test build checks that the copy's mechanics hold the level's state,
+  // then aligns in full as well and checks that it changed nothing of what
+  // the short way left.
+  for (const auto& held : _mirrorsHeld)
+    if (!held()) {
+      std::fprintf(stderr, "CloneGameBuilder: a copy's controller taken as in line was not\n");
+      std::abort();
+    }
   const std::uint64_t kept = copyPrint(*_cloneField, _selectCache);
   if (!configure() || copyPrint(*_cloneField, _selectCache) != kept) {
     std::fprintf(stderr, "CloneGameBuilder: a copy taken as in line was not\n");
     std::abort();
   }
 #endif
-  alignShared();
-  _game->retake(*_counter);
   ++_alignmentsSkipped;
   return true;
 }
@@ -705,6 +763,9 @@ void CloneGameBuilder::findMirror(inject::Injector& copy) {
   C* own = copy.getInstance<C>().get();
   if (real == nullptr || own == nullptr || real == own) return;
   _mirrors.emplace_back([real, own] { own->copyStateFrom(*real); });
+#ifdef M3_ALIGN_CHECK
+  _mirrorsHeld.emplace_back([real, own] { return sameState(*own, *real); });
+#endif
 }
 
 void CloneGameBuilder::mirrorControllers() {

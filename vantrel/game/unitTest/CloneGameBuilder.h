@@ -197,6 +197,10 @@ class CloneGameBuilder : public foundation::Object {
   // Each copies one level controller's state onto the copy's.
   bool _mirrorsFound = false;
   std::vector<std::function<void()>> _mirrors;
+  // Each tells whether one copy's controller holds its level controller's
+  // state (filled by the test build only; a member in every build, so that
+  // the class is laid out alike wherever the header is read).
+  std::vector<std::function<bool()>> _mirrorsHeld;
   bool _active = false;
   bool _destroyed = false;
   // The copy is in line with the real board as both stood at these change
