@@ -76,9 +76,12 @@ void MirrorController::copyStateFrom(const MirrorController& real) {
   // Only the mirrors' places are set: without mirrors there is nothing to
   // look up on the copy.
   if (real._mirrors.empty()) {
-    _mirrors.clear();
     _width = real._width;
     _height = real._height;
+    // A cell is set only at a mirror's place: with no mirrors of its own
+    // the list is already clear (the copy takes this at every trial).
+    if (_mirrors.empty() && _cells.size() == real._cells.size()) return;
+    _mirrors.clear();
     _cells.assign(real._cells.size(), nullptr);
     return;
   }
