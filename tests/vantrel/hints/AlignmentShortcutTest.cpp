@@ -118,5 +118,22 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
   EXPECT_GE(platformsFollowed, 4);
 }
 
+// Motion lines with their stone, columns, a climb: cells whose parts a move
+// writes through other cells. The short alignments take those cells every
+// time, so these copies serve them too, and the games play alike.
+TEST(AlignmentShortcut, CopiesWithSharedPartsAlignOnlyWhatChangedAndPlayAlike) {
+  for (int number : {29, 34, 66}) {
+    SCOPED_TRACE("level " + std::to_string(number));
+    const HintedRun fast = playByHints(number, 5, 4, true);
+    const HintedRun full = playByHints(number, 5, 4, false);
+    ASSERT_FALSE(full.analyses.empty());
+    EXPECT_EQ(fast.analyses, full.analyses);
+    EXPECT_EQ(fast.hashes, full.hashes);
+    EXPECT_EQ(fast.text, full.text);
+    EXPECT_GT(fast.shortened, 0);
+    EXPECT_GT(fast.followed, 0);
+  }
+}
+
 }  // namespace
 }  // namespace hintstest

@@ -216,7 +216,7 @@ namespace {
 // another only in those two (and the delay the effect sets): when the
 // constructor would make regular ones again, the stone's setter then keeps
 // them instead of making them anew.
-void retargetRegular(GameStone& stone, const StoneType* type, const StoneEffect* effect) {
+[[gnu::always_inline]] inline void retargetRegular(GameStone& stone, const StoneType* type, const StoneEffect* effect) {
   if (!stone.hasRegularRules()) return;
   using stones::StoneInfoConstructor;
   StoneInfoConstructor::Factory factory = StoneInfoConstructor::effectFactory(effect);
@@ -239,6 +239,23 @@ void retargetRegular(GameStone& stone, const StoneType* type, const StoneEffect*
     std::abort();
   }
 #endif
+}
+
+// The set bits, inline (the library's count is a call on the baseline
+// target).
+inline std::size_t bitCount(std::uint64_t bits) {
+  bits -= (bits >> 1) & 0x5555555555555555ull;
+  bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+  bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0full;
+  return static_cast<std::size_t>((bits * 0x0101010101010101ull) >> 56);
+}
+
+// The cells the short alignments align every time (CloneGame::_sticky).
+[[gnu::always_inline]] inline bool stickyOn(const GameCell& real, const GameStone& stone, const StoneType* motion) {
+  return (reinterpret_cast<std::uintptr_t>(real.motionData.get()) | reinterpret_cast<std::uintptr_t>(real.climb.get()) |
+          reinterpret_cast<std::uintptr_t>(real.columnData.get()) |
+          reinterpret_cast<std::uintptr_t>(stone.removedColorIndexes.get())) != 0 ||
+         real.mirror || stone.getStoneType() == motion;
 }
 
 }  // namespace
@@ -370,7 +387,12 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   const StoneType* const motion = StoneType::MOTION;
   bool waitingChests = false;
   bool motionStones = false;
-  bool parts = false;
+  // The cells with a part a trial writes through other cells, aligned at
+  // every short alignment as well; with room for every cell, so that the
+  // short alignments' rebuilds never grow it.
+  std::vector<std::uint32_t>& stuck = _sticky;
+  stuck.clear();
+  if (stuck.capacity() < count) stuck.reserve(count);
   // A copy found unfit for the trials' marks (colours, chests …) mostly
   // stays so: it is looked at again only every few alignments, and the walk
   // keeps no marks' bookkeeping meanwhile.
@@ -403,7 +425,7 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
       if constexpr (decltype(tracking)::value) {
         // A mirror cell's controller points the mirrored flag of the stones
         // on every mirror cell.
-        parts |= shared || real->mirror;
+        if (shared || real->mirror || from.getStoneType() == motion) stuck.push_back(static_cast<std::uint32_t>(i));
       }
       // The alignment left the stone of that kind, and a chest with the real
       // chest's drops. Most stones are of a colour, which neither is.
@@ -431,14 +453,18 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   if (!track) {
     --_probeIn;
     _indexPlaced = false;
-  } else if (!motionStones && !parts) {
+  } else if (stuck.size() * STICKY_SHARE <= count) {
     if (!sameCells || !_indexPlaced) indexCells(clones);
     if (_touchedMark.size() != count) {
       _touched.clear();
       // Room for every cell at once: a trial's marks never grow it.
       _touched.reserve(count);
       _touchedMark.assign(count, 0);
+      _stickyMark.assign(count, 0);
+    } else {
+      std::fill(_stickyMark.begin(), _stickyMark.end(), 0);
     }
+    for (const std::uint32_t i : stuck) _stickyMark[i] = 1;
     _touchable = _indexPlaced;
   } else {
     _indexPlaced = false;
@@ -462,13 +488,16 @@ bool CloneGame::alignTouched(const CellList& cells, const CellList& clones, cons
   const CompactBoard& board = table->compactBoard();
   for (int y = 0; y < _indexHeight; ++y)
     for (std::uint64_t bits = board.writtenRow(y); bits; bits &= bits - 1) touch(std::countr_zero(bits), y);
+  // The real board has not changed: the cells with shared parts are the
+  // ones the last alignment found.
+  for (const std::uint32_t i : _sticky) touchIndex(i);
   for (const std::uint32_t i : _touched)
     if (!clones[i]->getStone() || clones[i] != _cellStones[i].first) return false;
   _counter->applyCopy(counter, false);
   const Direction* still = Direction::getDirection(0, 0);
   // The teleport and motion answers stand: they are the real cells'
-  // and stones', unchanged, and no aligned stone is a motion
-  // stone, nor has any aligned cell a motion, climb or column part.
+  // and stones', unchanged; the motion stones and the cells with shared
+  // parts are aligned again with the trial's.
   // Every stone stands where it was aligned: the trial's moves point the
   // last moves of the stones it moved, which are on its cells, and the last
   // alignment those of the stones it moved.
@@ -483,11 +512,14 @@ bool CloneGame::alignTouched(const CellList& cells, const CellList& clones, cons
   checkStill(still);
 #endif
   noteWaitingChests(clones);
+#ifdef M3_ALIGN_CHECK
+  checkSticky(cells, clones);
+#endif
   return true;
 }
 
 bool CloneGame::alignWritten(const CellList& cells, const CellList& clones, const LevelCounter& counter,
-                             const CompactBoard& real) {
+                             const CompactBoard& real, bool keptSelection) {
   const std::size_t count = cells.size();
   if (!_touchable || count != _cellStones.size() || clones.size() != count || _touchedMark.size() != count ||
       real.width() != _indexWidth || real.height() != _indexHeight)
@@ -499,6 +531,16 @@ bool CloneGame::alignWritten(const CellList& cells, const CellList& clones, cons
     if (!trialNoted()) return false;
     own = &_field->table()->compactBoard();
   }
+  // Past about two thirds of the cells the full walk of a kept selection
+  // costs less: it passes over the unchanged cells cheaply, and these are
+  // the changed ones. (One that selects afresh costs more.) Counted only
+  // after the last time here found more than half of them written.
+  if (keptSelection && _denseWrites) {
+    std::size_t written = _sticky.size();
+    for (int y = 0; y < _indexHeight; ++y)
+      written += bitCount(real.writtenRow(y) | (own != nullptr ? own->writtenRow(y) : 0));
+    if (written * 3 > count * 2) return false;
+  }
   _journal = false;
   clearTouched();
   for (int y = 0; y < _indexHeight; ++y) {
@@ -506,18 +548,24 @@ bool CloneGame::alignWritten(const CellList& cells, const CellList& clones, cons
     if (own != nullptr) bits |= own->writtenRow(y);
     for (; bits; bits &= bits - 1) touch(std::countr_zero(bits), y);
   }
+  // The cells with shared parts as the last alignment found them; the
+  // written ones among the rest are looked at below.
+  for (const std::uint32_t i : _sticky) touchIndex(i);
+  _denseWrites = _touched.size() * 2 > count;
+  // What the full walk refuses on the cells that changed (the others hold
+  // what the last alignment found), and whether any has what it answers
+  // for the whole copy and does not answer yet: most have none of it.
   const StoneType* const motion = StoneType::MOTION;
-  // What the full walk refuses or answers for the whole copy, on the cells
-  // that changed (the others hold what the last alignment found).
+  const int teleportsNew = _alignedTeleports ? 0 : -1;
+  bool special = !_sticky.empty();
   for (const std::uint32_t i : _touched) {
     const GameCell* from = cells[i];
     const GameCell* to = clones[i];
     const GameStone* stone = from->getStone().get();
     if (stone == nullptr || to != _cellStones[i].first || to->getStone() != _cellStones[i].second ||
-        !_cellStones[i].second || from->motionData || from->climb || from->columnData || from->mirror ||
-        (from->teleportInId | from->teleportOutId) != 0 || stone->removedColorIndexes ||
-        stone->getStoneType() == motion)
+        !_cellStones[i].second)
       return false;
+    special = special || stickyOn(*from, *stone, motion) || ((from->teleportInId | from->teleportOutId) & teleportsNew) != 0;
   }
   _counter->applyCopy(counter, false);
   const Direction* still = Direction::getDirection(0, 0);
@@ -545,7 +593,32 @@ bool CloneGame::alignWritten(const CellList& cells, const CellList& clones, cons
   _pointedAny = false;
   for (const std::uint32_t i : _touched)
     alignCell(*clones[i], *cells[i], *clones[i]->getStone(), *cells[i]->getStone(), still);
+  if (special) {
+    // What the full walk answers for the whole copy, from the cells that
+    // changed: a motion stone or a teleport among them, and which of them
+    // have shared parts now (a motion stone moves along its road).
+    bool restick = false;
+    for (const std::uint32_t i : _touched) {
+      const GameCell& from = *cells[i];
+      const GameStone& stone = *from.getStone();
+      _alignedMotionStones |= stone.getStoneType() == motion;
+      _alignedTeleports |= (from.teleportInId | from.teleportOutId) != 0;
+      const std::uint8_t stuck = stickyOn(from, stone, motion);
+      if (_stickyMark[i] != stuck) {
+        _stickyMark[i] = stuck;
+        restick = true;
+      }
+    }
+    if (restick) {
+      _sticky.clear();
+      for (std::uint32_t i = 0; i < count; ++i)
+        if (_stickyMark[i] != 0) _sticky.push_back(i);
+    }
+  }
   noteWaitingChests(clones);
+#ifdef M3_ALIGN_CHECK
+  checkSticky(cells, clones);
+#endif
   return true;
 }
 
@@ -626,6 +699,31 @@ void CloneGame::unpoint(const Direction* still) {
 }
 
 #ifdef M3_ALIGN_CHECK
+void CloneGame::checkSticky(const CellList& cells, const CellList& clones) const {
+  // Every cell with a shared part on either board, as the alignment left
+  // them, is one the next short alignment takes again.
+  std::size_t marked = 0;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const GameCell& clone = *clones[i];
+    // A copy stone's removed colours stay where the real one has none (the
+    // full walk leaves them too); the cell's parts go with the real cell's.
+    const bool part = stickyOn(*cells[i], *cells[i]->getStone(), StoneType::MOTION) || clone.motionData ||
+                      clone.climb || clone.columnData;
+    if (part && _stickyMark[i] == 0) {
+      std::fprintf(stderr, "CloneGame: the cell %d,%d has a shared part the short alignments pass over\n",
+                   cells[i]->posX(), cells[i]->posY());
+      std::abort();
+    }
+    marked += _stickyMark[i];
+  }
+  bool listed = marked == _sticky.size();
+  for (const std::uint32_t i : _sticky) listed = listed && _stickyMark[i] != 0;
+  if (!listed) {
+    std::fprintf(stderr, "CloneGame: the list of cells with shared parts is not their marks\n");
+    std::abort();
+  }
+}
+
 void CloneGame::checkStill(const Direction* still) const {
   for (const auto& [cell, stone] : _cellStones) {
     if (stone->lastMove != still) {

@@ -70,21 +70,24 @@ class CloneGame : public BaseCloneGame {
   // the copy's board marked from the trial's start (every cell's stone and
   // every stone's kind, effect and position written, the put backs too) and
   // the cells of its exploded stones (an explosion writes its cell's layers
-  // and its stone's levels). False when the last alignment cannot serve (it
-  // failed, or it met a chest, a motion stone, a cell's shared part, a
-  // colour or a mirror, which a trial writes through other cells) or a cell
-  // was written into the copy's table: configure then.
+  // and its stone's levels), and the cells with shared parts (_sticky),
+  // which a trial writes through other cells. False when the last alignment
+  // cannot serve (it failed, or found too many of those) or a cell was
+  // written into the copy's table: configure then.
   virtual bool alignTouched(const CellList& cells, const CellList& clones, const LevelCounter& counter);
   // As alignTouched, for a copy nothing has written since it was aligned
   // last but a reset trial its board noted (trialNoted), on a real board
   // that has changed since: aligns only the cells of the real board's
   // written slots (CompactBoard::writtenRow, cleared at that alignment) and
-  // of the trial's. False, with nothing written, when the last alignment
-  // cannot serve or a written cell now has what keeps a copy from the
-  // trials' marks (a chest, a motion stone, a shared part, a mirror, a
-  // teleport) or no stone on either board: configure then.
+  // of the trial's, and the cells with shared parts; a motion stone or a
+  // teleport among them tells the walks that look for them, and the cells
+  // with shared parts are taken again from them. False, with nothing
+  // written, when the last alignment cannot serve, a written cell has no
+  // stone on either board, or (keptSelection: the full walk would take the
+  // kept selection, and then costs less) more than two thirds of the cells
+  // are to be aligned: configure then.
   virtual bool alignWritten(const CellList& cells, const CellList& clones, const LevelCounter& counter,
-                            const CompactBoard& real);
+                            const CompactBoard& real, bool keptSelection);
   // What configure changes on a copy it aligned last, with nothing written
   // on either board since: the counters' values and the stones' last moves.
   virtual void retake(const LevelCounter& counter);
@@ -151,6 +154,18 @@ class CloneGame : public BaseCloneGame {
   int _probeIn = 0;
   bool _touchable = false;
   std::vector<std::uint32_t> _touched;
+  // The aligned cells a trial or a real move may write through other cells
+  // than their own, without their slots marked: those with a motion, climb
+  // or column part, a mirror, a motion stone or a stone with removed
+  // colours. Every short alignment aligns them too; by place in the last
+  // full alignment, and marked by place. A copy with more than one in
+  // STICKY_SHARE of them aligns in full.
+  std::vector<std::uint32_t> _sticky;
+  std::vector<std::uint8_t> _stickyMark;
+  static constexpr std::size_t STICKY_SHARE = 4;
+  // The last alignWritten that got to its cells had more than half of them
+  // to align (or refused): the next one counts them first.
+  bool _denseWrites = false;
   // The running trial's writes are noted by the copy's board, which counted
   // this many cell writes when it started.
   bool _journal = false;
@@ -164,6 +179,8 @@ class CloneGame : public BaseCloneGame {
   void unpoint(const Direction* still);
 #ifdef M3_ALIGN_CHECK
   void checkStill(const Direction* still) const;
+  // After a short alignment: every cell with a shared part is in _sticky.
+  void checkSticky(const CellList& cells, const CellList& clones) const;
 #endif
   DataPtr _data;
   DataPtr _spare;

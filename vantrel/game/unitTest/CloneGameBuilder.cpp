@@ -47,6 +47,11 @@
 #include "vantrel/game/selector/cells/ALL_CELLS_ABS.h"
 #include "vantrel/game/stonesComponents/ChestData.h"
 #include "vantrel/game/stonesComponents/ChestDataItem.h"
+#include "vantrel/game/stonesComponents/ClimbData.h"
+#include "vantrel/game/stonesComponents/ColumnData.h"
+#include "vantrel/game/stonesComponents/MotionData.h"
+#include "vantrel/game/stonesComponents/RemovedColorIndexes.h"
+#include "vantrel/game/stones/MotionStoneInfo.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/unitTest/behaviorPatterns/CombinationData.h"
 
@@ -92,6 +97,28 @@ void copyValues(const GameField& copy, const GameCell& real, bool lastMoves, std
   M3_V(c->conveyorEmpty); M3_V(c->isClone); M3_V(c->teleportInId); M3_V(c->teleportOutId);
   M3_P(c->getDirection()); M3_P(c->columnData.get()); M3_P(c->motionData.get()); M3_P(c->climb.get());
   M3_V(c->roadType); M3_V(std::bit_cast<std::uint64_t>(c->platformRotation));
+  // The shared parts' contents, which the short alignments take only on the
+  // cells that hold them; cells by place.
+  auto place = [](const GameCell* cell) {
+    return cell == nullptr ? ~std::uint64_t{0}
+                           : (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell->posX())) << 32) |
+                                 static_cast<std::uint32_t>(cell->posY());
+  };
+  if (const stonesComponents::MotionData* m = c->motionData.get()) {
+    M3_V(m->subType); M3_V(m->locked); M3_V(m->lockPortalIn); M3_V(m->motionType); M3_V(m->id);
+    M3_V(m->keyCount); M3_P(m->portalPivot); M3_V(m->neighbour);
+    for (const GameCell* cell : m->roadCells) M3_V(place(cell));
+  }
+  if (const stonesComponents::ClimbData* k = c->climb.get()) {
+    M3_V(k->type); M3_V(bool(k->visible)); M3_V(k->hide); M3_V(k->active); M3_V(k->showExplosion);
+    M3_V(k->area.size());
+  }
+  if (const stonesComponents::ColumnData* column = c->columnData.get()) {
+    M3_V(column->desroyed); M3_P(column->direction); M3_V(column->color); M3_V(column->cells.size());
+    for (const auto& [cell, health] : column->cells) {
+      M3_V(place(cell)); M3_V(health);
+    }
+  }
   const GameStone* t = c->getStone().get();
   M3_P(t);
   if (t == nullptr) return;
@@ -108,6 +135,17 @@ void copyValues(const GameField& copy, const GameCell& real, bool lastMoves, std
   M3_P(t->removedColorIndexes.get()); M3_P(t->getStoneType()); M3_P(t->getInfo()->realEffect());
   M3_V(t->flyEffects.size()); M3_V(t->listPrepareEffects.size()); M3_V(t->hasRegularRules());
   M3_P(t->chestData.get());
+  if (const stonesComponents::RemovedColorIndexes* removed = t->removedColorIndexes.get())
+    for (const auto& entry : removed->entries()) {
+      M3_V(entry.index); M3_V(entry.pending); M3_P(entry.stone.lock().get());
+    }
+  // A motion stone's way along its road.
+  if (const auto* motion = dynamic_cast<const stones::MotionStoneInfo*>(t->getInfo())) {
+    M3_V(motion->id); M3_V(motion->created); M3_V(motion->isMoving); M3_V(motion->inPortal);
+    M3_V(motion->lockCount); M3_V(motion->swapIndex); M3_V(motion->swaps.size()); M3_V(motion->neighbour);
+    M3_V(motion->finished); M3_V(motion->currentIndex);
+    for (const GameCell* cell : motion->roadCells) M3_V(place(cell));
+  }
   // A chest's contents: what its openings read. The drop's stones are the
   // copy's own twins: by kind, effect and level.
   if (const stonesComponents::ChestData* chest = t->chestData.get()) {
@@ -393,8 +431,21 @@ void CloneGameBuilder::checkShortened(const char* what) {
     }
   }
   starts.push_back(before.size());
+  // What the short way answers for the whole copy may only err towards the
+  // walks that look again.
+  const bool motionStones = _game->alignedMotionStones();
+  const bool teleports = _game->alignedTeleports();
+  const bool waitingChests = _game->alignedWaitingChests();
   if (!configureFully()) {
     std::fprintf(stderr, "CloneGameBuilder: a copy aligned after %s did not align in full\n", what);
+    std::abort();
+  }
+  if ((_game->alignedMotionStones() && !motionStones) || (_game->alignedTeleports() && !teleports) ||
+      (_game->alignedWaitingChests() && !waitingChests)) {
+    std::fprintf(stderr,
+                 "CloneGameBuilder: after %s, the copy was taken to hold no motion stone, teleport or waiting chest "
+                 "it held\n",
+                 what);
     std::abort();
   }
   for (std::size_t i = 0; i < _selectCache.size(); ++i) {
@@ -563,7 +614,7 @@ bool CloneGameBuilder::alignWritten() {
   const bool kept = selectionKept();
   if (!kept && !selectionReplaced()) return false;
   if (!table->compactBoard().bound(*table)) return false;
-  if (!_game->alignWritten(_selectCache, _cloneCells, *_counter, table->compactBoard())) return false;
+  if (!_game->alignWritten(_selectCache, _cloneCells, *_counter, table->compactBoard(), kept)) return false;
   if (!kept) keepSelection();
   alignShared();
   startRealJournal();
