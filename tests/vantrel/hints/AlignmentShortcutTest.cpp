@@ -77,6 +77,14 @@ HintedRun playByHints(int number, int seed, int moves, bool shortcuts) {
 
 // Plain, chests and painted cells, chests with ghosts and painted cells,
 // platforms moving every move.
+// The game the shortcuts played against the one with every copy aligned afresh.
+void expectPlayedAlike(const HintedRun& fast, const HintedRun& full) {
+  ASSERT_FALSE(full.analyses.empty());
+  EXPECT_EQ(fast.analyses, full.analyses);
+  EXPECT_EQ(fast.hashes, full.hashes);
+  EXPECT_EQ(fast.text, full.text);
+}
+
 TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
   int skipped = 0;
   int shortened = 0;
@@ -92,10 +100,8 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
     SCOPED_TRACE("level " + std::to_string(number));
     const HintedRun fast = playByHints(number, 5, 4, true);
     const HintedRun full = playByHints(number, 5, 4, false);
-    ASSERT_FALSE(full.analyses.empty());
-    EXPECT_EQ(fast.analyses, full.analyses);
-    EXPECT_EQ(fast.hashes, full.hashes);
-    EXPECT_EQ(fast.text, full.text);
+    expectPlayedAlike(fast, full);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(full.skipped, 0);
     EXPECT_EQ(full.shortened, 0);
     EXPECT_EQ(full.followed, 0);
@@ -126,10 +132,8 @@ TEST(AlignmentShortcut, CopiesWithSharedPartsAlignOnlyWhatChangedAndPlayAlike) {
     SCOPED_TRACE("level " + std::to_string(number));
     const HintedRun fast = playByHints(number, 5, 4, true);
     const HintedRun full = playByHints(number, 5, 4, false);
-    ASSERT_FALSE(full.analyses.empty());
-    EXPECT_EQ(fast.analyses, full.analyses);
-    EXPECT_EQ(fast.hashes, full.hashes);
-    EXPECT_EQ(fast.text, full.text);
+    expectPlayedAlike(fast, full);
+    if (HasFatalFailure()) return;
     EXPECT_GT(fast.shortened, 0);
     EXPECT_GT(fast.followed, 0);
   }
