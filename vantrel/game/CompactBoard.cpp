@@ -84,15 +84,6 @@ void setBit(std::uint64_t& word, int x, bool on) {
 // The kind mask block of a type, or -1.
 static_assert(StoneType::COUNT < 64, "one bit per kind in kindsPresent");
 static_assert(CompactBoard::KINDS == StoneType::COUNT + 1, "a packed word per kind");
-// std::popcount without a popcnt instruction in the target is a library
-// call; this is a dozen inline instructions.
-inline int bitCount(std::uint64_t v) {
-  v -= (v >> 1) & 0x5555555555555555ULL;
-  v = (v & 0x3333333333333333ULL) + ((v >> 2) & 0x3333333333333333ULL);
-  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-  return static_cast<int>((v * 0x0101010101010101ULL) >> 56);
-}
-
 int kindIndex(const StoneType* type) {
   const int id = type ? type->id() : -1;
   return id >= 0 && id <= StoneType::COUNT ? id : -1;

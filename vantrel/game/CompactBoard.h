@@ -120,6 +120,14 @@ class CompactBoard {
     return _written[static_cast<std::size_t>(y)] | _dirty[static_cast<std::size_t>(y)];
   }
   void clearWritten();
+  // The set bits of a row word. std::popcount without a popcnt instruction
+  // in the target is a library call; this is a dozen inline instructions.
+  static int bitCount(std::uint64_t v) {
+    v -= (v >> 1) & 0x5555555555555555ULL;
+    v = (v & 0x3333333333333333ULL) + ((v >> 2) & 0x3333333333333333ULL);
+    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((v * 0x0101010101010101ULL) >> 56);
+  }
   // A value of the cell or of its stone that the searches do not read was
   // written (a layer, a level, the paint): the slot the cell is bound to
   // joins the written ones, with no read of it at the next sync. Nothing

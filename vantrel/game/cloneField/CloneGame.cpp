@@ -241,15 +241,6 @@ namespace {
 #endif
 }
 
-// The set bits, inline (the library's count is a call on the baseline
-// target).
-inline std::size_t bitCount(std::uint64_t bits) {
-  bits -= (bits >> 1) & 0x5555555555555555ull;
-  bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
-  bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0full;
-  return static_cast<std::size_t>((bits * 0x0101010101010101ull) >> 56);
-}
-
 // The cells the short alignments align every time (CloneGame::_sticky).
 [[gnu::always_inline]] inline bool stickyOn(const GameCell& real, const GameStone& stone, const StoneType* motion) {
   return (reinterpret_cast<std::uintptr_t>(real.motionData.get()) | reinterpret_cast<std::uintptr_t>(real.climb.get()) |
@@ -538,7 +529,8 @@ bool CloneGame::alignWritten(const CellList& cells, const CellList& clones, cons
   if (keptSelection && _denseWrites) {
     std::size_t written = _sticky.size();
     for (int y = 0; y < _indexHeight; ++y)
-      written += bitCount(real.writtenRow(y) | (own != nullptr ? own->writtenRow(y) : 0));
+      written += static_cast<std::size_t>(
+          CompactBoard::bitCount(real.writtenRow(y) | (own != nullptr ? own->writtenRow(y) : 0)));
     if (written * 3 > count * 2) return false;
   }
   _journal = false;
