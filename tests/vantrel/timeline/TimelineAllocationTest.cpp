@@ -68,5 +68,37 @@ TEST(TimelineAllocation, NextTimelineFilesFarFramesInTheLastOnesEntries) {
   EXPECT_EQ(allocations.load() - before, 0);
 }
 
+// A level's timeline and its board copy's live at once: once two such
+// timelines have gone, the next two file and play their far frames in the
+// entries both left.
+TEST(TimelineAllocation, TimelinesAliveTogetherShareTheKeptEntries) {
+  std::vector<std::shared_ptr<Idle>> idle;
+  for (int i = 0; i < 40; ++i) idle.push_back(std::make_shared<Idle>());
+  const auto fileFar = [&](Board& board, int from) {
+    for (int i = from; i < from + 20; ++i) board.timeline->addAction(idle[i], 2.0f + 0.05f * static_cast<float>(i));
+  };
+  const auto warm = [&](Board& level, Board& copy) {
+    fileFar(level, 0);
+    fileFar(copy, 20);
+    level.timeline->startGame();
+    copy.timeline->startGame();
+  };
+  {
+    Board level;
+    Board copy;
+    warm(level, copy);
+    level.playTo(500);
+    copy.playTo(500);
+  }
+  Board level;
+  Board copy;
+  const long before = allocations.load();
+  warm(level, copy);
+  // Each far frame comes in reach on the way and gives its entry back.
+  level.playTo(300);
+  copy.playTo(300);
+  EXPECT_EQ(allocations.load() - before, 0);
+}
+
 }  // namespace
 }  // namespace timelinetest

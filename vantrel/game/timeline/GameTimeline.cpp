@@ -165,18 +165,25 @@ bool ownedByCaller(const GameTimeline& timeline) { return callerOwnedIndex(&time
 
 namespace {
 struct KeptFrames;
-// Emptied schedule entries of the thread's dropped timelines: the next
-// timeline (a new level, a trial copy's) files its far frames with them.
-template <class Nodes>
-Nodes* keptFrames() {
-  return foundation::memory::threadKept<Nodes, KeptFrames>();
+// The emptied schedule entries of the thread's dropped timelines, one shelf
+// (a list with its room) per timeline: the next timeline (a new level, a
+// trial copy's) files its far frames with one. A level's timeline and its
+// board copy's live at once, so each takes a shelf of its own.
+template <class Shelves>
+Shelves* keptFrames() {
+  return foundation::memory::threadKept<Shelves, KeptFrames>();
 }
 // More than a level's schedule ever holds at once.
 constexpr std::size_t MAX_KEPT_FRAMES = 512;
+// More than the timelines a thread keeps alive at once.
+constexpr std::size_t MAX_SHELVES = 4;
 }  // namespace
 
 GameTimeline::GameTimeline() : _keptForCycle(SpareKept::take()) {
-  if (auto* kept = keptFrames<decltype(_spareFrames)>()) _spareFrames.swap(*kept);
+  if (auto* kept = keptFrames<std::vector<decltype(_spareFrames)>>(); kept && !kept->empty()) {
+    _spareFrames.swap(kept->back());
+    kept->pop_back();
+  }
 #ifdef M3_TIMELINE_KIND_CHECK
   for (const Schedule::node_type& entry : _spareFrames)
     if (entry.empty() || entry.mapped()) {
@@ -192,18 +199,15 @@ GameTimeline::~GameTimeline() {
   if (_onClock)
     if (lumen::animation::Juggler* juggler = lumen::animation::Juggler::current()) juggler->remove(this);
   releaseNearLists();
-  auto* kept = keptFrames<decltype(_spareFrames)>();
-  // The larger list keeps its room: the other's entries join it.
-  if (kept && kept->capacity() < _spareFrames.capacity()) kept->swap(_spareFrames);
   while (!_timeline.empty()) {
     Schedule::node_type entry = _timeline.extract(_timeline.begin());
     GameTimelineArrayPool::returnObject(std::move(entry.mapped()));
-    if (kept && kept->size() < MAX_KEPT_FRAMES) kept->push_back(std::move(entry));
+    if (_spareFrames.size() < MAX_KEPT_FRAMES) _spareFrames.push_back(std::move(entry));
   }
-  for (Schedule::node_type& entry : _spareFrames) {
-    if (!kept || kept->size() >= MAX_KEPT_FRAMES) break;
-    kept->push_back(std::move(entry));
-  }
+  // The shelf keeps the list's room too, so that the next owner's frames
+  // coming in reach give their entries back without growing it.
+  if (auto* kept = keptFrames<std::vector<decltype(_spareFrames)>>(); kept && kept->size() < MAX_SHELVES)
+    kept->push_back(std::move(_spareFrames));
 }
 
 void GameTimeline::releaseNearLists() {
