@@ -467,6 +467,23 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   return true;
 }
 
+[[gnu::always_inline]] inline void CloneGame::touchRow(int y, std::uint64_t bits) {
+  // Marks serve only a copy the next alignment may build on.
+  if (!_touchable || y < 0 || y >= _indexHeight) return;
+  // Columns past the index's width name no cell.
+  if (_indexWidth < 64) bits &= (std::uint64_t{1} << _indexWidth) - 1;
+  const int* at = _indexAt.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(_indexWidth);
+  std::uint8_t* marks = _touchedMark.data();
+  const std::size_t cells = _touchedMark.size();
+  for (; bits; bits &= bits - 1) {
+    // Unaligned places (-1) land past the cells.
+    const auto index = static_cast<std::size_t>(at[std::countr_zero(bits)]);
+    if (index >= cells || marks[index] != 0) continue;
+    marks[index] = 1;
+    _touched.push_back(static_cast<std::uint32_t>(index));
+  }
+}
+
 bool CloneGame::alignTouched(const CellList& cells, const CellList& clones, const LevelCounter& counter) {
   const std::size_t count = cells.size();
   if (!_touchable || count != _cellStones.size() || clones.size() != count || _touchedMark.size() != count)
@@ -478,7 +495,7 @@ bool CloneGame::alignTouched(const CellList& cells, const CellList& clones, cons
   _journal = false;
   const CompactBoard& board = table->compactBoard();
   for (int y = 0; y < _indexHeight; ++y)
-    for (std::uint64_t bits = board.writtenRow(y); bits; bits &= bits - 1) touch(std::countr_zero(bits), y);
+    touchRow(y, board.writtenRow(y));
   // The real board has not changed: the cells with shared parts are the
   // ones the last alignment found.
   for (const std::uint32_t i : _sticky) touchIndex(i);
@@ -538,7 +555,7 @@ bool CloneGame::alignWritten(const CellList& cells, const CellList& clones, cons
   for (int y = 0; y < _indexHeight; ++y) {
     std::uint64_t bits = real.writtenRow(y);
     if (own != nullptr) bits |= own->writtenRow(y);
-    for (; bits; bits &= bits - 1) touch(std::countr_zero(bits), y);
+    touchRow(y, bits);
   }
   // The cells with shared parts as the last alignment found them; the
   // written ones among the rest are looked at below.
@@ -646,14 +663,6 @@ void CloneGame::indexCells(const CellList& clones) {
     }
     _indexAt[static_cast<std::size_t>(y * width + x)] = static_cast<int>(i);
   }
-}
-
-void CloneGame::touch(int x, int y) {
-  // Marks serve only a copy the next alignment may build on.
-  if (!_touchable) return;
-  if (x < 0 || y < 0 || x >= _indexWidth || y >= _indexHeight) return;
-  const int index = _indexAt[static_cast<std::size_t>(y * _indexWidth + x)];
-  if (index >= 0) touchIndex(static_cast<std::uint32_t>(index));
 }
 
 void CloneGame::touchIndex(std::uint32_t index) {

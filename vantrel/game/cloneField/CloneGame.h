@@ -121,9 +121,12 @@ class CloneGame : public BaseCloneGame {
   virtual GameTimelineClone* getTimeline() const;
 
  private:
-  // Marks the aligned cell at that place as reached by the trial.
-  void touch(int x, int y);
+  // Marks the cell with that place in the last full alignment as reached.
   void touchIndex(std::uint32_t index);
+  // Marks the aligned cells of row y at the row word's set columns, inline:
+  // the short alignments mark every written slot this way. Only while the
+  // index serves them (touchable, the marks sized to the cells).
+  void touchRow(int y, std::uint64_t bits);
   void clearTouched();
   // Places the cells by position (false _indexPlaced: two share one).
   void indexCells(const CellList& clones);
