@@ -92,6 +92,14 @@ void CloneGame::onLevelFail(foundation::events::Event&) {}
 
 void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& combination, GameStone* first,
                                            GameStone* second) {
+#ifdef M3_ALIGN_CHECK
+  // The test build stops a trial that would start on the counters a short
+  // alignment after the last trial left without taking them.
+  if (!_counterTaken) {
+    std::fprintf(stderr, "CloneGame: a trial started on counters no alignment took\n");
+    std::abort();
+  }
+#endif
   clearTouched();
   // From here the copy's board notes every slot whose stone, kind, effect or
   // position a trial writes; that holds while its cells stay bound to the
@@ -360,6 +368,7 @@ namespace {
 
 bool CloneGame::configure(const CellList& cells, const CellList& clones, const LevelCounter& counter) {
   _counter->applyCopy(counter, false);
+  _counterTaken = true;
   const Direction* still = Direction::getDirection(0, 0);
   // Taken once: the stores below could alias the lists' own fields.
   const std::size_t count = cells.size();
@@ -501,7 +510,11 @@ bool CloneGame::alignTouched(const CellList& cells, const CellList& clones, cons
   for (const std::uint32_t i : _sticky) touchIndex(i);
   for (const std::uint32_t i : _touched)
     if (!clones[i]->getStone() || clones[i] != _cellStones[i].first) return false;
-  _counter->applyCopy(counter, false);
+  // The counters are left as the trial left them: nothing reads them before
+  // the next trial, and every trial starts with an alignment that takes
+  // them (retake, alignWritten or configure).
+  static_cast<void>(counter);
+  _counterTaken = false;
   const Direction* still = Direction::getDirection(0, 0);
   // The teleport and motion answers stand: they are the real cells'
   // and stones', unchanged; the motion stones and the cells with shared
@@ -577,6 +590,7 @@ bool CloneGame::alignWritten(const CellList& cells, const CellList& clones, cons
     special = special || stickyOn(*from, *stone, motion) || ((from->teleportInId | from->teleportOutId) & teleportsNew) != 0;
   }
   _counter->applyCopy(counter, false);
+  _counterTaken = true;
   const Direction* still = Direction::getDirection(0, 0);
   // The fall step's own marks on the real cells (written by plain
   // assignment anywhere a fall passes, marking no slot), taken on every
@@ -680,6 +694,7 @@ void CloneGame::clearTouched() {
 
 void CloneGame::retake(const LevelCounter& counter) {
   _counter->applyCopy(counter, false);
+  _counterTaken = true;
   // Every stone already stands at the real one's place; only the last
   // alignment pointed some last moves elsewhere.
   const Direction* still = Direction::getDirection(0, 0);

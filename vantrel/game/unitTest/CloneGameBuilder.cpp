@@ -436,6 +436,9 @@ void CloneGameBuilder::checkShortened(const char* what) {
   const bool motionStones = _game->alignedMotionStones();
   const bool teleports = _game->alignedTeleports();
   const bool waitingChests = _game->alignedWaitingChests();
+  // The full alignment takes the counters that a short one after a trial
+  // leaves to the next trial's alignment: that stays to be checked.
+  const bool countersTaken = _game->countersTaken();
   if (!configureFully()) {
     std::fprintf(stderr, "CloneGameBuilder: a copy aligned after %s did not align in full\n", what);
     std::abort();
@@ -464,6 +467,7 @@ void CloneGameBuilder::checkShortened(const char* what) {
       std::abort();
     }
   }
+  _game->countersTaken(countersTaken);
 }
 #endif
 
@@ -746,10 +750,13 @@ bool CloneGameBuilder::realign(std::uint64_t ownChanges) {
       std::abort();
     }
   const std::uint64_t kept = copyPrint(*_cloneField, _selectCache);
+  // Whether the short way took the counters stays for the trial to check.
+  const bool countersTaken = _game->countersTaken();
   if (!configure() || copyPrint(*_cloneField, _selectCache) != kept) {
     std::fprintf(stderr, "CloneGameBuilder: a copy taken as in line was not\n");
     std::abort();
   }
+  _game->countersTaken(countersTaken);
 #endif
   ++_alignmentsSkipped;
   return true;
