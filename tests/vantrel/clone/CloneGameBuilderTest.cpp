@@ -264,6 +264,34 @@ TEST(CloneGameBuilder, AStoneAnAlignmentMovedStandsStillAfterTheNextTrial) {
   far->setPosition(x, y);
 }
 
+// A trial's end aligns only the cells it reached and leaves the copy's
+// counters as the trial left them: the next trial starts from the level's
+// counters all the same, also after they changed in between.
+TEST(CloneGameBuilder, EachTrialStartsFromTheLevelsCounters) {
+  CopiedLevel level(4);
+  const auto moves = level.game.possibleMoves();
+  ASSERT_FALSE(moves.empty());
+  const auto move = moves.front();
+  level.game.counter->setCounterValue("probe", 3);
+  auto first = level.trial(move);
+  ASSERT_NE(first, nullptr);
+  const std::string counted = first->levelCounter->toString();
+  EXPECT_EQ(first->levelCounter->getValue("probe"), 3);
+  const int shortened = level.builder->alignmentsShortened();
+  const int skipped = level.builder->alignmentsSkipped();
+  auto again = level.trial(move);
+  ASSERT_NE(again, nullptr);
+  // Both ways the board stood still: the short alignment after the trial,
+  // the skipped one before the next.
+  EXPECT_GT(level.builder->alignmentsShortened(), shortened);
+  EXPECT_GT(level.builder->alignmentsSkipped(), skipped);
+  EXPECT_EQ(again->levelCounter->toString(), counted);
+  level.game.counter->setCounterValue("probe", 5);
+  auto changed = level.trial(move);
+  ASSERT_NE(changed, nullptr);
+  EXPECT_EQ(changed->levelCounter->getValue("probe"), 5);
+}
+
 // Between alignments the selection is kept while no cell object of either
 // board is replaced: a cell put in place of another is the one aligned.
 TEST(CloneGameBuilder, ACellPutInPlaceOfAnotherIsTheOneAligned) {

@@ -92,6 +92,14 @@ void CloneGame::onLevelFail(foundation::events::Event&) {}
 
 void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& combination, GameStone* first,
                                            GameStone* second) {
+#ifdef M3_ALIGN_CHECK
+  // The test build stops a trial that would start on the counters a short
+  // alignment after the last trial left without taking them.
+  if (!_counterTaken) {
+    std::fprintf(stderr, "CloneGame: a trial started on counters no alignment took\n");
+    std::abort();
+  }
+#endif
   clearTouched();
   // From here the copy's board notes every slot whose stone, kind, effect or
   // position a trial writes; that holds while its cells stay bound to the
@@ -360,6 +368,7 @@ namespace {
 
 bool CloneGame::configure(const CellList& cells, const CellList& clones, const LevelCounter& counter) {
   _counter->applyCopy(counter, false);
+  _counterTaken = true;
   const Direction* still = Direction::getDirection(0, 0);
   // Taken once: the stores below could alias the lists' own fields.
   const std::size_t count = cells.size();
@@ -467,6 +476,23 @@ bool CloneGame::configure(const CellList& cells, const CellList& clones, const L
   return true;
 }
 
+[[gnu::always_inline]] inline void CloneGame::touchRow(int y, std::uint64_t bits) {
+  // Marks serve only a copy the next alignment may build on.
+  if (!_touchable || y < 0 || y >= _indexHeight) return;
+  // Columns past the index's width name no cell.
+  if (_indexWidth < 64) bits &= (std::uint64_t{1} << _indexWidth) - 1;
+  const int* at = _indexAt.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(_indexWidth);
+  std::uint8_t* marks = _touchedMark.data();
+  const std::size_t cells = _touchedMark.size();
+  for (; bits; bits &= bits - 1) {
+    // Unaligned places (-1) land past the cells.
+    const auto index = static_cast<std::size_t>(at[std::countr_zero(bits)]);
+    if (index >= cells || marks[index] != 0) continue;
+    marks[index] = 1;
+    _touched.push_back(static_cast<std::uint32_t>(index));
+  }
+}
+
 bool CloneGame::alignTouched(const CellList& cells, const CellList& clones, const LevelCounter& counter) {
   const std::size_t count = cells.size();
   if (!_touchable || count != _cellStones.size() || clones.size() != count || _touchedMark.size() != count)
@@ -478,13 +504,17 @@ bool CloneGame::alignTouched(const CellList& cells, const CellList& clones, cons
   _journal = false;
   const CompactBoard& board = table->compactBoard();
   for (int y = 0; y < _indexHeight; ++y)
-    for (std::uint64_t bits = board.writtenRow(y); bits; bits &= bits - 1) touch(std::countr_zero(bits), y);
+    touchRow(y, board.writtenRow(y));
   // The real board has not changed: the cells with shared parts are the
   // ones the last alignment found.
   for (const std::uint32_t i : _sticky) touchIndex(i);
   for (const std::uint32_t i : _touched)
     if (!clones[i]->getStone() || clones[i] != _cellStones[i].first) return false;
-  _counter->applyCopy(counter, false);
+  // The counters are left as the trial left them: nothing reads them before
+  // the next trial, and every trial starts with an alignment that takes
+  // them (retake, alignWritten or configure).
+  static_cast<void>(counter);
+  _counterTaken = false;
   const Direction* still = Direction::getDirection(0, 0);
   // The teleport and motion answers stand: they are the real cells'
   // and stones', unchanged; the motion stones and the cells with shared
@@ -538,7 +568,7 @@ bool CloneGame::alignWritten(const CellList& cells, const CellList& clones, cons
   for (int y = 0; y < _indexHeight; ++y) {
     std::uint64_t bits = real.writtenRow(y);
     if (own != nullptr) bits |= own->writtenRow(y);
-    for (; bits; bits &= bits - 1) touch(std::countr_zero(bits), y);
+    touchRow(y, bits);
   }
   // The cells with shared parts as the last alignment found them; the
   // written ones among the rest are looked at below.
@@ -560,6 +590,7 @@ bool CloneGame::alignWritten(const CellList& cells, const CellList& clones, cons
     special = special || stickyOn(*from, *stone, motion) || ((from->teleportInId | from->teleportOutId) & teleportsNew) != 0;
   }
   _counter->applyCopy(counter, false);
+  _counterTaken = true;
   const Direction* still = Direction::getDirection(0, 0);
   // The fall step's own marks on the real cells (written by plain
   // assignment anywhere a fall passes, marking no slot), taken on every
@@ -648,14 +679,6 @@ void CloneGame::indexCells(const CellList& clones) {
   }
 }
 
-void CloneGame::touch(int x, int y) {
-  // Marks serve only a copy the next alignment may build on.
-  if (!_touchable) return;
-  if (x < 0 || y < 0 || x >= _indexWidth || y >= _indexHeight) return;
-  const int index = _indexAt[static_cast<std::size_t>(y * _indexWidth + x)];
-  if (index >= 0) touchIndex(static_cast<std::uint32_t>(index));
-}
-
 void CloneGame::touchIndex(std::uint32_t index) {
   if (!_touchable) return;
   if (index >= _touchedMark.size() || _touchedMark[index] != 0) return;
@@ -671,6 +694,7 @@ void CloneGame::clearTouched() {
 
 void CloneGame::retake(const LevelCounter& counter) {
   _counter->applyCopy(counter, false);
+  _counterTaken = true;
   // Every stone already stands at the real one's place; only the last
   // alignment pointed some last moves elsewhere.
   const Direction* still = Direction::getDirection(0, 0);

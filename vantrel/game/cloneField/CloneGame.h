@@ -71,9 +71,10 @@ class CloneGame : public BaseCloneGame {
   // every stone's kind, effect and position written, the put backs too) and
   // the cells of its exploded stones (an explosion writes its cell's layers
   // and its stone's levels), and the cells with shared parts (_sticky),
-  // which a trial writes through other cells. False when the last alignment
-  // cannot serve (it failed, or found too many of those) or a cell was
-  // written into the copy's table: configure then.
+  // which a trial writes through other cells. The counters stay as the
+  // trial left them: the next trial's alignment takes them. False when the
+  // last alignment cannot serve (it failed, or found too many of those) or a
+  // cell was written into the copy's table: configure then.
   virtual bool alignTouched(const CellList& cells, const CellList& clones, const LevelCounter& counter);
   // As alignTouched, for a copy nothing has written since it was aligned
   // last but a reset trial its board noted (trialNoted), on a real board
@@ -99,6 +100,12 @@ class CloneGame : public BaseCloneGame {
   void forgetPlaces() { _indexPlaced = false; }
   // The last full alignment may serve alignTouched after a trial.
   bool touchable() const { return _touchable; }
+  // Whether the copy's counters are the ones an alignment took: false after
+  // alignTouched until the next alignment. The test build stops a trial
+  // that starts without them; a check that aligns in full again in between
+  // puts the answer back.
+  bool countersTaken() const { return _counterTaken; }
+  void countersTaken(bool value) { _counterTaken = value; }
   // A trial started on this copy and did not end (it was reset): its board
   // noted every slot it wrote, as a trial's end would read them.
   bool trialNoted() const;
@@ -121,9 +128,12 @@ class CloneGame : public BaseCloneGame {
   virtual GameTimelineClone* getTimeline() const;
 
  private:
-  // Marks the aligned cell at that place as reached by the trial.
-  void touch(int x, int y);
+  // Marks the cell with that place in the last full alignment as reached.
   void touchIndex(std::uint32_t index);
+  // Marks the aligned cells of row y at the row word's set columns, inline:
+  // the short alignments mark every written slot this way. Only while the
+  // index serves them (touchable, the marks sized to the cells).
+  void touchRow(int y, std::uint64_t bits);
   void clearTouched();
   // Places the cells by position (false _indexPlaced: two share one).
   void indexCells(const CellList& clones);
@@ -177,6 +187,7 @@ class CloneGame : public BaseCloneGame {
   bool _pointedAny = true;
   // Points those back to still.
   void unpoint(const Direction* still);
+  bool _counterTaken = true;
 #ifdef M3_ALIGN_CHECK
   void checkStill(const Direction* still) const;
   // After a short alignment: every cell with a shared part is in _sticky.

@@ -315,6 +315,14 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
     if (_completeCallback) _completeCallback(nullptr);
     return;
   }
+#ifdef M3_ALIGN_CHECK
+  // The test build stops a trial whose alignment left the copy's mechanics
+  // as the last trial did.
+  if (!_mirrorsTaken) {
+    std::fprintf(stderr, "CloneGameBuilder: a trial started on mechanics no alignment mirrored\n");
+    std::abort();
+  }
+#endif
   // From here the trial writes the copy.
   _inLine = false;
   _copyAligned = false;
@@ -401,7 +409,9 @@ bool CloneGameBuilder::alignAfterTrial(bool boardStill) {
   alignShared();
   if (!_game->alignTouched(_selectCache, _cloneCells, *_counter)) return configure();
   startRealJournal();
-  finishAlignment();
+  // Nothing reads the copy's mechanics before the next trial's alignment,
+  // which mirrors them.
+  finishAlignment(false);
   ++_alignmentsShortened;
 #ifdef M3_ALIGN_CHECK
   checkShortened("a trial");
@@ -436,6 +446,10 @@ void CloneGameBuilder::checkShortened(const char* what) {
   const bool motionStones = _game->alignedMotionStones();
   const bool teleports = _game->alignedTeleports();
   const bool waitingChests = _game->alignedWaitingChests();
+  // The full alignment takes the counters that a short one after a trial
+  // leaves to the next trial's alignment: that stays to be checked.
+  const bool countersTaken = _game->countersTaken();
+  const bool mirrorsTaken = _mirrorsTaken;
   if (!configureFully()) {
     std::fprintf(stderr, "CloneGameBuilder: a copy aligned after %s did not align in full\n", what);
     std::abort();
@@ -464,6 +478,8 @@ void CloneGameBuilder::checkShortened(const char* what) {
       std::abort();
     }
   }
+  _game->countersTaken(countersTaken);
+  _mirrorsTaken = mirrorsTaken;
 }
 #endif
 
@@ -697,7 +713,7 @@ void CloneGameBuilder::startRealJournal() {
   _realMarks = table->compactBoard().epoch();
 }
 
-[[gnu::always_inline]] inline void CloneGameBuilder::finishAlignment() {
+[[gnu::always_inline]] inline void CloneGameBuilder::finishAlignment(bool mirrors) {
   if (_copySwipeBonus == nullptr) {
     // Singletons of the copy's context: looked up once, the lookups cost.
     inject::Injector& copy = *_game->injector();
@@ -713,7 +729,10 @@ void CloneGameBuilder::startRealJournal() {
   if (_copyCloneFinder != nullptr && _cellsWholeCopy && !_game->alignedTeleports())
     _copyCloneFinder->alignedWithoutTeleports();
   _copyPathfinder->buildTeleportsDirections();
-  mirrorControllers();
+  if (mirrors)
+    mirrorControllers();
+  else
+    _mirrorsTaken = false;
   if (_timeline != nullptr && _cloneTimeline != nullptr) {
     _inLine = true;
     _copyAligned = true;
@@ -746,10 +765,15 @@ bool CloneGameBuilder::realign(std::uint64_t ownChanges) {
       std::abort();
     }
   const std::uint64_t kept = copyPrint(*_cloneField, _selectCache);
+  // Whether the short way took the counters stays for the trial to check.
+  const bool countersTaken = _game->countersTaken();
+  const bool mirrorsTaken = _mirrorsTaken;
   if (!configure() || copyPrint(*_cloneField, _selectCache) != kept) {
     std::fprintf(stderr, "CloneGameBuilder: a copy taken as in line was not\n");
     std::abort();
   }
+  _game->countersTaken(countersTaken);
+  _mirrorsTaken = mirrorsTaken;
 #endif
   ++_alignmentsSkipped;
   return true;
@@ -836,6 +860,7 @@ void CloneGameBuilder::mirrorControllers() {
     findMirror<ScoreController>(copy);
   }
   for (const auto& mirror : _mirrors) mirror();
+  _mirrorsTaken = true;
 }
 
 INJECT_EXTERNAL_CLASS(CloneGameBuilder, "com.tramlo.vantrel.game.cloneField.CloneGameBuilder", nullptr,

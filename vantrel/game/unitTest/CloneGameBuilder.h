@@ -149,8 +149,11 @@ class CloneGameBuilder : public foundation::Object {
   // cell the shortcut did not align must stand still).
   void checkShortened(const char* what);
 #endif
-  // What every alignment does once the cells are aligned.
-  void finishAlignment();
+  // What every alignment does once the cells are aligned. Without
+  // `mirrors` the copy's mechanics keep the state the trial left them:
+  // only for the alignment after a trial, as every trial starts with an
+  // alignment that mirrors them.
+  void finishAlignment(bool mirrors = true);
   // The level's counts moved since the last alignment only by the end of
   // the cycle it ran in and views (and the trial's own count).
   bool onlyCascadeEndSince(std::uint64_t ownChanges);
@@ -162,6 +165,9 @@ class CloneGameBuilder : public foundation::Object {
   void alignShared();
   // The copy's mechanics take the state of the level's.
   void mirrorControllers();
+  // They did since the last trial (the test build stops a trial that
+  // starts without).
+  bool _mirrorsTaken = true;
   // The copy's motion controller lists the copy's motion stones afresh,
   // unless it lists none and the copy holds none.
   void updateMotionStones();
