@@ -2059,6 +2059,14 @@ void StepStonePathFinder::analizePrimaryAvaliableCells() {
   if (kept) ++_keptPrimaryWays;
   const int width = _gridWidth;
   const int size = static_cast<int>(_primaryPlace.size());
+  // The update's lists get room for the most its budget lets in with the
+  // first places taken: one after a walk that was not kept lists every
+  // changed place, and a warm step allocates nothing.
+  if (const auto most = static_cast<std::size_t>(6 * size + 16);
+      _scratchAt.capacity() < most || _primaryWritten.capacity() < most) [[unlikely]] {
+    _scratchAt.reserve(most);
+    _primaryWritten.reserve(most);
+  }
   PrimaryBits* const place = _primaryPlace.data();
   const int* const nexts = _primaryNext.data();
   const GameCellPtr* const grid = _gridCells;
@@ -2074,8 +2082,19 @@ void StepStonePathFinder::analizePrimaryAvaliableCells() {
       }
 #endif
   // The kept marks on the same ways, brought up to date from the places
-  // that changed.
-  const bool update = kept && _primaryWaysStood && _primaryPlain && _shortcuts && updatePrimaryMarks();
+  // that changed. Without a kept walk every place was taken again, so the
+  // changed ones are all listed, but a write the count did not name may have
+  // come between: the marks stand where every cell still holds its place's
+  // mark, which one look at the cells tells (cheaper than the walks).
+  const bool plainWays = _primaryWaysStood && _primaryPlain && _shortcuts;
+  const auto cellsHoldMarks = [place, grid, size] {
+    for (int i = 0; i < size; ++i)
+      if (const GameCell* cell = grid[i].get();
+          cell && cell->avaliableForPrimaryMove != static_cast<bool>(place[i] & PRIMARY_MARKED))
+        return false;
+    return true;
+  };
+  const bool update = plainWays && (kept || cellsHoldMarks()) && updatePrimaryMarks();
   if (update) ++_updatedPrimaryWays;
   if (!update)
     for (int i = 0; i < size; ++i) place[i] &= static_cast<PrimaryBits>(~PRIMARY_MARKED);
