@@ -2059,6 +2059,14 @@ void StepStonePathFinder::analizePrimaryAvaliableCells() {
   if (kept) ++_keptPrimaryWays;
   const int width = _gridWidth;
   const int size = static_cast<int>(_primaryPlace.size());
+  // The update's lists get room for the most its budget lets in with the
+  // first places taken: one after a walk that was not kept lists every
+  // changed place, and a warm step allocates nothing.
+  if (const auto most = static_cast<std::size_t>(6 * size + 16);
+      _scratchAt.capacity() < most || _primaryWritten.capacity() < most) [[unlikely]] {
+    _scratchAt.reserve(most);
+    _primaryWritten.reserve(most);
+  }
   PrimaryBits* const place = _primaryPlace.data();
   const int* const nexts = _primaryNext.data();
   const GameCellPtr* const grid = _gridCells;
@@ -2074,8 +2082,19 @@ void StepStonePathFinder::analizePrimaryAvaliableCells() {
       }
 #endif
   // The kept marks on the same ways, brought up to date from the places
-  // that changed.
-  const bool update = kept && _primaryWaysStood && _primaryPlain && _shortcuts && updatePrimaryMarks();
+  // that changed. Without a kept walk every place was taken again, so the
+  // changed ones are all listed, but a write the count did not name may have
+  // come between: the marks stand where every cell still holds its place's
+  // mark, which one look at the cells tells (cheaper than the walks).
+  const bool plainWays = _primaryWaysStood && _primaryPlain && _shortcuts;
+  const auto cellsHoldMarks = [place, grid, size] {
+    for (int i = 0; i < size; ++i)
+      if (const GameCell* cell = grid[i].get();
+          cell && cell->avaliableForPrimaryMove != static_cast<bool>(place[i] & PRIMARY_MARKED))
+        return false;
+    return true;
+  };
+  const bool update = plainWays && (kept || cellsHoldMarks()) && updatePrimaryMarks();
   if (update) ++_updatedPrimaryWays;
   if (!update)
     for (int i = 0; i < size; ++i) place[i] &= static_cast<PrimaryBits>(~PRIMARY_MARKED);
@@ -2456,7 +2475,6 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   // to have stayed. Every other listed stone is unmarked first. A resting
   // stone's one visit marks it: it changes something only when it was not
   // marked before.
-  _processedBefore.clear();
   _resting.clear();
   // Most listed stones rest: their loop makes no call and keeps what it
   // reads and counts in registers; the stones to visit are written into
@@ -2565,12 +2583,24 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   }
   const auto count = static_cast<std::size_t>(visit - _toVisit.data());
   _visitsListed = kinds ? count : std::size_t{1} + count;
+  // In place, a stone moves only in its own visit, which marks it where it
+  // stands and names that place: its place is named once, after the visits,
+  // only for a stone left unvisited.
+  _searchInPlace = _shortcuts && _walkInPlace == WalkInPlace::YES;
+  const bool unmarkedNamedLater = _searchInPlace;
+  if (_processedBefore.size() < count) _processedBefore.resize(count);
+  char* const before = _processedBefore.data();
   for (std::size_t i = 0; i < count; ++i) {
     GameStone* stone = _toVisit[i];
-    _processedBefore.push_back(stone->processed);
+    before[i] = stone->processed;
     stone->processed = false;
-    placeFlagsTouched(stone->posX(), stone->posY());
+    if (!unmarkedNamedLater) placeFlagsTouched(stone->posX(), stone->posY());
   }
+#ifdef M3_FALL_STEP_CHECK
+  static thread_local std::vector<std::pair<int, int>> unmarkedAt;
+  unmarkedAt.clear();
+  for (std::size_t i = 0; i < count; ++i) unmarkedAt.emplace_back(_toVisit[i]->posX(), _toVisit[i]->posY());
+#endif
   for (std::size_t i = 0; i < count; ++i) {
     GameStone* stone = _toVisit[_reverseSearch ? count - 1 - i : i];
     GameCell* cell = cellAt(stone->posX(), stone->posY());
@@ -2580,6 +2610,29 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
     if (!standing || standing->processed || standing->lockFall) continue;
     moveNextPrimary(cell);
   }
+  if (unmarkedNamedLater)
+    for (std::size_t i = 0; i < count; ++i) {
+      const GameStone* stone = _toVisit[i];
+      if (!stone->processed) placeFlagsTouched(stone->posX(), stone->posY());
+    }
+  _searchInPlace = false;
+#ifdef M3_FALL_STEP_CHECK
+  // Every place a stone was unmarked at is named, as the unmarking would
+  // have named it.
+  const auto placeFlagsNamed = [this](int x, int y) {
+    if (static_cast<unsigned>(x) >= _touchWidth || static_cast<unsigned>(y) >= _touchHeight) return _touchLost;
+    const auto ux = static_cast<unsigned>(x);
+    const std::uint32_t row = std::uint32_t{1} << (static_cast<unsigned>(y) & 31u);
+    return _touchedAt[ux + static_cast<unsigned>(y) * _touchWidth] == _touchStamp &&
+           _touchedColumnAt[ux] == _touchStamp && (_restRowsAt[ux].rest & row) && (_restRowsAt[ux].walk & row);
+  };
+  if (unmarkedNamedLater)
+    for (const auto& [x, y] : unmarkedAt)
+      if (!placeFlagsNamed(x, y)) {
+        std::fprintf(stderr, "fall step: the stone unmarked at %d,%d left its place unnamed\n", x, y);
+        std::abort();
+      }
+#endif
   for (GameStone* stone : _resting) {
     const GameCell* cell = cellAt(stone->posX(), stone->posY());
     if (!cell || stoneOf(cell) != stone) ++_restingMoved;
@@ -2596,7 +2649,7 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   std::size_t marked = 0;
   for (std::size_t i = 0; i < count && !_searchChanged; ++i) {
     marked += _toVisit[i]->processed ? 1 : 0;
-    if (_toVisit[i]->processed != static_cast<bool>(_processedBefore[i])) _searchChanged = true;
+    if (_toVisit[i]->processed != static_cast<bool>(before[i])) _searchChanged = true;
   }
   if (_visits != marked) _searchChanged = true;
   _gridKept = true;
@@ -2709,7 +2762,18 @@ void StepStonePathFinder::swap(GameStone* stone, GameCell* from, GameCell* to, b
   // copies made before it rewrites the cells' own references.
   GameStone* one = from->getStone().get();
   GameStone* two = to->getStone().get();
-  const bool home = one && two && cellAt(one->posX(), one->posY()) == from && cellAt(two->posX(), two->posY()) == to;
+  // On a board the step's walk found all in place every cell of the search
+  // is the grid's at its own place, and so is each stone in it: the search's
+  // exchanges keep them so.
+  const bool home =
+      one && two && (_searchInPlace || (cellAt(one->posX(), one->posY()) == from && cellAt(two->posX(), two->posY()) == to));
+#ifdef M3_FALL_STEP_CHECK
+  if (_searchInPlace && (cellAt(one->posX(), one->posY()) != from || cellAt(two->posX(), two->posY()) != to)) {
+    std::fprintf(stderr, "fall step: the swap from %d,%d to %d,%d was taken in place, its stones are not\n",
+                 from->posX(), from->posY(), to->posX(), to->posY());
+    std::abort();
+  }
+#endif
 #ifdef M3_FALL_STEP_CHECK
   // The test build takes the exchange's own tests (and its long way).
   if (home && GameCell::exchangeStones(*from, *to, *one, *two)) {

@@ -597,6 +597,11 @@ class StepStonePathFinder : public AbstractStonePathfinder {
  private:
   int _rowsColumns = 0;
 
+  // --- the search on a board found all in place ---
+  // Set for the visits when the step's walk found every cell and stone at
+  // its own place (the swap then needs no look-up to tell it).
+  bool _searchInPlace = false;
+
   // --- a visit's way through a gap ---
   bool moveThroughGap(GameStone* stone, GameCell* cell, GameCell* gap);
   // spawnStones' spawn through a gap; whether it asked the generator.

@@ -71,6 +71,27 @@ TEST(FallStep, StraightMovesFollowTheCellsFallDirection) {
   }
 }
 
+// A board whose walk finds something off its place swaps by the board's own
+// swap, as the search without shortcuts does: here the empty place below the
+// falling stone says it is one column over.
+TEST(FallStep, AStoneOffItsPlaceIsSwappedAsWithoutShortcuts) {
+  FallBoard fast;
+  FallBoard full;
+  full.finder->useShortcuts(false);
+  for (FallBoard* b : {&fast, &full}) {
+    b->draw({"R.", "..", "GB"});
+    b->stone(0, 1)->setPosition(1, 1);
+  }
+  EXPECT_EQ(fast.step(), full.step());
+  EXPECT_EQ(fast.rows(), full.rows());
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 2; ++x) {
+      const GameStonePtr& one = fast.cell(x, y)->getStone();
+      const GameStonePtr& two = full.cell(x, y)->getStone();
+      EXPECT_EQ(one->posX() * 10 + one->posY(), two->posX() * 10 + two->posY()) << x << "," << y;
+    }
+}
+
 // The primary ways are kept between updates: a cell whose way changed since
 // the last one is followed as it is now.
 TEST(FallPrimaryWays, AWayChangedSinceTheLastUpdateIsFollowedAsItIsNow) {
