@@ -644,11 +644,31 @@ FieldTable::CellRefs& FieldTable::selectLanded(const SelectType* selectType, Cel
   return selectLandedInto(selectType, cells);
 }
 
-long FieldTable::takeLanded(const SelectType* selectType, void (*take)(void* context, GameCell& cell), void* context) {
+template <class Take>
+long FieldTable::takeLandedBy(const SelectType* selectType, Take&& take) {
   // selectLanded's own test for taking the flags (an active area not set
   // yet throws there).
   if (CompactBoard::unlinkedHolders() != 0 || (selectType == SelectType::ACTIVE_FIELD && !_activeArea)) return -1;
-  const Walk w = walkOf(selectType, nullptr);
+  // walkOf's range, for the active field worked out here: the look asks
+  // every frame of a cascade, and mostly finds no landing.
+  Walk w;
+  if (selectType == SelectType::ACTIVE_FIELD) {
+    const Area& own = *_area;
+    const Area& active = *_activeArea;
+    w = Walk{std::max({own.posX(), active.posX(), 0}), std::min({own.boundsX(), active.boundsX(), _cells->width()}),
+             std::max({own.posY(), active.posY(), 0}), std::min({own.boundsY(), active.boundsY(), _cells->height()}),
+             own.hasHole() ? &own : nullptr};
+#ifdef M3_LANDING_CHECK
+    const Walk walked = walkOf(selectType, nullptr);
+    if (walked.x0 != w.x0 || walked.x1 != w.x1 || walked.y0 != w.y0 || walked.y1 != w.y1 || walked.hole != w.hole) {
+      std::fprintf(stderr, "landed pass: the active range %d..%d x %d..%d differs from walkOf's %d..%d x %d..%d\n", w.x0,
+                   w.x1, w.y0, w.y1, walked.x0, walked.x1, walked.y0, walked.y1);
+      std::abort();
+    }
+#endif
+  } else {
+    w = walkOf(selectType, nullptr);
+  }
   const std::vector<LandingFlag*>& flagged = LandingFlag::set();
   if (static_cast<long>(flagged.size()) >=
       static_cast<long>(std::max(0, w.x1 - w.x0)) * std::max(0, w.y1 - w.y0))
@@ -667,17 +687,21 @@ long FieldTable::takeLanded(const SelectType* selectType, void (*take)(void* con
   // From the back: a cleared flag's slot takes the last one, already seen.
   for (std::size_t i = flagged.size(); i-- > 0;) {
     const LandingFlag& flag = *flagged[i];
+    GameStone* stone = flag.owner();
+    // landedHere in parts, the stone's own flags first: many flags a look
+    // passes over are of stones locked in a match that waits to go off; the
+    // destroyed test (a call for some stones) waits for the cell's.
+    if (!stone || !stone->lastStepMove || stone->lockCombination) continue;
     const GameCell* found = flaggedCell(flag, w.x0, w.x1, w.y0, w.y1, cellAt);
     if (!found) continue;
-    GameStone* stone = flag.owner();
-    if (found->isNull || found->getStone().get() != stone || (w.hole && w.hole->inHole(found->posX(), found->posY())) ||
-        !landedHere(*stone))
+    if (found->isNull || found->getStone().get() != stone ||
+        (w.hole && w.hole->inHole(found->posX(), found->posY())) || stones::destroyed(*stone))
       continue;
     GameCell& cell = *const_cast<GameCell*>(found);
 #ifdef M3_LANDING_CHECK
     taken.emplace_back(static_cast<long>(cell.posX()) * _cells->height() + cell.posY(), &cell);
 #endif
-    take(context, cell);
+    take(cell);
     stone->lastStepMove = false;
     ++count;
   }
@@ -694,6 +718,14 @@ long FieldTable::takeLanded(const SelectType* selectType, void (*take)(void* con
     throw foundation::errors::IllegalOperationError("FieldTable.takeLanded: the flagged stones and the walk differ");
 #endif
   return count;
+}
+
+long FieldTable::takeLanded(const SelectType* selectType, void (*take)(void* context, GameCell& cell), void* context) {
+  return takeLandedBy(selectType, [take, context](GameCell& cell) { take(context, cell); });
+}
+
+long FieldTable::takeLanded(const SelectType* selectType, CellRefs& cells) {
+  return takeLandedBy(selectType, [&cells](GameCell& cell) { cells.push_back(&cell); });
 }
 
 template <class List>

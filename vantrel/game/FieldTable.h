@@ -205,6 +205,9 @@ class FieldTable final : public foundation::Object, public ICellTable {
   // no list. How many were taken; -1 when selectLanded would walk the table
   // instead (nothing is taken then).
   long takeLanded(const selector::SelectType* selectType, void (*take)(void* context, GameCell& cell), void* context);
+  // The same pass with the cells appended to `cells` (in no particular
+  // order): no call per stone.
+  long takeLanded(const selector::SelectType* selectType, CellRefs& cells);
   // The same from a walk of every place, which selectLanded leaves out
   // while few flags are set anywhere (the tests' reference).
   StoneList& selectLandedByWalk(const selector::SelectType* selectType, StoneList& stones) const;
@@ -293,6 +296,8 @@ class FieldTable final : public foundation::Object, public ICellTable {
   CellRefs& landedByWalk(const Walk& w, CellRefs& cells) const;
   template <class List>
   List& selectLandedInto(const selector::SelectType* selectType, List& list);
+  template <class Take>
+  long takeLandedBy(const selector::SelectType* selectType, Take&& take);
   static inline long _landedFromFlags = 0;
   // A selection: with no walk when the selector rules out every board, over
   // the selector's box when it gives one.

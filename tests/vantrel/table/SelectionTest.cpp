@@ -494,4 +494,49 @@ TEST(SelectLanded, FlaggedStonesGiveWhatTheWalkGives) {
   }
 }
 
+// The list form of the look's pass appends the cells it takes after what
+// the list held, those of the walk, and passes over the same flags: locked,
+// destroyed, another board's stone at the same place, outside the active
+// area (which leaves out the first column here).
+TEST(SelectLanded, TheListPassAppendsWhatItTakes) {
+  auto other = fixture::board({"GGG", "GGG", "GGG"});
+  {
+    auto table = fixture::board({"RGBR", "GBRG", "BRGB"});
+    auto at = [&table](int x, int y) { return table->getCell(x, y)->getStone(); };
+    for (const auto& [x, y] : {std::pair{1, 0}, {2, 0}, {0, 2}, {1, 1}, {3, 1}}) at(x, y)->lastStepMove = true;
+    at(1, 0)->lockCombination = true;
+    at(2, 0)->setLevel(0);
+    other->getCell(1, 1)->getStone()->lastStepMove = true;
+    table->setActiveSize(3, 3);
+    FieldTable::StoneList walked;
+    table->selectLandedByWalk(SelectType::ACTIVE_FIELD, walked);
+    ASSERT_EQ(positions(walked), "1,1 3,1");
+    const long flagsBefore = vantrel::game::LandingFlag::setCount();
+    GameCell* held = table->getCell(2, 2);
+    FieldTable::CellRefs cells{held};
+    EXPECT_EQ(table->takeLanded(SelectType::ACTIVE_FIELD, cells), 2);
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells[0], held);
+    std::set<GameCell*> taken(cells.begin() + 1, cells.end());
+    EXPECT_EQ(taken, (std::set<GameCell*>{table->getCell(1, 1), table->getCell(3, 1)}));
+    EXPECT_EQ(vantrel::game::LandingFlag::setCount(), flagsBefore - 2);
+    EXPECT_FALSE(at(1, 1)->lastStepMove);
+    EXPECT_FALSE(at(3, 1)->lastStepMove);
+    for (const auto& [x, y] : {std::pair{1, 0}, {2, 0}, {0, 2}}) EXPECT_TRUE(at(x, y)->lastStepMove) << x << "," << y;
+    EXPECT_TRUE(other->getCell(1, 1)->getStone()->lastStepMove);
+    // A stone held by two cells: the table is walked instead, nothing taken.
+    GameStonePtr twice = at(2, 1);
+    twice->lastStepMove = true;
+    const GameStonePtr replaced = table->getCell(2, 2)->putStone(twice);
+    cells.assign(1, held);
+    EXPECT_EQ(table->takeLanded(SelectType::ACTIVE_FIELD, cells), -1);
+    EXPECT_EQ(cells.size(), 1u);
+    EXPECT_TRUE(twice->lastStepMove);
+    for (int x = 0; x < 4; ++x)
+      for (int y = 0; y < 3; ++y) table->getCell(x, y)->putStone(nullptr);
+  }
+  other->getCell(1, 1)->getStone()->lastStepMove = false;
+  EXPECT_EQ(vantrel::game::CompactBoard::unlinkedHolders(), 0);
+}
+
 }  // namespace

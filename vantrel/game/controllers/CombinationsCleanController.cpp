@@ -38,19 +38,12 @@ using SpareMatchable = foundation::memory::SpareVectors<std::shared_ptr<GameSton
 using SparePlaces = foundation::memory::SpareVectors<std::pair<long, GameCell*>, MatchableTag>;
 }  // namespace
 
-struct CombinationsCleanController::SideTest {
-  bool ready = false;
-  AbstractStonePathfinder* fall = nullptr;
-  const GameCellPtr* grid = nullptr;
-  unsigned width = 0;
-  unsigned height = 0;
-  bool lines = false;
-  // The table's height, for the walk's order.
-  long rows = 0;
-};
-
 CombinationsCleanController::CombinationsCleanController()
-    : _landed(SpareLanded::take()), _matchable(SpareMatchable::take()), _matchableAt(SparePlaces::take()) {}
+    : _landed(SpareLanded::take()), _matchable(SpareMatchable::take()), _matchableAt(SparePlaces::take()) {
+  // Every look's landings pass through it: room for a whole board's at
+  // once, rather than growing over the first looks.
+  _landed.reserve(static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT);
+}
 CombinationsCleanController::~CombinationsCleanController() {
   SparePlaces::give(_matchableAt);
   SpareLanded::give(_landed);
@@ -119,13 +112,10 @@ __attribute__((noinline)) void CombinationsCleanController::lookLanded(bool coun
   // Most looks: one pass over the flags takes the landings; otherwise the
   // landed stones are listed first.
   _matchable.clear();
-  _matchableAt.clear();
-  SideTest test;
-  _sideTest = &test;
-  const long taken = _field->table()->takeLanded(selector::SelectType::ACTIVE_FIELD, &takeOne, this);
-  _sideTest = nullptr;
-  if (taken < 0) _field->table()->selectLanded(selector::SelectType::ACTIVE_FIELD, _landed);
-  if (taken == 0 || (taken < 0 && _landed.empty())) {
+  FieldTable* table = _field->table();
+  const long taken = table->takeLanded(selector::SelectType::ACTIVE_FIELD, _landed);
+  if (taken < 0) table->selectLanded(selector::SelectType::ACTIVE_FIELD, _landed);
+  if (_landed.empty()) {
     _noneLanded = counted;
     _noneLandedAt = _gameTimeline->changes();
     return;
@@ -137,17 +127,8 @@ __attribute__((noinline)) void CombinationsCleanController::lookLanded(bool coun
   AbstractStonePathfinder* finder = _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr;
   _gameTimeline->boardChanged();
   if (finder) finder->placesActionRan();
-  if (taken > 0) {
-    // The pass took the landings and named their places already.
-    std::sort(_matchableAt.begin(), _matchableAt.end());
-    for (const auto& entry : _matchableAt) _matchable.push_back(entry.second->getStone());
-    _matchableAt.clear();
-#ifdef M3_LANDING_CHECK
-    checkTaken();
-#endif
-  } else {
-    takeLanded();
-  }
+  // The pass took the landings already, in no order.
+  takeLanded(taken > 0);
   findCombinations();
   _landed.clear();
   _gameTimeline->boardChanged();
@@ -301,35 +282,50 @@ bool CombinationsCleanController::wantsLines(CombinationFinder* finder) {
   return finder->getMinLength(false, &one) >= CombinationFinder::MIN_COMBINATION;
 }
 
-void CombinationsCleanController::takeOne(void* self, GameCell& cell) {
-  auto& controller = *static_cast<CombinationsCleanController*>(self);
-  SideTest& test = *controller._sideTest;
-  if (!test.ready) [[unlikely]] {
-    // As takeLanded sets it up.
-    test.ready = true;
-    test.fall = controller._gameTimeline->factory ? controller._gameTimeline->factory->fallController : nullptr;
-    const FieldTable* table = controller._field->table();
-    controller._sidesTested = table && table->cells();
-    test.grid = controller._sidesTested ? gridOf(table, test.width, test.height) : nullptr;
-    CombinationFinder* finder =
-        controller._gameTimeline->factory ? controller._gameTimeline->factory->combinationFinder : nullptr;
-    test.lines = controller._sidesTested && finder && finder->field() == controller._field && wantsLines(finder);
-    const FieldTable::Cells* cells = table ? table->cells() : nullptr;
-    test.rows = cells ? cells->height() : 0;
-  }
-  GameStone& stone = *cell.getStone();
-  if (test.fall) test.fall->placeFlagsTouched(stone.posX(), stone.posY());
-#if defined(M3_LANDED_MATCH_CHECK) || defined(M3_LANDING_CHECK)
-  controller._landed.push_back(&cell);
+void CombinationsCleanController::takeLanded(bool taken) {
+  AbstractStonePathfinder* fall = _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr;
+  _matchable.clear();
+  const FieldTable* table = _field->table();
+  // With no grid to read every landed stone is asked about.
+  _sidesTested = table && table->cells();
+  unsigned width = 0;
+  unsigned height = 0;
+  const GameCellPtr* grid = _sidesTested ? gridOf(table, width, height) : nullptr;
+  CombinationFinder* finder = _gameTimeline->factory ? _gameTimeline->factory->combinationFinder : nullptr;
+  const bool lines = _sidesTested && finder && finder->field() == _field && wantsLines(finder);
+  if (taken) {
+    // The table's pass cleared the flags; the stones that may match are
+    // kept with their place in the walk's order (columns, then rows), and
+    // sorted into it.
+    const long rows = table && table->cells() ? table->cells()->height() : 0;
+    _matchableAt.clear();
+    for (GameCell* cell : _landed) {
+      const GameStone& stone = *cell->getStone();
+      if (fall) fall->placeFlagsTouched(stone.posX(), stone.posY());
+      if (!_sidesTested || sidesMayMatch(grid, width, height, stone, lines))
+        _matchableAt.emplace_back(static_cast<long>(cell->posX()) * rows + cell->posY(), cell);
+    }
+    std::sort(_matchableAt.begin(), _matchableAt.end());
+    for (const auto& entry : _matchableAt) _matchable.push_back(entry.second->getStone());
+    _matchableAt.clear();
+#ifdef M3_LANDING_CHECK
+    checkTaken(lines);
 #endif
-  if (!controller._sidesTested || sidesMayMatch(test.grid, test.width, test.height, stone, test.lines)) {
-    // The walk's order: columns, then rows.
-    controller._matchableAt.emplace_back(static_cast<long>(cell.posX()) * test.rows + cell.posY(), &cell);
+    return;
+  }
+  // Each landing is looked at once (a flag of the stone's own). The side
+  // test reads no flag, so one pass takes both.
+  for (GameCell* cell : _landed) {
+    const std::shared_ptr<GameStone>& held = cell->getStone();
+    GameStone& stone = *held;
+    if (fall) fall->placeFlagsTouched(stone.posX(), stone.posY());
+    stone.lastStepMove = false;
+    if (!_sidesTested || sidesMayMatch(grid, width, height, stone, lines)) _matchable.push_back(held);
   }
 }
 
 #ifdef M3_LANDING_CHECK
-void CombinationsCleanController::checkTaken() {
+void CombinationsCleanController::checkTaken(bool lines) {
   // The long way: every landed stone in the walk's order, each side-tested
   // in turn (the tests read no flag).
   static std::vector<std::pair<long, GameCell*>> ordered;
@@ -343,8 +339,6 @@ void CombinationsCleanController::checkTaken() {
   unsigned width = 0;
   unsigned height = 0;
   const GameCellPtr* grid = gridOf(table, width, height);
-  CombinationFinder* finder = _gameTimeline->factory ? _gameTimeline->factory->combinationFinder : nullptr;
-  const bool lines = finder && finder->field() == _field && wantsLines(finder);
   for (const auto& entry : ordered) {
     const std::shared_ptr<GameStone>& stone = entry.second->getStone();
     if (!_sidesTested || sidesMayMatch(grid, width, height, *stone, lines)) expected.push_back(stone);
@@ -358,28 +352,6 @@ void CombinationsCleanController::checkTaken() {
   }
 }
 #endif
-
-void CombinationsCleanController::takeLanded() {
-  AbstractStonePathfinder* fall = _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr;
-  _matchable.clear();
-  const FieldTable* table = _field->table();
-  // With no grid to read every landed stone is asked about.
-  _sidesTested = table && table->cells();
-  unsigned width = 0;
-  unsigned height = 0;
-  const GameCellPtr* grid = _sidesTested ? gridOf(table, width, height) : nullptr;
-  CombinationFinder* finder = _gameTimeline->factory ? _gameTimeline->factory->combinationFinder : nullptr;
-  const bool lines = _sidesTested && finder && finder->field() == _field && wantsLines(finder);
-  // Each landing is looked at once (a flag of the stone's own). The side
-  // test reads no flag, so one pass takes both.
-  for (GameCell* cell : _landed) {
-    const std::shared_ptr<GameStone>& held = cell->getStone();
-    GameStone& stone = *held;
-    if (fall) fall->placeFlagsTouched(stone.posX(), stone.posY());
-    stone.lastStepMove = false;
-    if (!_sidesTested || sidesMayMatch(grid, width, height, stone, lines)) _matchable.push_back(held);
-  }
-}
 
 bool CombinationsCleanController::knowsNoneLanded() const {
   return _useChanges && _noneLanded && _gameTimeline && _gameTimeline->changes() == _noneLandedAt;

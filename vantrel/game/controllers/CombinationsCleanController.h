@@ -97,18 +97,13 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   void dropSelected();
   // Each landed stone's landing taken (its flag cleared, its place named),
   // and those with two of their kind beside them listed in _matchable in
-  // their order: the finder turns the others away.
-  void takeLanded();
-  // The same for one stone, during the table's pass over the flags (its
-  // flag cleared by the table): the stones that may match are kept with
-  // their place in the walk's order, and sorted after the pass.
-  static void takeOne(void* self, GameCell& cell);
+  // the walk's order: the finder turns the others away. `taken`: the
+  // table's pass over the flags cleared them already, listing the cells in
+  // no order.
+  void takeLanded(bool taken);
   // The sanitizer build's check: stops unless the pass's list is the one
   // the ordered side tests give.
-  void checkTaken();
-  // What takeOne reads, set up at its first stone.
-  struct SideTest;
-  SideTest* _sideTest = nullptr;
+  void checkTaken(bool lines);
   // takeLanded() tested each stone it lists (over the whole table).
   bool _sidesTested = false;
   // The timeline's change count when the last each-frame look found no
@@ -121,7 +116,8 @@ class CombinationsCleanController : public foundation::Object, public timeline::
   // of the few that may match.
   std::vector<GameCell*> _landed;
   StoneList _matchable;
-  // takeOne's stones that may match, by their place in the walk's order.
+  // The stones of a pass over the flags that may match, by their place in
+  // the walk's order.
   std::vector<std::pair<long, GameCell*>> _matchableAt;
   CombinationList _combinations;
   CombinationList _runeCombinations;
