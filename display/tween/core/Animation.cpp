@@ -123,7 +123,42 @@ inline bool idleRoots(const SimpleTimeline* root, const SimpleTimeline* frames) 
          frames->_first == nullptr && !keptSome;
 }
 
-inline bool idleFrame(float next) { return next != -1 && !Tween::_collectsGarbageAt(next); }
+// The open run between two garbage frames (whole multiples of the period
+// below 2^24, so exact) that a frame last asked about fell in: any frame
+// count inside it is neither a garbage frame nor -1, which a display frame
+// then tells with two compares instead of the frame's remainder.
+float quietAfter = 0;
+float quietBefore = 0;
+
+inline bool inQuietRun(float frame) { return frame > quietAfter && frame < quietBefore; }
+
+// Whether the lookup's garbage pass skips `frame`: the long way, and the
+// run it lies in taken for the frames after it.
+__attribute__((noinline)) bool skipsGarbageSlow(float frame) {
+  if (frame >= 0 && frame < 16777216.0f) {
+    constexpr auto period = static_cast<std::uint32_t>(Tween::GARBAGE_PERIOD);
+    quietAfter = static_cast<float>(static_cast<std::uint32_t>(frame) / period * period);
+    quietBefore = quietAfter + static_cast<float>(period);
+  }
+  return !Tween::_collectsGarbageAt(frame);
+}
+
+inline bool skipsGarbage(float frame) {
+  if (inQuietRun(frame)) {
+#ifdef M3_IDLE_FRAME_CHECK
+    // The test build also takes the remainder and stops on a difference.
+    if (Tween::_collectsGarbageAt(frame)) {
+      std::fprintf(stderr, "tween: frame %g, taken as between garbage frames %g and %g, is one\n",
+                   static_cast<double>(frame), static_cast<double>(quietAfter), static_cast<double>(quietBefore));
+      std::abort();
+    }
+#endif
+    return true;
+  }
+  return skipsGarbageSlow(frame);
+}
+
+inline bool idleFrame(float next) { return next != -1 && skipsGarbage(next); }
 
 // The roots' times after such steps: each step writes them afresh.
 inline void rootsTake(SimpleTimeline* root, SimpleTimeline* frames) {
@@ -153,7 +188,11 @@ inline int stepsBeforeGarbage(int most) {
   if (frame >= 0 && frame < 8388608.0f && static_cast<float>(static_cast<int>(frame)) == frame) {
     constexpr int period = Tween::GARBAGE_PERIOD;
     const int whole = static_cast<int>(frame);
-    const int before = (whole / period + 1) * period - whole - 1;
+    // The next garbage frame is the end of the run the frame lies in (or
+    // begins), else the next multiple of the period.
+    const int before = (frame >= quietAfter && frame < quietBefore ? static_cast<int>(quietBefore)
+                                                                     : (whole / period + 1) * period) -
+                       whole - 1;
     const int steps = before < most ? before : most;
 #ifdef M3_IDLE_FRAME_CHECK
     int walked = 0;
@@ -421,7 +460,8 @@ void Animation::_updateRoot() {
   if (_rootFrame != -1 && _rootFramesTimeline) {
     const SimpleTimeline& frames = *_rootFramesTimeline;
     renderRoot(_rootFramesTimeline, (_rootFrame - frames._startTime) * frames._timeScale);
-    Tween::_dumpGarbage();
+    // The pass only runs on its frames: asked here, most steps skip the call.
+    if (!skipsGarbage(_rootFrame)) Tween::_dumpGarbage();
   }
 }
 

@@ -273,6 +273,30 @@ TEST_F(TweenClock, StepsPassedWhileEveryChildWaitsFireEachCallOnItsSteppedStep) 
   EXPECT_GT(passed, 150);
 }
 
+TEST_F(TweenClock, IdleStepsEndJustBeforeEachGarbageFrame) {
+  // From frames on either side of the garbage frames (every 60th root
+  // frame), with the roots empty and with a call waiting far ahead: the
+  // steps counted as only taking the time stop short of the next one.
+  for (const bool waiting : {false, true}) {
+    tween::Tween::destroy();
+    RepeatTween::delayedCall(0, foundation::Callback<void()>::lambda([] {}));
+    if (waiting) RepeatTween::delayedCall(1000, foundation::Callback<void()>::lambda([] {}));
+    tween::core::LumenRootUpdater* updater = updaterOf(juggler);
+    ASSERT_NE(updater, nullptr);
+    int frame = 0;
+    for (const int at : {1, 58, 59, 60, 61, 119, 120, 121}) {
+      step(0.01f, at - frame);
+      frame = at;
+      ASSERT_EQ(tween::core::Animation::_rootFrame, static_cast<float>(at));
+      const int before = (at / tween::Tween::GARBAGE_PERIOD + 1) * tween::Tween::GARBAGE_PERIOD - at - 1;
+      if (waiting)
+        EXPECT_EQ(updater->idleSteps(1000, 0.01f), std::min(before, tween::core::Animation::WAITING_STEPS)) << at;
+      else
+        EXPECT_EQ(updater->idleSteps(1000), before) << at;
+    }
+  }
+}
+
 TEST_F(TweenClock, NoStepPassesWhileATweenRunsOrACallIsDue) {
   auto box = std::make_shared<Box>();
   Tween::to(box, 1, to("x", 100));

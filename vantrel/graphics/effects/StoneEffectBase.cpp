@@ -1,6 +1,10 @@
 #include "vantrel/graphics/effects/StoneEffectBase.h"
 
 #include <cmath>
+#ifdef M3_OWNED_CALL_CHECK
+#include <cstdio>
+#include <cstdlib>
+#endif
 
 #include "display/display/BaseLayer.h"
 #include "display/game/Delayed.h"
@@ -117,10 +121,28 @@ float StoneEffectBase::showExplosionFromExplosion(const std::string& assetId, fl
 }
 
 void StoneEffectBase::delayedExplosion(float delay, std::function<void(const ExplosionPtr&)> action) {
-  // A free call: neither waiting nor kept by the step that fired it.
-  std::size_t slot = 0;
-  while (slot < _pending.size() && _pending[slot]->call.use_count() != 1) ++slot;
-  if (slot == _pending.size()) {
+  // A free call: neither waiting nor kept by the step that fired it. Any
+  // free one does (each joins the root's end when started); looked for from
+  // the one after the last taken, round the list.
+  const std::size_t count = _pending.size();
+  std::size_t slot = count;
+  for (std::size_t i = 0, at = _pendingFrom < count ? _pendingFrom : 0; i < count; ++i, at = at + 1 < count ? at + 1 : 0)
+    if (_pending[at]->call.use_count() == 1) {
+      slot = at;
+      break;
+    }
+#ifdef M3_OWNED_CALL_CHECK
+  // The test build looks the whole list over: the call taken is free, and a
+  // new one is made only where none is.
+  for (std::size_t at = 0; at < count; ++at)
+    if (_pending[at]->call.use_count() == 1 ? slot == count : at == slot) {
+      std::fprintf(stderr, "effects: delayed explosion call %zu of %zu taken, call %zu is %s\n", slot, count, at,
+                   slot == count ? "free" : "busy");
+      std::abort();
+    }
+#endif
+  _pendingFrom = slot + 1;
+  if (slot == count) {
     auto pending = foundation::memory::makeRecycled<Pending>();
     pending->call = tween::OwnedCall::create(game::Delayed::Callback0::lambda([this, slot] { runPending(slot); }));
     _pending.push_back(std::move(pending));

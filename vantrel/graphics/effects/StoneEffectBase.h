@@ -102,6 +102,10 @@ class StoneEffectBase : public BaseEffect {
   void runPending(std::size_t slot);
   // Recycled blocks: the effects are made again with each level.
   std::vector<std::shared_ptr<Pending>, foundation::memory::RecyclingAllocator<std::shared_ptr<Pending>>> _pending;
+  // Where the next look for a free call begins: after the one taken last.
+  // The calls fire about in the order they were started, so the ones after
+  // it are mostly done, while those before it mostly still wait.
+  std::size_t _pendingFrom = 0;
 };
 
 // Explosions drawn as coloured line bursts.
