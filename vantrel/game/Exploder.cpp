@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/InternedText.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -80,9 +82,10 @@ const std::string& noType() {
 }
 
 // The slot's text, filled on first use: every id has one name.
-const std::string& nameIn(std::string& slot, std::string_view name) {
-  if (slot.empty()) slot.assign(name);
-  return slot;
+const std::string& nameIn(const std::string*& slot, std::string_view name) {
+  if (slot == nullptr) [[unlikely]]
+    slot = &foundation::memory::internedText(name);
+  return *slot;
 }
 
 // The slot of an id in a table of `size`: ids are mostly below it.

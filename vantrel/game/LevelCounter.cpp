@@ -310,7 +310,8 @@ void LevelCounter::adjust(std::string_view key, std::int32_t delta) {
   if (it != _data->end()) {
     it->second = wrapAdd(it->second, delta);
   } else {
-    _data->emplace(std::string(key), delta);
+    // The map copies the text into a key of its own (a spare one if kept).
+    _data->emplace(key, delta);
   }
 }
 
