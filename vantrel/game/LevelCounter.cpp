@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "foundation/NumberText.h"
+#include "foundation/memory/Recycler.h"
 #include "foundation/memory/ThreadKept.h"
 
 namespace vantrel::game {
@@ -333,8 +334,22 @@ std::string LevelCounter::toString() const {
 }
 
 std::shared_ptr<LevelCounter> LevelCounter::copy() const {
-  auto result = std::make_shared<LevelCounter>();
-  *result->_data = *_data;
+  // The trials copy the counter at every cascade end: the copy's memory is
+  // recycled and its map (a spare one, renewed) takes the entries into its
+  // own room and kept key strings.
+  auto result = foundation::memory::makeRecycled<LevelCounter>();
+  result->_data->assign(*_data);
+#ifdef M3_COUNTER_CHECK
+  const Data& made = *result->_data;
+  bool same = made.size() == _data->size();
+  for (std::size_t i = 0; same && i < made.size(); ++i)
+    same = *(made.begin() + static_cast<std::ptrdiff_t>(i)) == *(_data->begin() + static_cast<std::ptrdiff_t>(i)) &&
+           made.keyId(i) == _data->keyId(i);
+  if (!same) {
+    std::fprintf(stderr, "LevelCounter: a copy differs from its counter\n");
+    std::abort();
+  }
+#endif
   return result;
 }
 
