@@ -73,6 +73,9 @@ void Combination::assignList(StoneList& target, bool& present, const StoneList* 
   if (source == nullptr) {
     target.clear();
   } else if (source != &target) {
+    // Room for one more when the list must grow anyway: the bonus collector
+    // puts the central stone in front of a line's stones.
+    if (target.capacity() < source->size()) target.reserve(std::max(source->size() + 1, OWN_STONES_ROOM));
     target.assign(source->begin(), source->end());
   }
 }
@@ -82,7 +85,7 @@ void Combination::joinLists() {
   // combination is reused for matches of every shape: room for the usual
   // ones at once, so that a larger match met later needs no new block.
   const std::size_t count = _horizontal.size() + _vertical.size() + _diagonal.size();
-  if (_ownStones.capacity() < count) _ownStones.reserve(std::max<std::size_t>(count, OWN_STONES_ROOM));
+  if (_ownStones.capacity() < count) _ownStones.reserve(std::max<std::size_t>(count + 1, OWN_STONES_ROOM));
   for (GameStone* s : _horizontal) _ownStones.push_back(s);
   for (GameStone* s : _vertical) _ownStones.push_back(s);
   for (GameStone* s : _diagonal) _ownStones.push_back(s);

@@ -13,6 +13,9 @@ namespace vantrel::game::bonuses {
 
 BonusBase::~BonusBase() = default;
 
+BonusBase::Targets::Targets() : list(BonusProcessor::SpareTargets::take()) {}
+BonusBase::Targets::~Targets() { BonusProcessor::SpareTargets::give(list); }
+
 BonusBase::CombinationList& BonusBase::createCombinations(StonePtr one, StonePtr two, CombinationList* list) {
   _one = std::move(one);
   _two = std::move(two);
