@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,8 +20,21 @@ inline const std::string& internedText(std::string_view text) {
   };
   // Never destroyed: objects of static lifetime may still point at it.
   static auto* const texts = new std::unordered_set<std::string, Hash, std::equal_to<>>();
+  // Callers mostly ask again for the same names, held at the same place (a
+  // kind's static name, each board anew): the last answer for an address is
+  // tried first, and taken when its text is the same.
+  struct Seen {
+    const char* at = nullptr;
+    const std::string* text = nullptr;
+  };
+  static Seen seen[64];
+  Seen& last = seen[(reinterpret_cast<std::uintptr_t>(text.data()) >> 3) & 63];
+  if (last.at == text.data() && last.text->size() == text.size() &&
+      (text.empty() || std::memcmp(last.text->data(), text.data(), text.size()) == 0))
+    return *last.text;
   auto it = texts->find(text);
   if (it == texts->end()) it = texts->emplace(text).first;
+  last = Seen{text.data(), &*it};
   return *it;
 }
 

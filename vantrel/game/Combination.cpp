@@ -68,14 +68,21 @@ Combination::Combination(GameStone* stone, const Direction* direction, const Sto
 
 Combination::~Combination() = default;
 
+namespace {
+// Room for one more when a list must grow anyway: the bonus collector puts
+// the central stone in front of a line's stones.
+[[gnu::noinline, gnu::cold]] void growFor(Combination::StoneList& list, std::size_t size) {
+  list.reserve(std::max(size + 1, OWN_STONES_ROOM));
+}
+}  // namespace
+
 void Combination::assignList(StoneList& target, bool& present, const StoneList* source) {
   present = source != nullptr;
   if (source == nullptr) {
     target.clear();
   } else if (source != &target) {
-    // Room for one more when the list must grow anyway: the bonus collector
-    // puts the central stone in front of a line's stones.
-    if (target.capacity() < source->size()) target.reserve(std::max(source->size() + 1, OWN_STONES_ROOM));
+    if (target.capacity() < source->size()) [[unlikely]]
+      growFor(target, source->size());
     target.assign(source->begin(), source->end());
   }
 }

@@ -81,10 +81,14 @@ const std::string& noType() {
   return empty;
 }
 
+[[gnu::noinline, gnu::cold]] const std::string* nameOf(std::string_view name) {
+  return &foundation::memory::internedText(name);
+}
+
 // The slot's text, filled on first use: every id has one name.
 const std::string& nameIn(const std::string*& slot, std::string_view name) {
   if (slot == nullptr) [[unlikely]]
-    slot = &foundation::memory::internedText(name);
+    slot = nameOf(name);
   return *slot;
 }
 

@@ -113,6 +113,9 @@ void LevelCompleteController::initialize() {
   ++_freezeChanges;
   // The checkers may differ now.
   _judgementPlanMade = false;
+  // The counter's id text, which the goals' completion keys begin with, is
+  // written now rather than by the first goal completed in a move.
+  if (_levelCounter) (void)_levelCounter->uniqueID.str();
 }
 
 void LevelCompleteController::lockForOnceCycle() { _lockedForCycle = true; }

@@ -50,11 +50,16 @@ struct CombinationsCleanController::SideTest {
 };
 
 CombinationsCleanController::CombinationsCleanController()
-    : _landed(SpareLanded::take()), _matchable(SpareMatchable::take()), _matchableAt(SparePlaces::take()) {}
+    : _landed(SpareLanded::take()), _matchable(SpareMatchable::take()), _matchableAt(SparePlaces::take()) {
+  // The look's list trades places with the actions' spares: it is one of
+  // them, and goes back with the controller, so no board loses one.
+  _combinations = timeline::actions::CombinationsCleanAction::SpareCombinations::take();
+}
 CombinationsCleanController::~CombinationsCleanController() {
   SparePlaces::give(_matchableAt);
   SpareLanded::give(_landed);
   SpareMatchable::give(_matchable);
+  timeline::actions::CombinationsCleanAction::SpareCombinations::give(_combinations);
 }
 
 void CombinationsCleanController::execute() { look(true); }
