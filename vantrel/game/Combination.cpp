@@ -76,7 +76,9 @@ namespace {
 }
 }  // namespace
 
-void Combination::assignList(StoneList& target, bool& present, const StoneList* source) {
+// Inline into reset, as a combination is reset for every match made.
+inline __attribute__((always_inline)) void Combination::assignList(StoneList& target, bool& present,
+                                                              const StoneList* source) {
   present = source != nullptr;
   if (source == nullptr) {
     target.clear();
