@@ -30,7 +30,7 @@ inline const std::string& internedText(std::string_view text) {
   // Names lie close together: the address is mixed before it picks a place.
   static Seen seen[256];
   Seen& last = seen[(reinterpret_cast<std::uintptr_t>(text.data()) * 0x9E3779B97F4A7C15ull) >> 56];
-  if (last.at == text.data() && last.text->size() == text.size() &&
+  if (last.text != nullptr && last.at == text.data() && last.text->size() == text.size() &&
       (text.empty() || std::memcmp(last.text->data(), text.data(), text.size()) == 0))
     return *last.text;
   auto it = texts->find(text);

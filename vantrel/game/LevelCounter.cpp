@@ -340,15 +340,15 @@ std::shared_ptr<LevelCounter> LevelCounter::copy() const {
   auto result = foundation::memory::makeRecycled<LevelCounter>();
   result->_data->assign(*_data);
 #ifdef M3_COUNTER_COPY_CHECK
-  // The reused map may hold an index, hints and absent keys of its last
-  // counter: against the source entry by entry, each key found at its place.
+  // The reused map kept its last counter's key strings: against the source
+  // entry by entry, texts, values and interned keys (read without a look-up,
+  // which would change the copy's hints and index; M3_COUNTER_CHECK checks
+  // those answers as they are given).
   const Data& made = *result->_data;
-  bool same = made.size() == _data->size();
-  for (std::size_t i = 0; same && i < made.size(); ++i) {
-    const Data::Entry& entry = *(made.begin() + static_cast<std::ptrdiff_t>(i));
-    same = entry == *(_data->begin() + static_cast<std::ptrdiff_t>(i)) && made.keyId(i) == _data->keyId(i) &&
-           made.find(entry.first) == made.begin() + static_cast<std::ptrdiff_t>(i);
-  }
+  bool same = made.size() == _data->size() && made.keys() != _data->keys();
+  for (std::size_t i = 0; same && i < made.size(); ++i)
+    same = *(made.begin() + static_cast<std::ptrdiff_t>(i)) == *(_data->begin() + static_cast<std::ptrdiff_t>(i)) &&
+           made.keyId(i) == _data->keyId(i);
   if (!same) {
     std::fprintf(stderr, "LevelCounter: a copy differs from its counter\n");
     std::abort();
