@@ -553,7 +553,7 @@ void BonusProcessor::diagonalLine(int x, int y, int swirl, StoneList& result) {
 }
 
 BonusProcessor::StoneList BonusProcessor::lineWithLineArray(const StonePtr& stone, int swirl) {
-  StoneList list;
+  StoneList list = SpareTargets::take();
   cross(stone->posX(), stone->posY(), 1, swirl, list);
   return list;
 }
@@ -565,7 +565,7 @@ BonusProcessor::StoneList& BonusProcessor::lineWithDiagonalArray(const StonePtr&
 }
 
 BonusProcessor::StoneList BonusProcessor::lineWithBombArray(const StonePtr& stone) {
-  StoneList list;
+  StoneList list = SpareTargets::take();
   cross(stone->posX(), stone->posY(), 3, 3, list);
   return list;
 }

@@ -128,6 +128,11 @@ class BonusProcessor : public foundation::Object {
                                                     const StonePtr& secondStone, int radius,
                                                     const StoneEffect* changeEffect, bool doubleDamageBlockers,
                                                     StoneList& result);
+  // Scratch lists of targets with their room kept: the bonus rules fill
+  // one and give it back once their combination has copied it; the lists
+  // returned below start as one.
+  struct TargetsTag;
+  using SpareTargets = foundation::memory::SpareVectors<StonePtr, TargetsTag>;
   virtual StoneList lineWithBombArray(const StonePtr& stone);
   virtual StoneList& lineWithDiagonalArray(const StonePtr& stone, int swirl, StoneList& list);
   virtual StoneList lineWithLineArray(const StonePtr& stone, int swirl);

@@ -68,11 +68,23 @@ Combination::Combination(GameStone* stone, const Direction* direction, const Sto
 
 Combination::~Combination() = default;
 
-void Combination::assignList(StoneList& target, bool& present, const StoneList* source) {
+namespace {
+// Room for one more when a list must grow anyway: the bonus collector puts
+// the central stone in front of a line's stones.
+[[gnu::noinline, gnu::cold]] void growFor(Combination::StoneList& list, std::size_t size) {
+  list.reserve(std::max(size + 1, OWN_STONES_ROOM));
+}
+}  // namespace
+
+// Inline into reset, as a combination is reset for every match made.
+inline __attribute__((always_inline)) void Combination::assignList(StoneList& target, bool& present,
+                                                              const StoneList* source) {
   present = source != nullptr;
   if (source == nullptr) {
     target.clear();
   } else if (source != &target) {
+    if (target.capacity() < source->size()) [[unlikely]]
+      growFor(target, source->size());
     target.assign(source->begin(), source->end());
   }
 }
@@ -82,7 +94,7 @@ void Combination::joinLists() {
   // combination is reused for matches of every shape: room for the usual
   // ones at once, so that a larger match met later needs no new block.
   const std::size_t count = _horizontal.size() + _vertical.size() + _diagonal.size();
-  if (_ownStones.capacity() < count) _ownStones.reserve(std::max<std::size_t>(count, OWN_STONES_ROOM));
+  if (_ownStones.capacity() < count) _ownStones.reserve(std::max<std::size_t>(count + 1, OWN_STONES_ROOM));
   for (GameStone* s : _horizontal) _ownStones.push_back(s);
   for (GameStone* s : _vertical) _ownStones.push_back(s);
   for (GameStone* s : _diagonal) _ownStones.push_back(s);

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/InternedText.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -79,10 +81,22 @@ const std::string& noType() {
   return empty;
 }
 
+// Every board's exploder asks for the same few names, whose own texts may
+// be made anew with the level: the text last given for a slot is taken
+// again when it reads the same, else the process's copy is looked up.
+const std::string* lastKindNames[40];
+const std::string* lastEffectNames[32];
+
+[[gnu::noinline, gnu::cold]] const std::string* nameOf(const std::string*& last, std::string_view name) {
+  if (last == nullptr || *last != name) last = &foundation::memory::internedText(name);
+  return last;
+}
+
 // The slot's text, filled on first use: every id has one name.
-const std::string& nameIn(std::string& slot, std::string_view name) {
-  if (slot.empty()) slot.assign(name);
-  return slot;
+const std::string& nameIn(const std::string*& slot, const std::string*& last, std::string_view name) {
+  if (slot == nullptr) [[unlikely]]
+    slot = nameOf(last, name);
+  return *slot;
 }
 
 // The slot of an id in a table of `size`: ids are mostly below it.
@@ -403,8 +417,8 @@ inline bool Exploder::addPlainCounts(GameStone& stone, const StoneType* type, in
       std::abort();
     }
   };
-  if (counted) check(_effectCounts[slot], nameIn(_effectNames[slot], counted->name()), true);
-  check(kindCount, nameIn(_kindNames[kind], type->name()), true);
+  if (counted) check(_effectCounts[slot], nameIn(_effectNames[slot], lastEffectNames[slot], counted->name()), true);
+  check(kindCount, nameIn(_kindNames[kind], lastKindNames[kind], type->name()), true);
   check(_stoneCount, LevelCounter::STONE_COUNT, false);
 #endif
   if (counted) {
@@ -425,14 +439,16 @@ void Exploder::addStoneCouts(Explosion& explosion) {
     if (!addPlainCounts(stone, type, fixed)) {
       if (const StoneEffect* counted = stone.counterEffect) {
         static_assert(StoneEffect::COUNT < std::tuple_size_v<decltype(_effectCounts)>);
+        static_assert(std::size(lastEffectNames) == std::tuple_size_v<decltype(_effectNames)> &&
+                      std::size(lastKindNames) == std::tuple_size_v<decltype(_kindNames)>);
         const std::size_t slot = static_cast<std::size_t>(counted->id()) % _effectCounts.size();
-        const std::string& name = nameIn(_effectNames[slot], counted->name());
+        const std::string& name = nameIn(_effectNames[slot], lastEffectNames[slot], counted->name());
         if (!keptNoGoal(_effectGoals[slot], &fixed)) addFlyEffectFor(explosion, nullptr, name, &_effectGoals[slot]);
         addCount(_effectCounts[slot], name, 1);
         stone.clearCounterEffect();
       }
       const std::size_t kind = static_cast<std::size_t>(type->id()) % _kindCounts.size();
-      const std::string& typeName = nameIn(_kindNames[kind], type->name());
+      const std::string& typeName = nameIn(_kindNames[kind], lastKindNames[kind], type->name());
       if (type == StoneType::WATER) {
         addFlyEffectFor(explosion, nullptr, typeName, &_kindGoals[kind]);
         _levelCounter->addCounterValue(controllers::WaterController::WATER_DESTROY, 1);

@@ -151,9 +151,10 @@ class Exploder final : public foundation::Object {
   // was told for.
   std::array<bool, 40> _plainKinds{};
   std::array<const StoneType*, 40> _plainKindOf{};
-  // The names asked for per destroyed stone, made once (by id).
-  std::array<std::string, 40> _kindNames;
-  std::array<std::string, 32> _effectNames;
+  // The names asked for per destroyed stone, looked up once (by id) among
+  // the process's texts: a new board makes no string.
+  std::array<const std::string*, 40> _kindNames{};
+  std::array<const std::string*, 32> _effectNames{};
   // Their goals (almost always none): every destroyed stone asks.
   std::array<KeptGoal, 40> _kindGoals;
   std::array<KeptGoal, 32> _effectGoals;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "foundation/Value.h"
+#include "foundation/memory/InternedText.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "foundation/misc/JsonExtension.h"
@@ -57,19 +58,44 @@ using SpareGoalsOf = foundation::memory::SpareVectors<const requirements::LevelR
 
 LevelCompleteController::LevelCompleteController()
     : _goalsByName(foundation::memory::SpareVectors<NamedGoal, LevelCompleteController>::take()),
-      _goalsByNameOf(SpareGoalsOf::take()) {}
+      _foundCheckers(foundation::memory::SpareVectors<FoundChecker, FoundChecker>::take()),
+      _goalsByNameOf(SpareGoalsOf::take()),
+      _judgedGoals(foundation::memory::SpareVectors<JudgedGoal, JudgedGoal>::take()),
+      _statusInputs(foundation::memory::SpareVectors<StatusInput, StatusInput>::take()) {
+  keepCompleteRoom();
+}
 
 LevelCompleteController::LevelCompleteController(GoalList requirements, GameField* field)
     : _requirements(std::move(requirements)),
       _field(field),
       _goalsByName(foundation::memory::SpareVectors<NamedGoal, LevelCompleteController>::take()),
-      _goalsByNameOf(SpareGoalsOf::take()) {
+      _foundCheckers(foundation::memory::SpareVectors<FoundChecker, FoundChecker>::take()),
+      _goalsByNameOf(SpareGoalsOf::take()),
+      _judgedGoals(foundation::memory::SpareVectors<JudgedGoal, JudgedGoal>::take()),
+      _statusInputs(foundation::memory::SpareVectors<StatusInput, StatusInput>::take()) {
   resetAddCounts();
+  keepCompleteRoom();
 }
 
 LevelCompleteController::~LevelCompleteController() {
   foundation::memory::SpareVectors<NamedGoal, LevelCompleteController>::give(_goalsByName);
   SpareGoalsOf::give(_goalsByNameOf);
+  foundation::memory::SpareVectors<FoundChecker, FoundChecker>::give(_foundCheckers);
+  foundation::memory::SpareVectors<JudgedGoal, JudgedGoal>::give(_judgedGoals);
+  foundation::memory::SpareVectors<StatusInput, StatusInput>::give(_statusInputs);
+}
+
+void LevelCompleteController::keepCompleteRoom() {
+  // A goal completes on the player's counter and on the trials' copies of
+  // it: room for a few entries per goal.
+  const std::size_t entries = 2 * _requirements.size() + 4;
+  _key.reserve(KEY_ROOM);
+  CompleteMap made;
+  while (_spareComplete.size() < entries) {
+    std::string key;
+    key.reserve(KEY_ROOM);
+    _spareComplete.push_back(made.extract(made.emplace(std::move(key), 0).first));
+  }
 }
 
 void LevelCompleteController::initialize() {
@@ -87,6 +113,9 @@ void LevelCompleteController::initialize() {
   ++_freezeChanges;
   // The checkers may differ now.
   _judgementPlanMade = false;
+  // The counter's id text, which the goals' completion keys begin with, is
+  // written now rather than by the first goal completed in a move.
+  if (_levelCounter) (void)_levelCounter->uniqueID.str();
 }
 
 void LevelCompleteController::lockForOnceCycle() { _lockedForCycle = true; }
@@ -433,7 +462,7 @@ void LevelCompleteController::makeJudgementPlan() {
   const auto inputOf = [this](std::string_view key) {
     for (std::size_t i = 0; i < _statusInputs.size(); ++i)
       if (_statusInputs[i].key == key) return i;
-    _statusInputs.push_back(StatusInput{std::string(key), std::string::npos, 0});
+    _statusInputs.push_back(StatusInput{foundation::memory::internedText(key), std::string::npos, 0});
     return _statusInputs.size() - 1;
   };
   for (std::string_view key : keys) inputOf(key);
@@ -755,7 +784,8 @@ IRequirementChecker* LevelCompleteController::findChecker(std::string_view type)
   auto found = _checkers.find(type);
   IRequirementChecker* checker = found == _checkers.end() ? nullptr : found->second.get();
   if (_foundCheckers.capacity() == 0) _foundCheckers.reserve(FOUND_CHECKERS);
-  if (_foundCheckers.size() < FOUND_CHECKERS) _foundCheckers.push_back(FoundChecker{std::string(type), checker});
+  if (_foundCheckers.size() < FOUND_CHECKERS)
+    _foundCheckers.push_back(FoundChecker{foundation::memory::internedText(type), checker});
   return checker;
 }
 

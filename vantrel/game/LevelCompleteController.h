@@ -223,6 +223,12 @@ class LevelCompleteController : public foundation::Object,
   // goal the trials find complete and then open again makes none anew.
   std::vector<CompleteMap::node_type> _spareComplete;
   void recordComplete(const std::string& key, std::int32_t count);
+  // Spare entries made with the controller, with room for a whole key, so
+  // that goals completing in a move make none; and the scratch key's room.
+  void keepCompleteRoom();
+  static constexpr std::size_t KEY_ROOM = 64;
+  // The plan's and the found checkers' lists come from the board before
+  // (SpareVectors, by their element type).
   void dropComplete(CompleteMap::iterator entry);
   std::map<std::string, bool, std::less<>> _checkerFreeze;
   bool _lockedForCycle = false;
@@ -258,7 +264,8 @@ class LevelCompleteController : public foundation::Object,
   // asks for the checker of every goal several times per frame, and the
   // map's look-up compares whole names. Emptied when the map is remade.
   struct FoundChecker {
-    std::string type;
+    // The process's copy of the type's text.
+    std::string_view type;
     requirements::IRequirementChecker* checker;
   };
   static constexpr std::size_t FOUND_CHECKERS = 8;
@@ -328,7 +335,8 @@ class LevelCompleteController : public foundation::Object,
     bool answeredFail;
   };
   struct StatusInput {
-    std::string key;
+    // The process's copy of the key's text.
+    std::string_view key;
     // The entry's place in the map of key sequence _inputKeys; npos: absent.
     std::size_t at;
     std::int32_t value;

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "foundation/NumberText.h"
+#include "foundation/memory/Recycler.h"
 #include "foundation/memory/ThreadKept.h"
 
 namespace vantrel::game {
@@ -310,7 +311,8 @@ void LevelCounter::adjust(std::string_view key, std::int32_t delta) {
   if (it != _data->end()) {
     it->second = wrapAdd(it->second, delta);
   } else {
-    _data->emplace(std::string(key), delta);
+    // The map copies the text into a key of its own (a spare one if kept).
+    _data->emplace(key, delta);
   }
 }
 
@@ -332,8 +334,26 @@ std::string LevelCounter::toString() const {
 }
 
 std::shared_ptr<LevelCounter> LevelCounter::copy() const {
-  auto result = std::make_shared<LevelCounter>();
-  *result->_data = *_data;
+  // The trials copy the counter at every cascade end: the copy's memory is
+  // recycled and its map (a spare one, renewed) takes the entries into its
+  // own room and kept key strings.
+  auto result = foundation::memory::makeRecycled<LevelCounter>();
+  result->_data->assign(*_data);
+#ifdef M3_COUNTER_COPY_CHECK
+  // The reused map kept its last counter's key strings: against the source
+  // entry by entry, texts, values and interned keys (read without a look-up,
+  // which would change the copy's hints and index; M3_COUNTER_CHECK checks
+  // those answers as they are given).
+  const Data& made = *result->_data;
+  bool same = made.size() == _data->size() && made.keys() != _data->keys();
+  for (std::size_t i = 0; same && i < made.size(); ++i)
+    same = *(made.begin() + static_cast<std::ptrdiff_t>(i)) == *(_data->begin() + static_cast<std::ptrdiff_t>(i)) &&
+           made.keyId(i) == _data->keyId(i);
+  if (!same) {
+    std::fprintf(stderr, "LevelCounter: a copy differs from its counter\n");
+    std::abort();
+  }
+#endif
   return result;
 }
 

@@ -14,6 +14,12 @@ void SuccessfulActionController::setRequirements(const GoalList& goals) {
   _uiRequirementList.clear();
   for (const auto& goal : goals)
     if (goal) _uiRequirementList.push_back(goal->getType());
+  // Until a move starts the start values are not read: their keys are made
+  // now, so that the first move only assigns them.
+  if (!_started) {
+    _startValues.resize(_uiRequirementList.size());
+    for (std::size_t i = 0; i < _uiRequirementList.size(); ++i) _startValues[i] = {_uiRequirementList[i], 0};
+  }
 }
 
 void SuccessfulActionController::startMove() {

@@ -42,3 +42,28 @@ TEST(CounterAllocation, AnIndexIsOneBlockAndARefillNone) {
   EXPECT_EQ(copy->getValue("never_written"), 0);
   EXPECT_EQ(testsupport::allocations.load() - before, 0);
 }
+
+// A copy is made in a spare map renewed from an earlier counter, which held
+// other keys, an index and keys remembered as absent: it reads as its source.
+TEST(CounterAllocation, ACopyInAReusedMapReadsAsItsCounter) {
+  {
+    LevelCounter first;
+    LevelCounter second;
+    for (LevelCounter* old : {&first, &second}) {
+      for (int i = 0; i < 40; ++i) old->setCounterValue(longKey(i), -i);
+      for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 40; ++i) ASSERT_EQ(old->getValue(longKey(i)), -i);
+      EXPECT_EQ(old->getValue("absent_before"), 0);
+    }
+  }
+  LevelCounter source;
+  for (int i = 30; i < 50; ++i) source.setCounterValue(longKey(i), 1000 + i);
+  source.setCounterValue("absent_before", 7);
+  auto copy = source.copy();
+  EXPECT_EQ(copy->toString(), source.toString());
+  EXPECT_EQ(copy->getValue("absent_before"), 7);
+  for (int i = 0; i < 60; ++i) EXPECT_EQ(copy->getValue(longKey(i)), i >= 30 && i < 50 ? 1000 + i : 0) << i;
+  // The copy is its own: writing it leaves the source as it was.
+  copy->setCounterValue(longKey(31), 5);
+  EXPECT_EQ(source.getValue(longKey(31)), 1031);
+}

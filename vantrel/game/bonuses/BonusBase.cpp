@@ -1,5 +1,6 @@
 #include "vantrel/game/bonuses/BonusBase.h"
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/BonusProcessor.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/ExplosionEffect.h"
@@ -12,6 +13,9 @@
 namespace vantrel::game::bonuses {
 
 BonusBase::~BonusBase() = default;
+
+BonusBase::Targets::Targets() : list(BonusProcessor::SpareTargets::take()) {}
+BonusBase::Targets::~Targets() { BonusProcessor::SpareTargets::give(list); }
 
 BonusBase::CombinationList& BonusBase::createCombinations(StonePtr one, StonePtr two, CombinationList* list) {
   _one = std::move(one);
@@ -46,9 +50,13 @@ void BonusBase::swapStonesIf(bool swap) {
 
 void BonusBase::setStartEffects(const StartEffect* startEffect) {
   if (!_combination || !_combination->stones()) return;
-  // Copied: recording a start effect must not disturb the walk.
-  const Combination::StoneList stones = *_combination->stones();
+  // Copied: recording a start effect must not disturb the walk. Into a
+  // spare list, given back after.
+  using Spares = foundation::memory::SpareVectors<GameStone*, BonusBase>;
+  Combination::StoneList stones = Spares::take();
+  stones.assign(_combination->stones()->begin(), _combination->stones()->end());
   for (GameStone* stone : stones) _combination->addStartEffectStones(stone, startEffect);
+  Spares::give(stones);
 }
 
 void BonusBase::changeSaved(GameStone& stone, const StoneEffect* effect) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/Object.h"
@@ -55,6 +56,17 @@ class BonusBase : public foundation::Object {
   static bool isBonus(const GameStone* stone);
 
  protected:
+  // A scratch list of targets with a spare list's room, given back when
+  // done (the combination copies what it is made from).
+  struct Targets {
+    StoneList list;
+    Targets();
+    explicit Targets(StoneList&& taken) : list(std::move(taken)) {}
+    ~Targets();
+    Targets(const Targets&) = delete;
+    Targets& operator=(const Targets&) = delete;
+  };
+
   // Saves the bonus for the goal count, then gives the stone its new effect.
   void changeSaved(GameStone& stone, const StoneEffect* effect);
 

@@ -28,7 +28,8 @@ bool BonusBombWithBomb::check(GameStone* one, GameStone* two) {
 void BonusBombWithBomb::buildCombinations() {
   changeSaved(*_one, StoneEffect::BIG_BOMB);
   changeSaved(*_two, StoneEffect::NONE);
-  StoneList list;
+  Targets targets;
+  StoneList& list = targets.list;
   _bonusProcessor->bigBombArray(_one->posX(), _one->posY(), list);
   _combination = combinationFactory(&list, nullptr);
   _combination->barrierExploderFlag = 0;

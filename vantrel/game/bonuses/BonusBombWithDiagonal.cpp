@@ -28,7 +28,8 @@ bool BonusBombWithDiagonal::check(GameStone* one, GameStone* two) {
 void BonusBombWithDiagonal::buildCombinations() {
   changeSaved(*_one, StoneEffect::NONE);
   changeSaved(*_two, StoneEffect::NONE);
-  StoneList list = _bonusProcessor->lineWithBombArray(_one);
+  Targets targets(_bonusProcessor->lineWithBombArray(_one));
+  StoneList& list = targets.list;
   _combination = combinationFactory(&list, nullptr);
   setStartEffects(StartEffect::CROSS_CHILD);
   _combination->subType("bombDiagonal");

@@ -28,7 +28,8 @@ bool BonusDiagonalWithDiagonal::check(GameStone* one, GameStone* two) {
 void BonusDiagonalWithDiagonal::buildCombinations() {
   changeSaved(*_one, StoneEffect::NONE);
   changeSaved(*_two, StoneEffect::NONE);
-  StoneList list;
+  Targets targets;
+  StoneList& list = targets.list;
   _bonusProcessor->lineWithDiagonalArray(_one, 3, list);
   _combination = combinationFactory(&list, nullptr);
   setStartEffects(StartEffect::CROSS_CHILD);

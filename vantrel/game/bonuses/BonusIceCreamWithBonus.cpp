@@ -35,7 +35,8 @@ void BonusIceCreamWithBonus::buildCombinations() {
   const StoneEffect* change = _two->effect();
   if (StoneEffect::isLine(change))
     change = Direction::isHorizontal(direction) ? StoneEffect::VERTICAL : StoneEffect::HORIZONTAL;
-  StoneList list;
+  Targets targets;
+  StoneList& list = targets.list;
   _bonusProcessor->selectIceCreamDirectionTargets(direction, start, second, 0, change, true, list);
   vantrel::misc::sort::GameStoneDistanceSorter sorter(start->posX(), start->posY());
   vantrel::misc::ArrayUtils::sortArray(list, sorter);

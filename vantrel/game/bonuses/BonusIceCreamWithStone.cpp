@@ -27,7 +27,8 @@ bool BonusIceCreamWithStone::check(GameStone* one, GameStone* two) {
 
 void BonusIceCreamWithStone::buildCombinations() {
   const Direction* direction = Direction::getDirection(_one->posX() - _two->posX(), _one->posY() - _two->posY());
-  StoneList list;
+  Targets targets;
+  StoneList& list = targets.list;
   _bonusProcessor->selectIceCreamDirectionTargets(direction, _two, _one, 1, nullptr, false, list);
   _combination = combinationFactory(&list, nullptr);
   _combination->mergeStone(_two.get());

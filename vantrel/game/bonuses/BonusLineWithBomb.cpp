@@ -28,7 +28,8 @@ bool BonusLineWithBomb::check(GameStone* one, GameStone* two) {
 void BonusLineWithBomb::buildCombinations() {
   changeSaved(*_one, StoneEffect::NONE);
   changeSaved(*_two, StoneEffect::NONE);
-  StoneList list = _bonusProcessor->lineWithBombArray(_one);
+  Targets targets(_bonusProcessor->lineWithBombArray(_one));
+  StoneList& list = targets.list;
   StoneList repeated = selectDuplicates(list);
   _combination = combinationFactory(&list, &repeated);
   setStartEffects(StartEffect::CROSS_CHILD);

@@ -28,7 +28,8 @@ bool BonusLineWithLine::check(GameStone* one, GameStone* two) {
 void BonusLineWithLine::buildCombinations() {
   changeSaved(*_one, StoneEffect::NONE);
   changeSaved(*_two, StoneEffect::NONE);
-  StoneList list = _bonusProcessor->lineWithLineArray(_one, 3);
+  Targets targets(_bonusProcessor->lineWithLineArray(_one, 3));
+  StoneList& list = targets.list;
   _combination = combinationFactory(&list, nullptr);
   setStartEffects(StartEffect::CROSS_CHILD);
   _combination->subType("lineLine");

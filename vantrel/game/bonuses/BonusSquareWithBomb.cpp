@@ -31,7 +31,9 @@ void BonusSquareWithBomb::buildCombinations() {
   _one->skipInBonusSelector = true;
   changeSaved(*_one, mixEffect);
   changeSaved(*_two, StoneEffect::NONE);
-  const StoneList list{_one};
+  Targets targets;
+  targets.list.push_back(_one);
+  const StoneList& list = targets.list;
   _combination = combinationFactory(&list, nullptr);
   _combination->subType("bombSquare");
   auto other = destroyOtherStoneCombination(15);

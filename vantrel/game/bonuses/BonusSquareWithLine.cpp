@@ -32,7 +32,9 @@ void BonusSquareWithLine::buildCombinations() {
   _one->skipInBonusSelector = true;
   changeSaved(*_one, mixEffect);
   changeSaved(*_two, StoneEffect::NONE);
-  const StoneList list{_one};
+  Targets targets;
+  targets.list.push_back(_one);
+  const StoneList& list = targets.list;
   _combination = combinationFactory(&list, nullptr);
   _combination->barrierExploderFlag = 0;
   _combination->subType("lineSquare");

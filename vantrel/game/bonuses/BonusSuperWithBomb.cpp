@@ -27,7 +27,8 @@ bool BonusSuperWithBomb::check(GameStone* one, GameStone* two) {
 
 void BonusSuperWithBomb::buildCombinations() {
   swapStonesIf(!isSuper(_one.get()));
-  StoneList list;
+  Targets targets;
+  StoneList& list = targets.list;
   _bonusProcessor->superBombStones(_two, 2, list);
   changeSaved(*_two, StoneEffect::NONE);
   _combination = combinationFactory(&list, nullptr);

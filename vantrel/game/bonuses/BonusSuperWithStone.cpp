@@ -40,7 +40,13 @@ void BonusSuperWithStone::buildCombinations() {
   _bonusProcessor->selectByTargetType(_two, list);
   _combination = combinationFactory(&list, nullptr);
   _list->push_back(_combination);
-  for (auto& made : getBonusCreateCombinations(*_combination, {_one, _two})) _list->push_back(made);
+  {
+    // The pair in a spare list, let go at once; the bonuses made appended.
+    Targets pair;
+    pair.list.push_back(_one);
+    pair.list.push_back(_two);
+    appendBonusCreateCombinations(*_combination, pair.list, *_list);
+  }
   setStartEffects(StartEffect::SUPER_CHILD);
   Spares::give(list);
 }
@@ -48,15 +54,30 @@ void BonusSuperWithStone::buildCombinations() {
 BonusBase::CombinationList BonusSuperWithStone::getBonusCreateCombinations(Combination& superCombination,
                                                                           const StoneList& stones) {
   CombinationList kept;
-  if (!_combinationFinder) return kept;
-  for (const auto& combination : _combinationFinder->findAll(stones, true)) {
+  appendBonusCreateCombinations(superCombination, stones, kept);
+  return kept;
+}
+
+void BonusSuperWithStone::appendBonusCreateCombinations(Combination& superCombination, const StoneList& stones,
+                                                        CombinationList& into) {
+  if (!_combinationFinder) return;
+  // The search's list and the copy of each bonus's stones are spare lists.
+  struct FoundTag;
+  using SpareFound = foundation::memory::SpareVectors<std::shared_ptr<Combination>, FoundTag>;
+  using SpareOwn = foundation::memory::SpareVectors<GameStone*, FoundTag>;
+  CombinationList found = SpareFound::take();
+  Combination::StoneList copy = SpareOwn::take();
+  for (const auto& combination : _combinationFinder->findAll(stones, true, found)) {
     if (!combination->effectTemp || !StoneEffect::isBonus(combination->effectTemp)) continue;
     superCombination.exclude(combination->stone());
-    if (const Combination::StoneList* own = combination->stones())
-      for (GameStone* stone : Combination::StoneList(*own)) superCombination.exclude(stone);
-    kept.push_back(combination);
+    if (const Combination::StoneList* own = combination->stones()) {
+      copy.assign(own->begin(), own->end());
+      for (GameStone* stone : copy) superCombination.exclude(stone);
+    }
+    into.push_back(combination);
   }
-  return kept;
+  SpareOwn::give(copy);
+  SpareFound::give(found);
 }
 
 INJECT_CLASS(BonusSuperWithStone, "com.tramlo.vantrel.game.bonuses.BonusSuperWithStone", nullptr,

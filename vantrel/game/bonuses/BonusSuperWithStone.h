@@ -14,6 +14,8 @@ class BonusSuperWithStone : public BonusBase {
   // The ordinary matches of the swap that create a bonus; their stones leave
   // the colour bomb's combination.
   virtual CombinationList getBonusCreateCombinations(Combination& superCombination, const StoneList& stones);
+  // The same, appended to `into`.
+  void appendBonusCreateCombinations(Combination& superCombination, const StoneList& stones, CombinationList& into);
  private:
   INJECT_DECLARE();
   CombinationFinder* _combinationFinder = nullptr;

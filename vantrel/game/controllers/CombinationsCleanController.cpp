@@ -43,11 +43,15 @@ CombinationsCleanController::CombinationsCleanController()
   // Every look's landings pass through it: room for a whole board's at
   // once, rather than growing over the first looks.
   _landed.reserve(static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT);
+  // The look's list trades places with the actions' spares: it is one of
+  // them, and goes back with the controller, so no board loses one.
+  _combinations = timeline::actions::CombinationsCleanAction::SpareCombinations::take();
 }
 CombinationsCleanController::~CombinationsCleanController() {
   SparePlaces::give(_matchableAt);
   SpareLanded::give(_landed);
   SpareMatchable::give(_matchable);
+  timeline::actions::CombinationsCleanAction::SpareCombinations::give(_combinations);
 }
 
 void CombinationsCleanController::execute() { look(true); }

@@ -1,6 +1,7 @@
 #include "vantrel/game/controllers/DelayedExploderController.h"
 
 #include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
@@ -19,8 +20,18 @@
 
 namespace vantrel::game::controllers {
 
-DelayedExploderController::DelayedExploderController() = default;
-DelayedExploderController::~DelayedExploderController() = default;
+// The lists' room goes on to the next board's controller.
+namespace {
+using SpareSelected = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, DelayedExploderController>;
+using SpareExplosions = foundation::memory::SpareVectors<std::shared_ptr<Explosion>, DelayedExploderController>;
+}  // namespace
+
+DelayedExploderController::DelayedExploderController()
+    : _selectedStones(SpareSelected::take()), _spareExplosions(SpareExplosions::take()) {}
+DelayedExploderController::~DelayedExploderController() {
+  SpareSelected::give(_selectedStones);
+  SpareExplosions::give(_spareExplosions);
+}
 
 selector::DELAYED_EXPLOSION* DelayedExploderController::delayedExplodeStonesSelector() {
   static selector::DELAYED_EXPLOSION instance;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/FieldTable.h"
@@ -31,8 +32,26 @@ namespace vantrel::game::controllers {
 using selector::SelectType;
 namespace view = timeline::actions::view;
 
-InkController::InkController() = default;
-InkController::~InkController() = default;
+// The cycle end's lists keep their room from one board's controller to the
+// next one's.
+namespace {
+struct SoakedTag;
+using SpareCells = foundation::memory::SpareVectors<std::shared_ptr<GameCell>, SoakedTag>;
+using SparePlaces = foundation::memory::SpareVectors<GameCell*, SoakedTag>;
+using SpareStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, SoakedTag>;
+}  // namespace
+
+InkController::InkController()
+    : _tempCells(SpareCells::take()),
+      _soaked(SpareCells::take()),
+      _soakedCells(SparePlaces::take()),
+      _soakedStones(SpareStones::take()) {}
+InkController::~InkController() {
+  SpareCells::give(_tempCells);
+  SpareCells::give(_soaked);
+  SparePlaces::give(_soakedCells);
+  SpareStones::give(_soakedStones);
+}
 
 selector::INK_FOR_CONTROLLER* InkController::inkSelector() {
   static selector::INK_FOR_CONTROLLER instance;

@@ -1,6 +1,7 @@
 #include "vantrel/game/controllers/ShuffleController.h"
 
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilder.h"
 #include "vantrel/game/Combination.h"
@@ -24,8 +25,12 @@ selector::SHUFFLE_STONES* ShuffleController::shuffleSelector() {
   return &instance;
 }
 
-ShuffleController::ShuffleController() = default;
-ShuffleController::~ShuffleController() = default;
+// The move list's room goes on to the next board's controller: the finder
+// trades buffers with it, and one of no room would be grown in a move.
+using SpareMoves = foundation::memory::SpareVectors<std::shared_ptr<Combination>, ShuffleController>;
+
+ShuffleController::ShuffleController() : _moves(SpareMoves::take()) {}
+ShuffleController::~ShuffleController() { SpareMoves::give(_moves); }
 
 bool ShuffleController::doExecuteCycleEnd(const std::string& reason, int levelState) {
   return reason == CASCADE_END && levelState != 1;

@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "foundation/memory/SpareVectors.h"
 #include "foundation/Cc.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/misc/ArrayUtils.h"
@@ -64,13 +65,26 @@ const std::map<int, int>& PlatformController::ROTATIONS() {
   return rotations;
 }
 
-PlatformController::PlatformController() {
+// The move's kept lists go on to the next board's controller with their room.
+namespace {
+struct KeptTag;
+using SpareCells = foundation::memory::SpareVectors<std::shared_ptr<GameCell>, KeptTag>;
+using SpareIndexes = foundation::memory::SpareVectors<std::size_t, KeptTag>;
+using SparePairs = foundation::memory::SpareVectors<std::pair<int, int>, KeptTag>;
+}  // namespace
+
+PlatformController::PlatformController()
+    : _cloned(SpareIndexes::take()), _held(SpareCells::take()), _taken(SparePairs::take()) {
   _checkers[PlatformTypeActivation::PERIODICAL] = std::make_shared<activation::PeriodicalActivationChecker>();
   _checkers[PlatformTypeActivation::TRIGER] = std::make_shared<activation::TrigerActivationChecker>();
   _checkers[PlatformTypeActivation::ACTIVITY] = std::make_shared<activation::ActivityActivationChecker>();
 }
 
-PlatformController::~PlatformController() = default;
+PlatformController::~PlatformController() {
+  SpareIndexes::give(_cloned);
+  SpareCells::give(_held);
+  SparePairs::give(_taken);
+}
 
 void PlatformController::initialise() {
   if (!_injector) return;
