@@ -253,22 +253,28 @@ void FieldTable::configureCell(GameCell* cell, const foundation::Value& cfg, boo
   }
 }
 
-FieldTable::Walk FieldTable::walkOf(const SelectType* selectType, const Area* area) const {
-  if (!area) area = _area.get();
-  int x0 = area->posX();
-  int y0 = area->posY();
-  int x1 = area->boundsX();
-  int y1 = area->boundsY();
-  if (selectType == SelectType::ACTIVE_FIELD) {
-    if (!_activeArea)
-      throw foundation::errors::IllegalOperationError("FieldTable: the active area is not set yet");
-    x0 = std::max(x0, _activeArea->posX());
-    y0 = std::max(y0, _activeArea->posY());
-    x1 = std::min(x1, _activeArea->boundsX());
-    y1 = std::min(y1, _activeArea->boundsY());
+// Inlined: the landed pass asks for the active field's range at every look
+// of a cascade, where a call costs as much as the range.
+[[gnu::always_inline]] inline FieldTable::Walk FieldTable::walkWithin(const Area& area, const Area* active) const {
+  int x0 = area.posX();
+  int y0 = area.posY();
+  int x1 = area.boundsX();
+  int y1 = area.boundsY();
+  if (active) {
+    x0 = std::max(x0, active->posX());
+    y0 = std::max(y0, active->posY());
+    x1 = std::min(x1, active->boundsX());
+    y1 = std::min(y1, active->boundsY());
   }
   return Walk{std::max(x0, 0), std::min(x1, _cells->width()), std::max(y0, 0), std::min(y1, _cells->height()),
-              area->hasHole() ? area : nullptr};
+              area.hasHole() ? &area : nullptr};
+}
+
+FieldTable::Walk FieldTable::walkOf(const SelectType* selectType, const Area* area) const {
+  if (!area) area = _area.get();
+  if (selectType != SelectType::ACTIVE_FIELD) return walkWithin(*area, nullptr);
+  if (!_activeArea) throw foundation::errors::IllegalOperationError("FieldTable: the active area is not set yet");
+  return walkWithin(*area, _activeArea.get());
 }
 
 namespace {
@@ -649,26 +655,9 @@ long FieldTable::takeLandedBy(const SelectType* selectType, Take&& take) {
   // selectLanded's own test for taking the flags (an active area not set
   // yet throws there).
   if (CompactBoard::unlinkedHolders() != 0 || (selectType == SelectType::ACTIVE_FIELD && !_activeArea)) return -1;
-  // walkOf's range, for the active field worked out here: the look asks
-  // every frame of a cascade, and mostly finds no landing.
-  Walk w;
-  if (selectType == SelectType::ACTIVE_FIELD) {
-    const Area& own = *_area;
-    const Area& active = *_activeArea;
-    w = Walk{std::max({own.posX(), active.posX(), 0}), std::min({own.boundsX(), active.boundsX(), _cells->width()}),
-             std::max({own.posY(), active.posY(), 0}), std::min({own.boundsY(), active.boundsY(), _cells->height()}),
-             own.hasHole() ? &own : nullptr};
-#ifdef M3_LANDING_CHECK
-    const Walk walked = walkOf(selectType, nullptr);
-    if (walked.x0 != w.x0 || walked.x1 != w.x1 || walked.y0 != w.y0 || walked.y1 != w.y1 || walked.hole != w.hole) {
-      std::fprintf(stderr, "landed pass: the active range %d..%d x %d..%d differs from walkOf's %d..%d x %d..%d\n", w.x0,
-                   w.x1, w.y0, w.y1, walked.x0, walked.x1, walked.y0, walked.y1);
-      std::abort();
-    }
-#endif
-  } else {
-    w = walkOf(selectType, nullptr);
-  }
+  // walkOf's range without its call: the look asks every frame of a
+  // cascade, and mostly finds no landing.
+  const Walk w = walkWithin(*_area, selectType == SelectType::ACTIVE_FIELD ? _activeArea.get() : nullptr);
   const std::vector<LandingFlag*>& flagged = LandingFlag::set();
   if (static_cast<long>(flagged.size()) >=
       static_cast<long>(std::max(0, w.x1 - w.x0)) * std::max(0, w.y1 - w.y0))

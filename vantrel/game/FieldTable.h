@@ -287,6 +287,8 @@ class FieldTable final : public foundation::Object, public ICellTable {
   // The clipped range of a walk; throws when ACTIVE_FIELD is asked before
   // the active area exists.
   Walk walkOf(const selector::SelectType* selectType, const selector::Area* area) const;
+  // walkOf's range of `area`, within `active` when given (no test of it).
+  Walk walkWithin(const selector::Area& area, const selector::Area* active) const;
   GameCell* cellFast(int x, int y) const { return _cells->getItemFast(x, y).get(); }
   template <class List>
   List& collectStones(selector::IStoneSelector* condition, const Walk& w, List& stones);

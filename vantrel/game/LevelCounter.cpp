@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "foundation/NumberText.h"
+#include "foundation/memory/InternedText.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/ThreadKept.h"
 
@@ -42,15 +43,7 @@ double nextIdFraction() {
 }  // namespace
 
 const std::string* LevelCounter::Data::intern(std::string_view key) {
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-  };
-  // Never destroyed: counters of static lifetime may outlive any static set.
-  static auto* const texts = new std::unordered_set<std::string, Hash, std::equal_to<>>();
-  auto it = texts->find(key);
-  if (it == texts->end()) it = texts->emplace(key).first;
-  return &*it;
+  return &foundation::memory::internedText(key);
 }
 
 std::size_t LevelCounter::Data::scan(std::string_view key) const {

@@ -2601,21 +2601,27 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   unmarkedAt.clear();
   for (std::size_t i = 0; i < count; ++i) unmarkedAt.emplace_back(_toVisit[i]->posX(), _toVisit[i]->posY());
 #endif
-  for (std::size_t i = 0; i < count; ++i) {
-    GameStone* stone = _toVisit[_reverseSearch ? count - 1 - i : i];
-    GameCell* cell = cellAt(stone->posX(), stone->posY());
-    if (!cell) continue;
-    // What moveNextPrimary turns away before it changes anything.
-    const GameStone* standing = stoneOf(cell);
-    if (!standing || standing->processed || standing->lockFall) continue;
-    moveNextPrimary(cell);
+  {
+    // A visit that throws leaves no later exchange taken in place.
+    struct InPlaceEnds {
+      bool& inPlace;
+      ~InPlaceEnds() { inPlace = false; }
+    } inPlaceEnds{_searchInPlace};
+    for (std::size_t i = 0; i < count; ++i) {
+      GameStone* stone = _toVisit[_reverseSearch ? count - 1 - i : i];
+      GameCell* cell = cellAt(stone->posX(), stone->posY());
+      if (!cell) continue;
+      // What moveNextPrimary turns away before it changes anything.
+      const GameStone* standing = stoneOf(cell);
+      if (!standing || standing->processed || standing->lockFall) continue;
+      moveNextPrimary(cell);
+    }
   }
   if (unmarkedNamedLater)
     for (std::size_t i = 0; i < count; ++i) {
       const GameStone* stone = _toVisit[i];
       if (!stone->processed) placeFlagsTouched(stone->posX(), stone->posY());
     }
-  _searchInPlace = false;
 #ifdef M3_FALL_STEP_CHECK
   // Every place a stone was unmarked at is named, as the unmarking would
   // have named it.
