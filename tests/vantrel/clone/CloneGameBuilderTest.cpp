@@ -381,5 +381,46 @@ TEST(CloneGameBuilder, AStoneOfAnotherKindOrEffectTakesTheRulesANewStoneHas) {
   }
 }
 
+// A level's next board makes its copy anew: that copy takes the result the
+// last one left, with nothing of the last board's trials in it.
+TEST(CloneGameBuilder, ACopyMadeAnewTakesTheResultTheLastOneLeftAsANewOne) {
+  auto summary = [](const CombinationData& data) {
+    std::string text = std::to_string(data.combinations.size()) + " matches;";
+    for (const auto& stone : data.explodedStones)
+      text += " " + std::to_string(stone->posX()) + "," + std::to_string(stone->posY());
+    return text + "; " + data.levelCounter->toString();
+  };
+  const CombinationData* left = nullptr;
+  {
+    // Another board with counters of its own and every move's stones.
+    CopiedLevel before(12, 23);
+    before.game.counter->setCounterValue("probe", 9);
+    for (const auto& move : before.game.possibleMoves()) ASSERT_NE(before.trial(move), nullptr);
+    left = before.results.back().get();
+    before.results.clear();
+  }
+  std::shared_ptr<CombinationData> kept;
+  std::string keptSummary;
+  {
+    CopiedLevel level(4);
+    const auto moves = level.game.possibleMoves();
+    ASSERT_FALSE(moves.empty());
+    kept = level.trial(moves.front());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept.get(), left);
+    EXPECT_EQ(kept->combination, moves.front());
+    EXPECT_EQ(kept->levelCounter->getValue("probe"), 0);
+    keptSummary = summary(*kept);
+    // Held on, so that the next copy makes a new one.
+    kept->combinations.clear();
+    kept->explodedStones.clear();
+  }
+  CopiedLevel level(4);
+  const auto fresh = level.trial(level.game.possibleMoves().front());
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh.get(), kept.get());
+  EXPECT_EQ(summary(*fresh), keptSummary);
+}
+
 }  // namespace
 }  // namespace clonetest

@@ -9,6 +9,8 @@
 
 #include "support/CountingAllocator.h"
 #include "tests/vantrel/clone/CloneFixture.h"
+#include "vantrel/game/LayerTally.h"
+#include "vantrel/game/stonesComponents/ClimbData.h"
 
 
 namespace clonetest {
@@ -86,6 +88,57 @@ TEST(TrialAllocation, TheCopysStonesKeepNoHitRecordsAfterTrials) {
       EXPECT_TRUE(stone->flyEffects.empty());
       EXPECT_TRUE(stone->listPrepareEffects.empty());
     }
+}
+
+// A belt or platform carries climb cells: the copy's cell that loses its
+// record keeps it for the next one that gains one, as a new record (no climb
+// left shown on the side), so that aligning such a board allocates none.
+TEST(TrialAllocation, AClimbRecordACopyCellLosesServesTheNextCellThatGainsOne) {
+  CopiedLevel level(55);
+  GameField& real = level.real();
+  GameCell* from = nullptr;
+  GameCell* to = nullptr;
+  for (int y = 0; y < real.height(); ++y)
+    for (int x = 0; x < real.width(); ++x) {
+      GameCell* cell = real.getCell(x, y);
+      if (cell == nullptr || !cell->getStone()) continue;
+      if (cell->climb && (from == nullptr || (cell->climb->visible && !from->climb->visible))) from = cell;
+      if (!cell->climb && to == nullptr) to = cell;
+    }
+  ASSERT_NE(from, nullptr);
+  ASSERT_NE(to, nullptr);
+  // Values a new record lacks, so that a kept one would show them.
+  from->climb->visible = true;
+  from->climb->hide = true;
+  from->climb->showExplosion = true;
+  ASSERT_TRUE(level.builder->configure());
+  const long shown = vantrel::game::climbShownTally.held;
+  const long records = vantrel::game::climbDataTally.held;
+  auto carry = [&](GameCell& a, GameCell& b) {
+    std::swap(a.climb, b.climb);
+    return level.builder->configure();
+  };
+  // Carried there and back, twice to warm, then once counted.
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(carry(*from, *to));
+    ASSERT_TRUE(carry(*to, *from));
+  }
+  ASSERT_TRUE(carry(*from, *to));
+  const GameCell& copyTo = *level.copy().getCell(to->posX(), to->posY());
+  ASSERT_TRUE(copyTo.climb);
+  EXPECT_NE(copyTo.climb.get(), to->climb.get());
+  EXPECT_TRUE(copyTo.climb->visible && copyTo.climb->hide && copyTo.climb->showExplosion);
+  EXPECT_EQ(copyTo.climb->type, to->climb->type);
+  EXPECT_EQ(copyTo.climb->area, to->climb->area);
+  EXPECT_FALSE(level.copy().getCell(from->posX(), from->posY())->climb);
+  // The kept record counts as a record, not as a shown one.
+  EXPECT_EQ(vantrel::game::climbShownTally.held, shown);
+  EXPECT_LE(vantrel::game::climbDataTally.held, records + 1);
+  const long before = allocations.load();
+  ASSERT_TRUE(carry(*to, *from));
+  ASSERT_TRUE(carry(*from, *to));
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(vantrel::game::climbShownTally.held, shown);
 }
 
 }  // namespace

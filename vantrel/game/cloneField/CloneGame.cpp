@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "foundation/memory/Recycler.h"
+#include "foundation/memory/ThreadKept.h"
 #include "inject/Injector.h"
 #include "inject/mapping/InjectionMapping.h"
 #include "inject/reflection/ClassOf.h"
@@ -49,14 +50,36 @@ namespace vantrel::game::cloneField {
 
 using unitTest::behaviorPatterns::CombinationData;
 
+namespace {
+
+// A result its copy left when it went, no one else holding it: the copy of
+// the level's next board takes it, so that its trials find their lists' room
+// and counters from the first.
+std::shared_ptr<CombinationData>* parkedResult() {
+  return foundation::memory::threadKept<std::shared_ptr<CombinationData>, CloneGame>();
+}
+
+}  // namespace
+
 CloneGame::CloneGame(inject::Injector* parent, std::shared_ptr<admin::unitTest::FieldBuilderUnitTest> fieldBuilder,
                      CompleteCallback completeCallback)
     : BaseCloneGame(parent, std::move(fieldBuilder)), _completeCallback(std::move(completeCallback)) {
   _pair.reserve(2);
   _pairStones.reserve(2);
+  _spareClimbs.reserve(8);
 }
 
-CloneGame::~CloneGame() = default;
+CloneGame::~CloneGame() {
+  if (!_spare || _spare.use_count() != 1) return;
+  std::shared_ptr<CombinationData>* parked = parkedResult();
+  if (parked == nullptr || *parked) return;
+  // What the next copy's trial writes anew; the counters are overwritten
+  // at its cascade end before anyone reads them.
+  _spare->combination = nullptr;
+  _spare->combinations.clear();
+  _spare->explodedStones.clear();
+  *parked = std::move(_spare);
+}
 
 void CloneGame::initConfiguration() {
   BaseCloneGame::initConfiguration();
@@ -75,10 +98,14 @@ void CloneGame::onCascade(foundation::events::Event&) {
   if (!_data) return;
   DataPtr data = std::move(_data);
   // The last result's counters are reused once no one holds them.
-  if (data->levelCounter && data->levelCounter.use_count() == 1)
+  if (data->levelCounter && data->levelCounter.use_count() == 1) {
     data->levelCounter->applyCopy(*_counter, false);
-  else
+#ifdef M3_CLONE_RESULT_CHECK
+    checkCounters(*data->levelCounter);
+#endif
+  } else {
     data->levelCounter = _counter->copy();
+  }
   // Into the reused result's own list: no temporary copy per trial.
   const auto& exploded = getTimeline()->explodedStones();
   data->explodedStones.assign(exploded.begin(), exploded.end());
@@ -115,14 +142,7 @@ void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& c
     }
   }
   CombinationList combinations = getCombinations(*combination, first, second);
-  // The last result is reused once its receiver has let it go.
-  if (_spare && _spare.use_count() == 1) {
-    _spare->combination = combination;
-    _spare->combinations = combinations;
-    _spare->explodedStones.clear();
-  } else {
-    _spare = std::make_shared<CombinationData>(combination, combinations);
-  }
+  takeResult(combination, combinations);
   _data = _spare;
   // As the player's swap explodes them: the move's matches count as the
   // player's, a centred pair merges into its first stone and the bonuses'
@@ -158,6 +178,28 @@ void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& c
   // explosions take (run outside a step, the ones waiting for the step
   // would run at once, ahead of their turn).
   _timeline->addActionToFrame(std::move(explode), _timeline->currentFrame());
+}
+
+void CloneGame::takeResult(const std::shared_ptr<Combination>& combination, const CombinationList& combinations) {
+  // The last result is reused once its receiver has let it go.
+  if (!_spare || _spare.use_count() != 1) {
+    std::shared_ptr<CombinationData>* parked = parkedResult();
+    if (parked != nullptr && *parked && parked->use_count() == 1) {
+      _spare = std::move(*parked);
+    } else {
+      _spare = foundation::memory::makeRecycled<CombinationData>(nullptr, CombinationList());
+      // Room for a stone of every cell once: a trial explodes each stone
+      // once (nothing falls or spawns on the copy), bonuses' extra hits
+      // aside.
+      _spare->explodedStones.reserve(static_cast<std::size_t>(std::max(0, _field->width() * _field->height())));
+    }
+  }
+  _spare->combination = combination;
+  _spare->combinations = combinations;
+  _spare->explodedStones.clear();
+#ifdef M3_CLONE_RESULT_CHECK
+  checkResult(combination, combinations);
+#endif
 }
 
 CloneGame::CombinationList CloneGame::getCombinations(const Combination& combination, GameStone* first,
@@ -750,6 +792,43 @@ void CloneGame::checkStill(const Direction* still) const {
 }
 #endif
 
+#ifdef M3_CLONE_RESULT_CHECK
+void CloneGame::checkResult(const std::shared_ptr<Combination>& combination,
+                            const CombinationList& combinations) const {
+  // As a new result made for the trial: its move and matches, no stone yet;
+  // its counters are written whole at the cascade end (checkCounters).
+  if (_spare->combination != combination || _spare->combinations != combinations ||
+      !_spare->explodedStones.empty()) {
+    std::fprintf(stderr, "CloneGame: a kept trial result differs from a new one\n");
+    std::abort();
+  }
+}
+
+void CloneGame::checkCounters(const LevelCounter& made) const {
+  const std::shared_ptr<LevelCounter> fresh = _counter->copy();
+  const LevelCounter::Data& a = *made.data();
+  const LevelCounter::Data& b = *fresh->data();
+  bool same = a.size() == b.size() && made.enabled() == fresh->enabled() && made.mode() == fresh->mode();
+  for (std::size_t i = 0; same && i < a.size(); ++i)
+    same = *(a.begin() + static_cast<std::ptrdiff_t>(i)) == *(b.begin() + static_cast<std::ptrdiff_t>(i)) &&
+           a.keyId(i) == b.keyId(i);
+  if (!same) {
+    std::fprintf(stderr, "CloneGame: a kept result's counters differ from a new copy of the copy's\n");
+    std::abort();
+  }
+}
+
+void CloneGame::checkSpareClimb(const stonesComponents::ClimbData& kept) {
+  const stonesComponents::ClimbData fresh;
+  if (kept.type != fresh.type || kept.visible != fresh.visible || kept.hide != fresh.hide ||
+      kept.area.size() != fresh.area.size() || kept.active != fresh.active ||
+      kept.showExplosion != fresh.showExplosion) {
+    std::fprintf(stderr, "CloneGame: a kept climb record differs from a new one\n");
+    std::abort();
+  }
+}
+#endif
+
 void CloneGame::updateColonum(GameCell& clone, const GameCell& real) {
   if (!real.columnData) {
     clone.columnData = nullptr;
@@ -787,11 +866,33 @@ void CloneGame::updateMotion(GameCell& clone, const GameCell& real) {
 
 void CloneGame::updateClimb(GameCell& clone, const GameCell& real) {
   if (!real.climb) {
+    // A record only this cell holds waits, as a new one, for the next cell
+    // that gains a climb (on a belt, every move carries one along).
+    if (clone.climb && clone.climb.use_count() == 1) {
+      stonesComponents::ClimbData& kept = *clone.climb;
+      kept.type = 0;
+      kept.visible = false;
+      kept.hide = false;
+      kept.area.clear();
+      kept.active = true;
+      kept.showExplosion = false;
+#ifdef M3_CLONE_RESULT_CHECK
+      checkSpareClimb(kept);
+#endif
+      _spareClimbs.push_back(std::move(clone.climb));
+    }
     clone.climb = nullptr;
     return;
   }
   // The copy's own data, so that nothing on the copy writes the level's.
-  if (!clone.climb) clone.climb = std::make_shared<stonesComponents::ClimbData>();
+  if (!clone.climb) {
+    if (!_spareClimbs.empty()) {
+      clone.climb = std::move(_spareClimbs.back());
+      _spareClimbs.pop_back();
+    } else {
+      clone.climb = foundation::memory::makeRecycled<stonesComponents::ClimbData>();
+    }
+  }
   stonesComponents::ClimbData& to = *clone.climb;
   const stonesComponents::ClimbData& from = *real.climb;
   to.type = from.type;

@@ -22,6 +22,9 @@ class SwipeController;
 namespace vantrel::game::generators {
 class RandomGenerator;
 }
+namespace vantrel::game::stonesComponents {
+class ClimbData;
+}
 namespace vantrel::game::unitTest::behaviorPatterns {
 class CombinationData;
 }
@@ -195,6 +198,19 @@ class CloneGame : public BaseCloneGame {
 #endif
   DataPtr _data;
   DataPtr _spare;
+  // A result for this copy: the last one when no one holds it, else one a
+  // copy gone left (with its lists' room and counters), else a new one.
+  void takeResult(const std::shared_ptr<Combination>& combination, const CombinationList& combinations);
+  // The climb records of copy cells whose real cell lost its climb (a belt
+  // or platform carries them), as new ones: the next cell that gains one
+  // takes it back.
+  std::vector<std::shared_ptr<stonesComponents::ClimbData>> _spareClimbs;
+#ifdef M3_CLONE_RESULT_CHECK
+  // A kept result or climb record is as a new one would be.
+  void checkResult(const std::shared_ptr<Combination>& combination, const CombinationList& combinations) const;
+  void checkCounters(const LevelCounter& made) const;
+  static void checkSpareClimb(const stonesComponents::ClimbData& kept);
+#endif
   RawStoneList _cloneStones;
   RawStoneList _pair;
   std::vector<std::shared_ptr<GameStone>> _pairStones;
