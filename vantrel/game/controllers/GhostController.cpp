@@ -189,7 +189,7 @@ void GhostController::fillSpawnCells(CellList& cells) {
 std::shared_ptr<GameStone> GhostController::spawnGhostAt(int x, int y) {
   if (!_gameField || !_ghostTemplateWanted) return nullptr;
   if (!_fakeGhostStone) {
-    _fakeGhostStone = std::make_shared<GameStone>(StoneType::GHOST, 0, 0);
+    _fakeGhostStone = foundation::memory::makeRecycled<GameStone>(StoneType::GHOST, 0, 0);
     _fakeGhostStone->setLevel(1);
   }
   GameStonePtr ghost = _gameField->manualStoneUpdate(x, y, *_fakeGhostStone, true);

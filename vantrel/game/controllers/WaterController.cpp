@@ -6,7 +6,9 @@
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/CompactBoard.h"
+#include "vantrel/game/Direction.h"
 #include "vantrel/game/Explosion.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -39,7 +41,13 @@ namespace {
 std::string waterKey() { return std::string(StoneType::WATER->name()); }
 }  // namespace
 
-WaterController::WaterController() = default;
+WaterController::WaterController() {
+  // Room for a board's water and its neighbours now, rather than growing
+  // over the first spreads of every level.
+  constexpr auto board = static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT;
+  for (StoneList* list : {&_fillWaterStones, &_freshStones, &_waterList, &_selectedStones}) list->reserve(board);
+  _aroundCells.reserve(Direction::NORMAL.size());
+}
 WaterController::~WaterController() = default;
 
 selector::WATER* WaterController::_waterSelector() {
