@@ -192,7 +192,16 @@ ChestController::ChestController()
       _usedSorted(SpareRefs<15>::take()),
       _colorCells(foundation::memory::SpareVectors<GameCell*, ChestListTag<8>>::take()),
       _colorBase(foundation::memory::SpareVectors<GameCell*, ChestListTag<9>>::take()),
-      _spawningGhost(std::make_unique<graphics::M3GameEvent>(CHEST_SPAWNING_GHOST)) {}
+      _spawningGhost(std::make_unique<graphics::M3GameEvent>(CHEST_SPAWNING_GHOST)) {
+  // A spare may be short, or none left: room for a board's targets now, not
+  // in the level's first openings.
+  constexpr auto board = static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT;
+  for (StoneRefs* list : {&_regular, &_bonus, &_forGhost, &_highPriority, &_regularForThis, &_bonusForThis,
+                          &_stonesForDrop, &_takenForDrop, &_usedSorted})
+    if (list->capacity() < board) list->reserve(board);
+  for (std::vector<GameCell*>* list : {&_colorCells, &_colorBase})
+    if (list->capacity() < board) list->reserve(board);
+}
 
 ChestController::~ChestController() {
   foundation::memory::SpareVectors<const std::string*, ChestListTag<16>>::give(_reqNames);
