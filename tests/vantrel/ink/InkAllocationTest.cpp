@@ -13,7 +13,9 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/controllers/InkController.h"
+#include "vantrel/game/controllers/InkwellController.h"
 #include "vantrel/game/controllers/SandController.h"
+#include "vantrel/game/controllers/WaterController.h"
 #include "vantrel/game/timeline/actions/BlockersUpdateBossHealthAction.h"
 #include "vantrel/game/timeline/actions/InkwellSpawnInkAction.h"
 #include "vantrel/game/timeline/actions/SpawnBlockersAction.h"
@@ -63,6 +65,33 @@ TEST(InkAllocation, WarmCycleEndActionsAllocateNothing) {
   const long before = allocations.load();
   EXPECT_EQ(fileAndDrop(), 14u);
   EXPECT_EQ(allocations.load() - before, 0);
+}
+
+// A level's spreading controllers are made with room for a board's stones:
+// the first turns of a level, which every new board plays, take none.
+TEST(InkAllocation, AFreshLevelsFirstSpreadsTakeNoListRoom) {
+  const mechtest::Legend legend = {
+      {'S', R"({"red":1,"sandLevel":1})"}, {'1', R"({"water":1})"}, {'W', R"({"inkwell":1})"}};
+  mechtest::Level level({"S???????1", "?????????", "????W????", "?????????", "S???????1", "?????????", "????W????",
+                         "?????????", "S???????1"},
+                        legend, [](vantrel::FieldBuilderDO&) {}, 0,
+                        [](inject::Injector& injector) { mapSpreading(injector, false); });
+  auto sand = level.get<controllers::SandController>();
+  auto water = level.get<controllers::WaterController>();
+  auto inkwells = level.get<controllers::InkwellController>();
+  // The target groups are the process's, made once.
+  ASSERT_FALSE(controllers::InkwellController::INKWELLS_SELECTORS().empty());
+  const long before = allocations.load();
+  const bool spread = sand->fillSand().has_value();
+  water->fillWater();
+  inkwells->updateStonesForInkwell();
+  const std::size_t splashed = inkwells->updateStonesToSpawnByPriority(4).size();
+  EXPECT_EQ(allocations.load() - before, 0);
+  // Each turn had stones to choose from.
+  EXPECT_TRUE(spread);
+  EXPECT_FALSE(water->fillWaterStones().empty());
+  EXPECT_GT(inkwells->stonesForInkwell().size(), 64u);
+  EXPECT_EQ(splashed, 4u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "foundation/Cc.h"
+#include "foundation/events/EventPhase.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
@@ -143,6 +144,29 @@ struct ChestListTag;
 template <int N>
 using SpareRefs = foundation::memory::SpareVectors<GameStone*, ChestListTag<N>>;
 
+// The kept event as a new one goes out: the last dispatch's target, phase
+// and stops are not the next one's.
+graphics::M3GameEvent& freshEvent(graphics::M3GameEvent& event) {
+  event.target(nullptr);
+  event.currentTarget(nullptr);
+  event.setPhase(foundation::events::EventPhase::AT_TARGET);
+  event.cancelFlag = false;
+  event.cancelNowFlag = false;
+  if (!event.data().isNone()) event.data(foundation::Value());
+#ifdef M3_CHEST_CHECK
+  const graphics::M3GameEvent fresh(CHEST_SPAWNING_GHOST);
+  if (event.type() != fresh.type() || event.target() != fresh.target() ||
+      event.currentTarget() != fresh.currentTarget() || event.eventPhase() != fresh.eventPhase() ||
+      event.bubbles() != fresh.bubbles() || event.cancelable() != fresh.cancelable() ||
+      event.cancelFlag != fresh.cancelFlag || event.cancelNowFlag != fresh.cancelNowFlag ||
+      !(event.data() == fresh.data())) {
+    std::fprintf(stderr, "the kept ghost-spawning event differs from a new one: %s\n", event.toString().c_str());
+    std::abort();
+  }
+#endif
+  return event;
+}
+
 // A chest's contents (drop, items' counts, cycle) or a stone's locks were
 // written: its cell's slot is marked, for the copy kept of the board.
 void chestWritten(const GameStone& chest) {
@@ -167,7 +191,17 @@ ChestController::ChestController()
       _tiedOrder(foundation::memory::SpareVectors<std::uint32_t, ChestListTag<14>>::take()),
       _usedSorted(SpareRefs<15>::take()),
       _colorCells(foundation::memory::SpareVectors<GameCell*, ChestListTag<8>>::take()),
-      _colorBase(foundation::memory::SpareVectors<GameCell*, ChestListTag<9>>::take()) {}
+      _colorBase(foundation::memory::SpareVectors<GameCell*, ChestListTag<9>>::take()),
+      _spawningGhost(std::make_unique<graphics::M3GameEvent>(CHEST_SPAWNING_GHOST)) {
+  // A spare may be short, or none left: room for a board's targets now, not
+  // in the level's first openings.
+  constexpr auto board = static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT;
+  for (StoneRefs* list : {&_regular, &_bonus, &_forGhost, &_highPriority, &_regularForThis, &_bonusForThis,
+                          &_stonesForDrop, &_takenForDrop, &_usedSorted})
+    if (list->capacity() < board) list->reserve(board);
+  for (std::vector<GameCell*>* list : {&_colorCells, &_colorBase})
+    if (list->capacity() < board) list->reserve(board);
+}
 
 ChestController::~ChestController() {
   foundation::memory::SpareVectors<const std::string*, ChestListTag<16>>::give(_reqNames);
@@ -499,8 +533,7 @@ std::shared_ptr<Explosion> ChestController::chestDropExplosion(const StonePtr& c
         // the lists' freedom from locks are not trusted past it.
         _colorBaseLive = false;
         _locksOnTargets = false;
-        graphics::M3GameEvent event(CHEST_SPAWNING_GHOST);
-        _ed->dispatchEvent(event);
+        _ed->dispatchEvent(freshEvent(*_spawningGhost));
       }
       auto entry = foundation::memory::makeRecycled<data::ChestExplostionData>(
           chest, spawn, std::static_pointer_cast<GameCell>(cell->shared_from_this()), k, total, item);

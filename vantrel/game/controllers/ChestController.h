@@ -21,6 +21,9 @@ class IEventDispatcher;
 namespace vantrel {
 class FieldBuilderDO;
 }
+namespace vantrel::graphics {
+class M3GameEvent;
+}
 namespace vantrel::game {
 class CellColor;
 class Explosion;
@@ -205,6 +208,9 @@ class ChestController : public CycleEndMechanicBase {
   std::uint64_t _colorBaseWrites = 0;
   std::shared_ptr<selector::runeSelector::RuneDropCell> _runeDropCell;
   vantrel::misc::sort::GameStoneZSorter _stoneZSorter;
+  // Sent for every ghost an opening drops: one event, made with the
+  // controller, whose name is too long to be copied without the heap.
+  std::unique_ptr<graphics::M3GameEvent> _spawningGhost;
 };
 
 }  // namespace vantrel::game::controllers

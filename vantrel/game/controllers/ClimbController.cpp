@@ -48,7 +48,14 @@ namespace vantrel::game::controllers {
 using selector::SelectType;
 using stonesComponents::ClimbData;
 
-ClimbController::ClimbController() = default;
+ClimbController::ClimbController() {
+  // Room for a board's stones and cells now, rather than growing over the
+  // first climbs of every level.
+  constexpr auto board = static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT;
+  _selectCache.reserve(board);
+  _scratchStones.reserve(board);
+  for (CellList* list : {&_scratchPlain, &_scratchBonus, &_spawnCells}) list->reserve(board);
+}
 ClimbController::~ClimbController() = default;
 
 void ClimbController::initialise() {

@@ -42,7 +42,11 @@ CombinationsCleanController::CombinationsCleanController()
     : _landed(SpareLanded::take()), _matchable(SpareMatchable::take()), _matchableAt(SparePlaces::take()) {
   // Every look's landings pass through it: room for a whole board's at
   // once, rather than growing over the first looks.
-  _landed.reserve(static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT);
+  constexpr auto board = static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT;
+  _landed.reserve(board);
+  // So do the stones that may match, when their spares are short.
+  if (_matchable.capacity() < board) _matchable.reserve(board);
+  if (_matchableAt.capacity() < board) _matchableAt.reserve(board);
   // The look's list trades places with the actions' spares: it is one of
   // them, and goes back with the controller, so no board loses one.
   _combinations = timeline::actions::CombinationsCleanAction::SpareCombinations::take();

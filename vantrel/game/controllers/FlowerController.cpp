@@ -4,6 +4,7 @@
 
 #include "foundation/Cc.h"
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/Exploder.h"
@@ -99,7 +100,7 @@ void FlowerController::updateSpawnFlower(GameStone& stone, bool random) {
   colors->created = false;
   colors->stoneTypes = std::move(petals);
   stone.flowerColors = std::move(colors);
-  stone.removedColorIndexes = std::make_shared<stonesComponents::RemovedColorIndexes>();
+  stone.removedColorIndexes = foundation::memory::makeRecycled<stonesComponents::RemovedColorIndexes>();
 }
 
 void FlowerController::updateCrateFlowers(bool forceVisible) {
@@ -143,7 +144,7 @@ bool FlowerController::removeFlowerColor(GameStone& gameStone, GameStone& flower
 bool FlowerController::setRemovedIndex(int index, GameStone& flowerStone, GameStone& gameStone, bool test) {
   if (index < 0) return false;
   if (!flowerStone.removedColorIndexes)
-    flowerStone.removedColorIndexes = std::make_shared<stonesComponents::RemovedColorIndexes>();
+    flowerStone.removedColorIndexes = foundation::memory::makeRecycled<stonesComponents::RemovedColorIndexes>();
   if (flowerStone.removedColorIndexes->contains(index)) return false;
   if (test) return true;
   flowerStone.removedColorIndexes->set(index, gameStone.sharedFromThis<GameStone>());
@@ -186,7 +187,7 @@ void FlowerController::update(Explosion& explosion) {
   if (_counter) _counter->addCounterValue(LevelCounter::FLOWER_DECREMENT, 1);
   if (_exploder) _exploder->addFlyEffect(explosion, petal, std::string(FLOWER_GOAL));
   if (_timeline)
-    _timeline->addAction(std::make_shared<timeline::actions::view::PlayConcrateEffectAction>(
+    _timeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::PlayConcrateEffectAction>(
                              ConcreteEffect::FLOWER_TO_PANEL, stone->posX(), stone->posY(), index),
                          0);
 }

@@ -79,7 +79,15 @@ GhostController::GhostController()
       _weights(SpareInts<6>::take()),
       _targetOf(SpareInts<7>::take()),
       _targetCells(SpareInts<8>::take()),
-      _anyGhost(SpareStones<9>::take()) {}
+      _anyGhost(SpareStones<9>::take()) {
+  // A spare may be short, or none left: room for a board's worth now, not
+  // in the first cycle ends of the level.
+  constexpr auto board = static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT;
+  for (StoneList* list : {&_teleportingOutGhosts, &_ghostsScratch, &_placedScratch, &_anyGhost})
+    if (list->capacity() < board) list->reserve(board);
+  for (CellList* list : {&_newGhostsAllowedCells, &_spawnScratch, &_allowedScratch})
+    if (list->capacity() < board) list->reserve(board);
+}
 
 GhostController::~GhostController() {
   listen(false);
@@ -189,7 +197,7 @@ void GhostController::fillSpawnCells(CellList& cells) {
 std::shared_ptr<GameStone> GhostController::spawnGhostAt(int x, int y) {
   if (!_gameField || !_ghostTemplateWanted) return nullptr;
   if (!_fakeGhostStone) {
-    _fakeGhostStone = std::make_shared<GameStone>(StoneType::GHOST, 0, 0);
+    _fakeGhostStone = foundation::memory::makeRecycled<GameStone>(StoneType::GHOST, 0, 0);
     _fakeGhostStone->setLevel(1);
   }
   GameStonePtr ghost = _gameField->manualStoneUpdate(x, y, *_fakeGhostStone, true);

@@ -1,5 +1,6 @@
 #include "vantrel/game/controllers/GlassController.h"
 
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameField.h"
@@ -17,7 +18,7 @@ void GlassController::updatePuddle(Explosion& explosion) {
   const GameStone* stone = explosion.stone().get();
   if (!stone || !updates(stone->stoneType()) || !stone->getInfo()->isDestroyed() || !_timeline) return;
   _timeline->addAction(
-      std::make_shared<timeline::actions::CreatePuddleActionAction>(explosion.sharedFromThis<Explosion>()), 0);
+      foundation::memory::makeRecycled<timeline::actions::CreatePuddleActionAction>(explosion.sharedFromThis<Explosion>()), 0);
 }
 
 INJECT_CLASS(GlassController, "com.tramlo.vantrel.game.controllers.GlassController", nullptr,

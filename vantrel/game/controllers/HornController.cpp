@@ -4,6 +4,7 @@
 
 #include "foundation/Value.h"
 #include "foundation/misc/ArrayUtils.h"
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/dataSourcesObjs/HornDataSource.h"
@@ -12,6 +13,7 @@
 #include "vantrel/game/Exploder.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StartEffect.h"
@@ -30,7 +32,13 @@ namespace vantrel::game::controllers {
 
 using selector::SelectType;
 
-HornController::HornController() = default;
+HornController::HornController() {
+  // Room for a board's stones in each list now, rather than growing over the
+  // first turns of every level.
+  constexpr auto board = static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT;
+  for (StoneList* list : {&_bonusStonesBeforeCameraMove, &_hornStonesBeforeCameraMove, &_horns, &_bonus})
+    list->reserve(board);
+}
 HornController::~HornController() = default;
 
 selector::HORN_STONES* HornController::hornSelector() {
@@ -140,7 +148,7 @@ std::string HornController::createHornExplosions() {
     if (used == 0) continue;
     swallowedAny = true;
     if (_exploder)
-      _exploder->addActionToTimeline(std::make_shared<timeline::actions::view::PlayConcrateEffectAction>(
+      _exploder->addActionToTimeline(foundation::memory::makeRecycled<timeline::actions::view::PlayConcrateEffectAction>(
                                          ConcreteEffect::HORN, horn->posX(), horn->posY(), 0),
                                      0);
   }

@@ -13,6 +13,7 @@
 #include "vantrel/domain/InkwellSpawnData.h"
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Explosion.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -62,7 +63,14 @@ bool listed(const InkwellController::StoneList& list, const GameStone* stone) {
 }
 }  // namespace
 
-InkwellController::InkwellController() = default;
+InkwellController::InkwellController() {
+  // Each list can hold a board's worth of stones: room for that now, rather
+  // than growing over the first splashes of every level.
+  constexpr auto board = static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT;
+  for (StoneList* list : {&_stonesBeforeCameraMove, &_inkwellStonesBeforeCameraMove, &_inkwellsSpawned,
+                          &_stonesToSpawn, &_stonesForInkwell, &_tempStones})
+    list->reserve(board);
+}
 InkwellController::~InkwellController() = default;
 
 selector::INKWELL* InkwellController::inkwellSelector() {

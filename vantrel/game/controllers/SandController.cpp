@@ -4,7 +4,9 @@
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/ConcreteEffect.h"
+#include "vantrel/game/Direction.h"
 #include "vantrel/game/Explosion.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -26,7 +28,14 @@ namespace vantrel::game::controllers {
 using selector::SelectType;
 namespace actions = timeline::actions;
 
-SandController::SandController() = default;
+SandController::SandController() {
+  // Room for a board's sand and its neighbours now, rather than growing over
+  // the first spreads of every level.
+  constexpr auto board = static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT;
+  _sandList.reserve(board);
+  _selectedStones.reserve(board);
+  _aroundCells.reserve(Direction::NORMAL.size());
+}
 SandController::~SandController() = default;
 
 selector::SAND* SandController::_sandSelector() {

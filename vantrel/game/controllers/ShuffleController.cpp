@@ -1,6 +1,7 @@
 #include "vantrel/game/controllers/ShuffleController.h"
 
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilder.h"
@@ -85,8 +86,14 @@ std::string ShuffleController::refreshStones() {
     return NONE;
   }
   if (_mirrorController) _mirrorController->updateAllStones();
-  auto stones = _field->table()->selectStones(shuffleSelector(), selector::SelectType::ACTIVE_FIELD, nullptr);
-  if (_gameTimeline) _gameTimeline->addAction(std::make_shared<timeline::actions::ShuffleAction>(std::move(stones)), SHUFFLE_DELAY);
+  // The list goes with the action: its room for a board's stones taken at
+  // once rather than grown stone by stone.
+  timeline::actions::ShuffleAction::StoneList stones;
+  stones.reserve(static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT);
+  _field->table()->selectStones(shuffleSelector(), selector::SelectType::ACTIVE_FIELD, nullptr, stones);
+  if (_gameTimeline)
+    _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::ShuffleAction>(std::move(stones)),
+                             SHUFFLE_DELAY);
   return BREAK;
 }
 

@@ -6,7 +6,9 @@
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/CompactBoard.h"
+#include "vantrel/game/Direction.h"
 #include "vantrel/game/Explosion.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -39,7 +41,14 @@ namespace {
 std::string waterKey() { return std::string(StoneType::WATER->name()); }
 }  // namespace
 
-WaterController::WaterController() = default;
+WaterController::WaterController() {
+  // Room for a board's water and its neighbours now, rather than growing
+  // over the first spreads of every level.
+  constexpr auto board = static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT;
+  for (StoneList* list : {&_fillWaterStones, &_freshStones, &_waterList, &_selectedStones}) list->reserve(board);
+  _washed.reserve(board);
+  _aroundCells.reserve(Direction::NORMAL.size());
+}
 WaterController::~WaterController() = default;
 
 selector::WATER* WaterController::_waterSelector() {
@@ -161,7 +170,8 @@ void WaterController::fillWater() {
 
 void WaterController::destroyInks(const StoneList& stones) {
   if (!_field) return;
-  std::vector<GameCell*> washed;
+  std::vector<GameCell*>& washed = _washed;
+  washed.clear();
   for (const auto& stone : stones) {
     GameCell* cell = _field->getCell(stone->posX(), stone->posY());
     if (!cell || !cell->hasInk()) continue;
@@ -170,7 +180,9 @@ void WaterController::destroyInks(const StoneList& stones) {
     washed.push_back(cell);
   }
   if (washed.empty() || !_timeline) return;
-  _timeline->addAction(foundation::memory::makeRecycled<actions::view::UpdateCellsAction>(std::move(washed)), 0);
+  // The action copies the cells into a list of its own.
+  _timeline->addAction(foundation::memory::makeRecycled<actions::view::UpdateCellsAction>(washed), 0);
+  washed.clear();
   // The ink goal reads the total: the washed cells leave it now, not at the
   // next hit.
   if (_timeline->factory && _timeline->factory->inkController)

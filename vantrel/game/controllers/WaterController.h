@@ -103,6 +103,8 @@ class WaterController : public CycleStartEndMechanicBase {
   StoneList _waterList;
   StoneList _selectedStones;
   CellList _aroundCells;
+  // The cells whose ink the new water washed out, for their redraw.
+  std::vector<GameCell*> _washed;
 };
 
 }  // namespace vantrel::game::controllers

@@ -829,18 +829,23 @@ std::shared_ptr<StoneGenerator::StoneList> StoneGenerator::getSpecialArrowThumbn
 
 void StoneGenerator::climbUpdatePeriodCounter(int x, int y) {
   if (!_stoneItemsCommon) return;
-  Group& climb = getCommonItemsGroup(x, y, _field ? _field->currentCamera().get() : nullptr)
-                     .getSubGroup(Group::SUBGROUP_CLIMB);
-  for (StoneGeneratorItem* item : climb.getItemsFiltered(false, false, false, true, x, y)) {
+  // Looked up, not made: a group the level gave no climbing items would be
+  // an empty one, made in the move that first asks.
+  Group* climb = getCommonItemsGroup(x, y, _field ? _field->currentCamera().get() : nullptr)
+                     .findSubGroup(Group::SUBGROUP_CLIMB);
+  if (!climb) return;
+  for (StoneGeneratorItem* item : climb->getItemsFiltered(false, false, false, true, x, y)) {
     if (!item->config()->isGlobalPeriod) item->updatePeriodCounter();
   }
 }
 
 StoneGenerator::StonePtr StoneGenerator::getClimb(int x, int y) {
   if (!_stoneItemsCommon) return nullptr;
-  Group& climb = getCommonItemsGroup(x, y, _field ? _field->currentCamera().get() : nullptr)
-                     .getSubGroup(Group::SUBGROUP_CLIMB);
-  for (StoneGeneratorItem* item : climb.getItemsFiltered(true, true, true, true, x, y)) {
+  // Looked up, not made, as in climbUpdatePeriodCounter.
+  Group* climb = getCommonItemsGroup(x, y, _field ? _field->currentCamera().get() : nullptr)
+                     .findSubGroup(Group::SUBGROUP_CLIMB);
+  if (!climb) return nullptr;
+  for (StoneGeneratorItem* item : climb->getItemsFiltered(true, true, true, true, x, y)) {
     if (!item->isPeriodical(false) || item->isPeriodical(true) || item->isMinimumUnresolved(-1, -1, true))
       return createStone(*item, x, y, item->config()->isGlobalPeriod, false);
   }

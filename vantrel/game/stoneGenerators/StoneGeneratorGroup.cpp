@@ -33,6 +33,10 @@ StoneGeneratorGroup& StoneGeneratorGroup::addItem(ItemPtr item) {
   _plainFall = -1;
   _ownRefs.push_back(item.get());
   _stoneGeneratorItems.push_back(std::move(item));
+  // The start's list holds at most every item: its room grows with theirs,
+  // while the level is set up, not in the first spawn that asks.
+  if (_avaliableItemsCache.capacity() < _stoneGeneratorItems.capacity())
+    _avaliableItemsCache.reserve(_stoneGeneratorItems.capacity());
   return *this;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace vantrel::game {
@@ -30,13 +32,27 @@ class RemovedColorIndexes {
   // The first pending entry in removal order; null when none.
   Entry* firstPending();
 
-  const std::vector<Entry>& entries() const { return _entries; }
-  bool empty() const { return _entries.empty(); }
-  std::size_t size() const { return _entries.size(); }
-  void clear() { _entries.clear(); }
+  // In removal order; valid until the next set or clear.
+  std::span<const Entry> entries() const {
+    return _size <= INLINE ? std::span<const Entry>(_inline.data(), _size) : std::span<const Entry>(_more);
+  }
+  bool empty() const { return _size == 0; }
+  std::size_t size() const { return _size; }
+  void clear();
 
  private:
-  std::vector<Entry> _entries;
+  // A flower has a few petals: their removals stay in the object, and only
+  // a flower of more petals than that moves them all to the heap.
+  static constexpr std::size_t INLINE = 4;
+
+  std::span<Entry> all() {
+    return _size <= INLINE ? std::span<Entry>(_inline.data(), _size) : std::span<Entry>(_more);
+  }
+
+  std::array<Entry, INLINE> _inline{};
+  // Every entry once there are more than INLINE.
+  std::vector<Entry> _more;
+  std::size_t _size = 0;
 };
 
 }  // namespace vantrel::game::stonesComponents
