@@ -510,9 +510,10 @@ void HintsManager::sendDone() {
   done.cancelFlag = done.cancelNowFlag = false;
   done.data(foundation::Value());
 #ifdef M3_HINT_EVENT_CHECK
-  // The test build compares with a fresh event and stops on a difference.
+  // The test build compares with a fresh event and stops on a difference;
+  // one made once, so that a warm completion still allocates nothing.
   {
-    const graphics::M3GameEvent fresh(COMBINATION_ANALIZE_COMPLETE);
+    static const graphics::M3GameEvent fresh(COMBINATION_ANALIZE_COMPLETE);
     if (done.type() != fresh.type() || done.target() != fresh.target() ||
         done.currentTarget() != fresh.currentTarget() || done.eventPhase() != fresh.eventPhase() ||
         done.cancelFlag != fresh.cancelFlag || done.cancelNowFlag != fresh.cancelNowFlag ||
