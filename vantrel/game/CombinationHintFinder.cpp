@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusProcessor.h"
 #include "vantrel/game/Combination.h"
@@ -82,8 +83,20 @@ Bounds activeBounds(GameField* field, bool scoped) {
 
 }  // namespace
 
-CombinationHintFinder::CombinationHintFinder() { _stonesSelectCache.reserve(128); }
-CombinationHintFinder::~CombinationHintFinder() = default;
+namespace {
+// The duplicates a board's finder keeps, handed on to the next board's
+// with their room.
+struct DuplicatesTag;
+using SpareDuplicates = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, DuplicatesTag>;
+}  // namespace
+
+CombinationHintFinder::CombinationHintFinder() : _duplicates(SpareDuplicates::take()) {
+  _stonesSelectCache.reserve(128);
+  // A pair move has one partner.
+  _partners.reserve(1);
+}
+
+CombinationHintFinder::~CombinationHintFinder() { SpareDuplicates::give(_duplicates); }
 
 GameCell* CombinationHintFinder::cellIn(GameField* field, int x, int y) const {
   if (field == _combinationFinder->field()) return _combinationFinder->cellAt(x, y);

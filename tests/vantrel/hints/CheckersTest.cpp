@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 #include "vantrel/misc/sort/PrioritedCombinationSorter.h"
+#include "vantrel/misc/sort/TypeCombinationCheckerQueueSorter.h"
 #include "vantrel/game/unitTest/behaviorPatterns/TestData.h"
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/GoalPriorityUtils.h"
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/RandomBehavior.h"
@@ -224,6 +226,38 @@ TEST(HintsManager, QueueSelectionFollowsTheQueuePositions) {
   EXPECT_EQ(second, antiMove);
   EXPECT_EQ(second->checkerType, 16);
   EXPECT_EQ(m.hints.getCombinationNext(), nullptr);
+}
+
+// Seeded queue positions with many ties: each pick comes from the checker
+// the queue sorter's own sort of the checkers puts first among those that
+// hold a move.
+TEST(HintsManager, TheQueuePickTakesWhatTheQueueSortersOwnSortPutsFirst) {
+  vantrel::game::generators::RandomGenerator draws;
+  draws.initSeed(5);
+  auto a = stone(0, 0);
+  for (int round = 0; round < 8; ++round) {
+    HintsManager hints;
+    const int count = 3 + draws.nextInt(20);
+    for (int i = 0; i < count; ++i) {
+      auto checker = std::make_shared<TypeCombinationChecker>();
+      // The highest-priority pick draws nothing.
+      checker->prioritySelect(true);
+      hints.addChecker(checker, draws.nextInt(4));
+      for (int n = draws.nextInt(3); n > 0; --n) checker->addCombination(move(a.get(), draws.nextInt(5)));
+    }
+    for (;;) {
+      HintsManager::CheckerList sorted = hints.checkers();
+      vantrel::misc::sort::TypeCombinationCheckerQueueSorter<TypeCombinationChecker> sorter;
+      vantrel::misc::ArrayUtils::sortArray(sorted, sorter);
+      const auto holder = std::find_if(sorted.begin(), sorted.end(),
+                                       [](const auto& checker) { return !checker->combinations().empty(); });
+      const std::shared_ptr<Combination> expected =
+          holder == sorted.end() ? nullptr : (*holder)->combinations()[static_cast<std::size_t>((*holder)->getIndexMaxPriority())];
+      const std::shared_ptr<Combination> picked = hints.getQueueCombination();
+      ASSERT_EQ(picked, expected) << "round " << round;
+      if (!picked) break;
+    }
+  }
 }
 
 TEST(HintsManager, FindByRandomWalksTheWeightsUpToTheDraw) {

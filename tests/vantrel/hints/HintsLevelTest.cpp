@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "display/animation/Juggler.h"
 #include "display/tween/Tween.h"
+#include "foundation/Value.h"
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/events/EventPhase.h"
+#include "vantrel/domain/GameEvent.h"
 #include "pollek/support/PlayedLevel.h"
 #include "pollek/support/Replays.h"
 #include "vantrel/game/generators/RandomGenerator.h"
@@ -117,6 +121,57 @@ TEST(HintsAnalysis, AMoveDuringTheAnalysisStopsItWithoutACompletion) {
   for (int n = 0; n < 3000 && level.completions == 0; ++n) level.juggler.advanceTime(1.0f / 60.0f);
   EXPECT_EQ(level.completions, 1);
   EXPECT_NE(level.hints->getBestCombination(), nullptr);
+}
+
+// The completion event is kept from one analysis to the next: each
+// listener must still get it as new, whatever a listener did to the last
+// one, and a completion sent from within a listener must not touch the one
+// being sent.
+TEST(HintsAnalysis, EachCompletionArrivesAsANewEventAlsoFromWithinOne) {
+  HintedLevel level(4);
+  ASSERT_TRUE(level.untilStarted());
+  HintsManager* hints = level.hints;
+  struct Seen {
+    bool fresh;
+    int depth;
+  };
+  std::vector<Seen> seen;
+  int depth = 0;
+  int round = 0;
+  int after = 0;
+  auto first = foundation::events::EventListener::lambda([&](foundation::events::Event& e) {
+    auto& event = foundation::events::eventAs<vantrel::domain::GameEvent>(e);
+    seen.push_back({!event.cancelFlag && !event.cancelNowFlag && event.data().isNone() &&
+                        event.eventPhase() == foundation::events::EventPhase::AT_TARGET,
+                    depth});
+    if (round == 1 || depth == 1) {
+      // Stops this dispatch: the listener after this one is not called.
+      event.data(foundation::Value(7));
+      event.stopImmediatePropagation();
+    } else if (depth == 0) {
+      depth = 1;
+      hints->startAnalyzeCombinations();
+      hints->finishAnalyzeCombinations();
+      depth = 0;
+    }
+  });
+  auto second = foundation::events::EventListener::lambda([&](foundation::events::Event&) { ++after; });
+  hints->dispatcher->addEventListener(HintsManager::COMBINATION_ANALIZE_COMPLETE, first);
+  hints->dispatcher->addEventListener(HintsManager::COMBINATION_ANALIZE_COMPLETE, second);
+  for (round = 1; round <= 2; ++round) {
+    if (!hints->analyzing()) hints->startAnalyzeCombinations();
+    ASSERT_TRUE(hints->analyzing()) << "round " << round;
+    hints->finishAnalyzeCombinations();
+  }
+  hints->dispatcher->removeEventListener(HintsManager::COMBINATION_ANALIZE_COMPLETE, second);
+  hints->dispatcher->removeEventListener(HintsManager::COMBINATION_ANALIZE_COMPLETE, first);
+  // Round 1 stopped; round 2 sent one from within, which stopped itself,
+  // and went on to the second listener.
+  ASSERT_EQ(seen.size(), 3u);
+  for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_TRUE(seen[i].fresh) << "completion " << i;
+  EXPECT_EQ(seen[2].depth, 1);
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(level.completions, 3);
 }
 
 TEST(HintsAnalysis, ACycleEndOnTheOpponentsTurnStartsNoAnalysis) {

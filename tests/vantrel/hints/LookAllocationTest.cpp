@@ -8,6 +8,7 @@
 
 #include "display/animation/Juggler.h"
 #include "display/tween/Tween.h"
+#include "foundation/events/EventDispatcher.h"
 #include "pollek/support/PlayedLevel.h"
 #include "support/CountingAllocator.h"
 #include "vantrel/game/controllers/ShuffleController.h"
@@ -50,6 +51,51 @@ TEST(CascadeEndLook, AWarmNoMoveCheckAndAnalysisStartAllocateNothing) {
       look();
       EXPECT_EQ(allocations.load() - before, 0);
       hints->stopAnalyzeCombinations();
+    }
+    tween::Tween::destroy();
+    lumen::animation::Juggler::setCurrent(nullptr);
+  }
+}
+
+// An analysis' end picks the move in queue order and sends its completion:
+// warm, neither allocates.
+TEST(AnalysisEnd, AWarmPickAndCompletionAllocateNothing) {
+  for (const int number : {4, 12}) {
+    SCOPED_TRACE("level " + std::to_string(number));
+    tween::Tween::destroy();
+    lumen::animation::Juggler juggler;
+    lumen::animation::Juggler::setCurrent(&juggler);
+    {
+      auto level = playtest::demoLevel(number);
+      playtest::PlayedLevel game(*level, number, 7);
+      auto* hints = game.injector->getInstance<unitTest::behaviorPatterns::HintsManager>().get();
+      int completions = 0;
+      auto onDone = foundation::events::EventListener::lambda([&](foundation::events::Event&) { ++completions; });
+      hints->dispatcher->addEventListener(unitTest::behaviorPatterns::HintsManager::COMBINATION_ANALIZE_COMPLETE,
+                                          onDone);
+      hints->stopAnalyzeCombinations();
+      game.settle();
+      long made = 0;
+      int picked = 0;
+      // Some candidates tried, so that the checkers hold moves to pick from.
+      auto round = [&](bool counted) {
+        hints->startAnalyzeCombinations();
+        ASSERT_TRUE(hints->analyzing());
+        for (int n = 0; n < 20; ++n) juggler.advanceTime(1.0f / 60.0f);
+        ASSERT_TRUE(hints->analyzing());
+        const long before = allocations.load();
+        hints->finishAnalyzeCombinations();
+        if (counted) made += allocations.load() - before;
+        picked += hints->getBestCombination() ? 1 : 0;
+      };
+      for (int n = 0; n < 3; ++n) round(false);
+      round(true);
+      round(true);
+      EXPECT_EQ(made, 0);
+      EXPECT_EQ(picked, 5);
+      EXPECT_EQ(completions, 5);
+      hints->dispatcher->removeEventListener(unitTest::behaviorPatterns::HintsManager::COMBINATION_ANALIZE_COMPLETE,
+                                             onDone);
     }
     tween::Tween::destroy();
     lumen::animation::Juggler::setCurrent(nullptr);

@@ -10,9 +10,11 @@
 #include "display/game/Delayed.h"
 #include "foundation/Cc.h"
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/events/EventPhase.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/misc/GlobalRandom.h"
+#include "foundation/misc/sort/SortOrder.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "inject/reflection/ClassOf.h"
@@ -56,7 +58,6 @@
 #include "vantrel/graphics/M3GameEvent.h"
 #include "vantrel/graphics/Utils.h"
 #include "vantrel/misc/sort/PrioritedCombinationSorter.h"
-#include "vantrel/misc/sort/TypeCombinationCheckerQueueSorter.h"
 #include "vantrel/misc/sort/TypeCombinationCheckerWeightSorter.h"
 
 namespace vantrel::game::unitTest::behaviorPatterns {
@@ -97,18 +98,29 @@ class StandingStones {
 
 }  // namespace
 
+static_assert(TypeCombinationChecker::FILED_ROOM == static_cast<std::size_t>(HintsManager::MAXIMUM_COMBINATIONS));
+
 namespace {
-// The candidate lists' room, handed from a board's hints to the next one's.
+// The candidate lists' room and the candidates' stones, handed from a
+// board's hints to the next one's.
 struct HintListsTag;
+struct CandidateStonesTag;
 using SpareHintLists = foundation::memory::SpareVectors<std::shared_ptr<Combination>, HintListsTag>;
+using SpareCandidateStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, CandidateStonesTag>;
 }  // namespace
 
 HintsManager::HintsManager()
     : dispatcher(std::make_shared<foundation::events::EventDispatcher>()),
-      _sortKeys(foundation::memory::SpareVectors<SortKey, HintsManager>::take()) {}
+      _candidateStones(SpareCandidateStones::take()),
+      _sortKeys(foundation::memory::SpareVectors<SortKey, HintsManager>::take()),
+      _done(std::make_unique<graphics::M3GameEvent>(COMBINATION_ANALIZE_COMPLETE)) {}
 
 HintsManager::~HintsManager() {
-  for (CombinationList& list : _spareLists) SpareHintLists::give(list);
+  // The last analysis's list goes round too: otherwise each board's hints
+  // would take one more list than they give back.
+  SpareHintLists::give(_combinations);
+  for (std::size_t i = 0; i < _spareCount; ++i) SpareHintLists::give(_spareLists[i]);
+  SpareCandidateStones::give(_candidateStones);
   foundation::memory::SpareVectors<SortKey, HintsManager>::give(_sortKeys);
 }
 
@@ -221,6 +233,10 @@ void HintsManager::addChecker(const CheckerPtr& checker, int queuePosition) {
   checker->queueSelect = queuePosition;
   checker->inited();
   _checkers.push_back(checker);
+  // The classification and the queue's pick need room for every checker:
+  // made here, before any move.
+  _usedIndexes.reserve(_checkers.size());
+  _queueOrder.reserve(_checkers.size());
 }
 
 void HintsManager::startAnalyzeCombinations() {
@@ -302,17 +318,15 @@ bool HintsManager::onBoard(const CombinationList& moves) const {
 }
 
 HintsManager::CombinationList HintsManager::takeSpareList() {
-  if (_spareLists.empty()) return SpareHintLists::take();
-  CombinationList list = std::move(_spareLists.back());
-  _spareLists.pop_back();
-  return list;
+  if (_spareCount == 0) return SpareHintLists::take();
+  return std::move(_spareLists[--_spareCount]);
 }
 
 void HintsManager::giveSpareList(CombinationList list) {
   list.clear();
   // Three lists go round (the search's, the kept ones', the last analysis's).
-  if (list.capacity() == 0 || _spareLists.size() >= 3) return;
-  _spareLists.push_back(std::move(list));
+  if (list.capacity() == 0 || _spareCount >= SPARE_LISTS) return;
+  _spareLists[_spareCount++] = std::move(list);
 }
 
 HintsManager::CombinationList HintsManager::possibleMoves() {
@@ -478,7 +492,43 @@ void HintsManager::finishAnalyzeCombinations() {
   _bestCombination = getCombinationNext();
   _analyzeTime = clockSeconds() - _analyzeTime;
   stopAnalyzeCombinations();
-  graphics::M3GameEvent done(COMBINATION_ANALIZE_COMPLETE);
+  sendDone();
+}
+
+void HintsManager::sendDone() {
+  if (_sendingDone) {
+    graphics::M3GameEvent done(COMBINATION_ANALIZE_COMPLETE);
+    dispatcher->dispatchEvent(done);
+    return;
+  }
+  // As a fresh event: no targets, phase, cancel flags or payload of the
+  // last dispatch.
+  graphics::M3GameEvent& done = *_done;
+  done.target(nullptr);
+  done.currentTarget(nullptr);
+  done.setPhase(foundation::events::EventPhase::AT_TARGET);
+  done.cancelFlag = done.cancelNowFlag = false;
+  done.data(foundation::Value());
+#ifdef M3_HINT_EVENT_CHECK
+  // The test build compares with a fresh event and stops on a difference;
+  // one made once, so that a warm completion still allocates nothing.
+  {
+    static const graphics::M3GameEvent fresh(COMBINATION_ANALIZE_COMPLETE);
+    if (done.type() != fresh.type() || done.target() != fresh.target() ||
+        done.currentTarget() != fresh.currentTarget() || done.eventPhase() != fresh.eventPhase() ||
+        done.cancelFlag != fresh.cancelFlag || done.cancelNowFlag != fresh.cancelNowFlag ||
+        done.bubbles() != fresh.bubbles() || done.cancelable() != fresh.cancelable() ||
+        !(done.data() == fresh.data())) {
+      std::fprintf(stderr, "HintsManager: the kept completion event differs from a fresh one\n");
+      std::abort();
+    }
+  }
+#endif
+  struct Sending {
+    bool& flag;
+    explicit Sending(bool& f) : flag(f) { flag = true; }
+    ~Sending() { flag = false; }
+  } sending(_sendingDone);
   dispatcher->dispatchEvent(done);
 }
 
@@ -510,10 +560,16 @@ int HintsManager::sorterQueueSelect(const TypeCombinationChecker& a, const TypeC
 }
 
 std::shared_ptr<Combination> HintsManager::getQueueCombination() {
-  CheckerList sorted = _checkers;
-  static misc::sort::TypeCombinationCheckerQueueSorter<TypeCombinationChecker> sorter;
-  misc::ArrayUtils::sortArray(sorted, sorter);
-  for (const CheckerPtr& checker : sorted) {
+  // The queue sorter's order, by its comparisons on the checkers themselves:
+  // the same sort of the same list gives the same order, ties included.
+  _queueOrder.clear();
+  for (const CheckerPtr& checker : _checkers) _queueOrder.push_back(checker.get());
+  if (!_queueOrder.empty())
+    misc::ArrayUtils::quicksortFunc(_queueOrder, 0, static_cast<int>(_queueOrder.size()) - 1,
+                                    [](const TypeCombinationChecker* a, const TypeCombinationChecker* b) {
+                                      return misc::sort::SortOrder::ascending(a->queueSelect, b->queueSelect);
+                                    });
+  for (TypeCombinationChecker* checker : _queueOrder) {
     if (std::shared_ptr<Combination> combination = checker->getCombination()) {
       combination->checkerType = checker->type();
       return combination;

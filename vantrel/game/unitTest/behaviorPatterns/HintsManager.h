@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,6 +44,9 @@ class AnaliseCombinationAction;
 }
 namespace vantrel::game::unitTest {
 class CloneGameBuilder;
+}
+namespace vantrel::graphics {
+class M3GameEvent;
 }
 namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 class GoalPriorityUtils;
@@ -186,8 +190,11 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   // analysis stops.
   std::shared_ptr<timeline::actions::AnaliseCombinationAction> _pending;
   StoneList _candidateStones;
-  // Scratch of the classification: the checker indexes one move has joined.
+  // Scratch of the classification: the checker indexes one move has joined
+  // (room for every checker, made as they are added).
   std::vector<int> _usedIndexes;
+  // Scratch of getQueueCombination: the checkers in queue order.
+  std::vector<typeCheckers::TypeCombinationChecker*> _queueOrder;
   // Scratch of filterCombinations: each move's sort keys, in one number
   // that orders as the keys do, and its place.
   struct SortKey {
@@ -196,8 +203,17 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   };
   std::vector<SortKey> _sortKeys;
   // The candidate lists' buffers between analyses: the search's, the kept
-  // candidates' and the last analysis's come back here.
-  std::vector<CombinationList> _spareLists;
+  // candidates' and the last analysis's come back here (the first
+  // _spareCount of them).
+  static constexpr std::size_t SPARE_LISTS = 3;
+  std::array<CombinationList, SPARE_LISTS> _spareLists;
+  std::size_t _spareCount = 0;
+  // The completion event, made with the manager: its name is longer than a
+  // string holds in place. Sent again as new; a completion sent from within
+  // its own dispatch makes a fresh one.
+  std::unique_ptr<graphics::M3GameEvent> _done;
+  bool _sendingDone = false;
+  void sendDone();
   bool _initialised = false;
   // Added once to the wait before the next candidate.
   float _extraDelay = 0;

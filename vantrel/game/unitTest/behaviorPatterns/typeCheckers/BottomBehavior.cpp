@@ -20,7 +20,10 @@
 
 namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 
-BottomBehavior::BottomBehavior() = default;
+BottomBehavior::BottomBehavior() {
+  // The walk up a column stops at the first goal stone.
+  stonesCache.reserve(1);
+}
 BottomBehavior::~BottomBehavior() = default;
 
 const GameStone* BottomBehavior::goalAbove(const StoneList& stones) {

@@ -55,6 +55,9 @@ void Radius3Behavior::takeOffsets() {
   _offsetsRadius = getRadius();
   if (_offsets.capacity() == 0) _offsets = OffsetLists::take();
   _offsets.clear();
+  // Room for the whole square: a spare may have less.
+  const auto side = static_cast<std::size_t>(2 * _offsetsRadius + 1);
+  _offsets.reserve(side * side);
   for (int dx = -_offsetsRadius; dx <= _offsetsRadius; ++dx)
     for (int dy = -_offsetsRadius; dy <= _offsetsRadius; ++dy) {
       // The selection's distance test: single precision, as it keeps it.

@@ -2,7 +2,6 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/memory/VisitStamps.h"
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/TypeCombinationChecker.h"
 #include "vantrel/game/selector/ALL_RADIUS_GOAL.h"
 
@@ -41,7 +40,7 @@ class Radius3Behavior : public TypeCombinationChecker {
   std::vector<std::pair<int, int>> _offsets;
   int _offsetsRadius = -1;
   // The places this call has looked at.
-  foundation::memory::VisitStamps _seen;
+  PlaceStamps _seen;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

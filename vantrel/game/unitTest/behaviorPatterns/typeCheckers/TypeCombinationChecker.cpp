@@ -32,7 +32,13 @@ struct FiledMovesTag;
 struct LastStonesTag;
 using FiledMoves = foundation::memory::SpareVectors<std::shared_ptr<Combination>, FiledMovesTag>;
 using LastStones = foundation::memory::SpareVectors<const GameStone*, LastStonesTag>;
+struct PlaceStampsTag;
+using StampLists = foundation::memory::SpareVectors<unsigned, PlaceStampsTag>;
 }  // namespace
+
+PlaceStamps::~PlaceStamps() { StampLists::give(_seen); }
+
+void PlaceStamps::take() { _seen = StampLists::take(); }
 
 bool TypeCombinationChecker::anywhere(selector::IStoneSelector& rule) const {
   // The places anyAround may read: on the table and in the active area.
@@ -152,7 +158,12 @@ TypeCombinationChecker::~TypeCombinationChecker() {
 }
 
 void TypeCombinationChecker::addCombination(std::shared_ptr<Combination> combination) {
-  if (_combinations.capacity() == 0) _combinations = FiledMoves::take();
+  if (_combinations.capacity() == 0) {
+    _combinations = FiledMoves::take();
+    // An analysis files each of its trial moves here at most once: with
+    // that room a spare kept short by another checker does not grow.
+    _combinations.reserve(FILED_ROOM);
+  }
   _combinations.push_back(std::move(combination));
 }
 
