@@ -79,6 +79,11 @@ void DisplayObjectContainer::invalidateZOrder() {
   if (mTreeSortingEnabled && mParent != nullptr) mParent->invalidateZOrder();
 }
 
+void DisplayObjectContainer::reserveChildren(std::size_t count) {
+  mChildren.reserve(count);
+  sceneTransform().reserveChildren(count);
+}
+
 DisplayObject* DisplayObjectContainer::addChild(const DisplayObjectPtr& child) { return addChildAt(child, -1); }
 
 DisplayObject* DisplayObjectContainer::addChildAt(const DisplayObjectPtr& childIn, int index) {

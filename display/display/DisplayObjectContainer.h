@@ -59,6 +59,9 @@ class DisplayObjectContainer : public DisplayObject {
   bool batchText() const { return mBatchText; }
   void enableTextBatch(bool value) { mBatchText = value; }
   const std::vector<DisplayObjectPtr>& children() const { return mChildren; }
+  // Room for this many children here and in the scene tree, for a container
+  // whose first children come in the middle of play.
+  void reserveChildren(std::size_t count);
 
   bool touchGroup = false;
 

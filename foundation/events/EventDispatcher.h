@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Object.h"
+#include "foundation/memory/Recycler.h"
 #include "foundation/events/IEventDispatcher.h"
 
 namespace foundation::events {
@@ -41,7 +42,9 @@ class EventDispatcher : public Object, public IEventDispatcher {
   static ListenerSorter& SORTER();
 
  private:
-  using ListenerList = std::vector<std::shared_ptr<Listener>>;
+  // Recycled storage: a state that listens only while it lasts (the level
+  // end's play-out) adds to an empty list and copies a held one.
+  using ListenerList = std::vector<std::shared_ptr<Listener>, memory::RecyclingAllocator<std::shared_ptr<Listener>>>;
   // A dispatch walks the list it found, holding it; a change made while one
   // is held goes to a fresh copy, so the walk never sees it.
   using SharedList = std::shared_ptr<ListenerList>;

@@ -3,12 +3,15 @@
 #include "host/engine/Component.h"
 #include "host/engine/Engine.h"
 #include "host/engine/Scene.h"
+#include "foundation/memory/Recycler.h"
 
 namespace host::engine {
 
 std::shared_ptr<SceneObject> SceneObject::create(std::string_view name) {
   Scene& scene = Engine::current().scene();
-  auto object = std::make_shared<SceneObject>(scene, name);
+  // Display objects come and go in play (effect tiles, flying texts): their
+  // scene objects take recycled memory.
+  auto object = foundation::memory::makeRecycled<SceneObject>(scene, name);
   scene.addRoot(object);
   Scene::markChanged();
   return object;

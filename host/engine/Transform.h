@@ -29,6 +29,8 @@ class Transform {
   Transform* parent() const { return _parent; }
   std::size_t childCount() const { return _children.size(); }
   Transform* child(std::size_t index) const;
+  // Room for this many children, so that adding them later allocates nothing.
+  void reserveChildren(std::size_t count) { _children.reserve(count); }
 
   const Vector3& localPosition() const { return _localPosition; }
   void setLocalPosition(const Vector3& p);

@@ -4,6 +4,7 @@
 
 #include "display/particles/PDParticleSystemOptimized.h"
 #include "display/tween/Tween.h"
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/CellDropArrowType.h"
 #include "vantrel/game/Direction.h"
@@ -98,7 +99,7 @@ void FieldGlow::populate() {
 void FieldGlow::fade(float from, float to, float time) {
   tween::Tween::killTweensOf(this);
   alpha(from);
-  auto vars = std::make_shared<tween::TweenVars>();
+  auto vars = foundation::memory::makeRecycled<tween::TweenVars>();
   vars->prop("alpha", to);
   tween::Tween::to(this, time, vars);
 }

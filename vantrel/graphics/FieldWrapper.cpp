@@ -82,16 +82,18 @@ const inject::reflection::ClassInfo* FieldWrapper::bonusStateClass() const {
 }
 
 states::IFieldWrapperState* FieldWrapper::getState(const std::string& name) {
-  auto found = _states.find(name);
-  if (found == _states.end()) {
+  std::shared_ptr<foundation::Object>* slot = nullptr;
+  if (name == states::PlayState::NAME) slot = &_playState;
+  if (name == states::BonusState::NAME) slot = &_bonusState;
+  if (!slot) return nullptr;
+  if (!*slot) {
     if (!_injector) return nullptr;
-    const inject::reflection::ClassInfo* type = nullptr;
-    if (name == states::PlayState::NAME) type = inject::reflection::classOf<states::PlayState>();
-    if (name == states::BonusState::NAME) type = bonusStateClass();
+    const inject::reflection::ClassInfo* type =
+        slot == &_playState ? inject::reflection::classOf<states::PlayState>() : bonusStateClass();
     if (!type) return nullptr;
-    found = _states.emplace(name, _injector->instantiateUnmapped(type)).first;
+    *slot = _injector->instantiateUnmapped(type);
   }
-  return dynamic_cast<states::IFieldWrapperState*>(found->second.get());
+  return dynamic_cast<states::IFieldWrapperState*>(slot->get());
 }
 
 void FieldWrapper::setState(const std::string& name) {
@@ -101,9 +103,11 @@ void FieldWrapper::setState(const std::string& name) {
 }
 
 void FieldWrapper::disposeStates() {
-  for (auto& [name, state] : _states)
-    if (auto* s = dynamic_cast<states::IFieldWrapperState*>(state.get())) s->dispose();
-  _states.clear();
+  // In the order of their names.
+  for (std::shared_ptr<foundation::Object>* slot : {&_bonusState, &_playState})
+    if (auto* s = dynamic_cast<states::IFieldWrapperState*>(slot->get())) s->dispose();
+  _bonusState.reset();
+  _playState.reset();
   _current = nullptr;
 }
 

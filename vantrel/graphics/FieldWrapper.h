@@ -319,7 +319,10 @@ class FieldWrapper : private layers::DisplayBackEnd, public lumen::display::Spri
 
   void disposeStates();
 
-  std::map<std::string, std::shared_ptr<foundation::Object>> _states;
+  // The only two states a board has, each made when first needed: slots, so
+  // that the win's first call files nothing.
+  std::shared_ptr<foundation::Object> _bonusState;
+  std::shared_ptr<foundation::Object> _playState;
   states::IFieldWrapperState* _current = nullptr;
   std::vector<lumen::display::DisplayObject*> _layerStack;
   std::vector<layers::BaseCellLayer*> _cellLayers;

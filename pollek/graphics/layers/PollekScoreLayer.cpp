@@ -47,7 +47,11 @@ void checkReady(const PollekComplement& banner, const ComplementData& data) {
 }  // namespace
 #endif
 
-PollekScoreLayer::PollekScoreLayer() = default;
+PollekScoreLayer::PollekScoreLayer() {
+  // The layer stays empty until a praise or a score shows, in the middle of
+  // a move: room for a banner and a cascade's texts then costs nothing.
+  reserveChildren(CHILD_ROOM);
+}
 PollekScoreLayer::~PollekScoreLayer() = default;
 
 void PollekScoreLayer::dispose() {

@@ -17,6 +17,8 @@ class PollekComplement;
 class PollekScoreLayer : public vantrel::graphics::layers::ScoreLayer {
  public:
   static constexpr std::uint32_t COMBO_COLOR = 0xCC66FF;
+  // Children the layer has room for from the start.
+  static constexpr std::size_t CHILD_ROOM = 16;
 
   PollekScoreLayer();
   ~PollekScoreLayer() override;

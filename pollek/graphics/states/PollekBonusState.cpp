@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/Recycler.h"
 #include "foundation/misc/GlobalRandom.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/domain/M3Repository.h"
@@ -40,6 +41,7 @@ void PollekBonusState::playSoundBonusAppear() {
 
 INJECT_CLASS(PollekBonusState, "com.tramlo.pollek.graphics.states.PollekBonusState",
              "com.tramlo.vantrel.graphics.states.BonusState", "{}")
-    .ctor<>();
+    // Made at each won level's end, in the middle of its move.
+    .factory(0, [](const foundation::ValueArray&) { return foundation::memory::makeRecycled<PollekBonusState>(); });
 
 }  // namespace pollek::graphics::states

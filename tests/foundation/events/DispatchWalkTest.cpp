@@ -101,4 +101,50 @@ TEST(DispatchWalk, AListenerRemovedAndAddedAgainRunsFromTheNextDispatch) {
   EXPECT_EQ(c.names, (std::vector<std::string>{"first", "second"}));
 }
 
+// A state that listens only while it lasts: it adds its listener, and takes
+// it away again either outside any dispatch or from inside a dispatch of the
+// same type (which copies the list the walk holds). Once a first round has
+// run, every later round allocates nothing. The type is past the short-string
+// room, as the game's are.
+const std::string LONG_TYPE = "a_long_type_name";
+
+struct Lasting {
+  EventDispatcher& d;
+  Event& tick;
+  bool removeWhileCalled;
+  int calls = 0;
+  void onTick(Event&) {
+    ++calls;
+    if (removeWhileCalled) d.removeEventListener(LONG_TYPE, EventListener(this, &Lasting::onTick));
+  }
+  void round() {
+    d.addEventListener(LONG_TYPE, EventListener(this, &Lasting::onTick));
+    d.dispatchEvent(tick);
+    if (!removeWhileCalled) d.removeEventListener(LONG_TYPE, EventListener(this, &Lasting::onTick));
+  }
+};
+
+TEST(DispatchWalk, AListenerAddedAndRemovedEachRoundAllocatesNothingWarm) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
+#endif
+  for (const bool whileCalled : {false, true}) {
+    SCOPED_TRACE(whileCalled ? "removed while called" : "removed after the dispatch");
+    EventDispatcher d;
+    // Another listener of the type, so the list is not emptied each round.
+    int others = 0;
+    d.addEventListener(LONG_TYPE, EventListener::lambda([&others](Event&) { ++others; }));
+    Event tick(LONG_TYPE);
+    Lasting state{d, tick, whileCalled};
+    state.round();
+    const long before = testsupport::allocations.load();
+    for (int i = 0; i < 5; ++i) state.round();
+    EXPECT_EQ(testsupport::allocations.load() - before, 0);
+    // Each round's listener was gone by the next round.
+    d.dispatchEvent(tick);
+    EXPECT_EQ(state.calls, 6);
+    EXPECT_EQ(others, 7);
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "vantrel/graphics/states/BonusState.h"
 
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/InternedText.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -91,7 +92,7 @@ using PlayOutSteps = foundation::memory::SpareVectors<int, PlayOutStepsTag>;
 
 }  // namespace
 
-BonusState::BonusState() = default;
+BonusState::BonusState() : _generation(foundation::memory::makeRecycled<int>(0)) {}
 BonusState::~BonusState() { dispose(); }
 
 std::vector<int> BonusState::getBonusCount(int movesLeft) {
@@ -120,10 +121,12 @@ void BonusState::listen(bool on) {
   if (!_ed || on == _listening) return;
   _listening = on;
   const foundation::events::EventListener listener(this, &BonusState::onCascadeComplete);
+  // The type is one past the short-string room: made once, not per call.
+  static const std::string& type = foundation::memory::internedText(M3GameEvent::CASCADE_COMPLETE);
   if (on)
-    _ed->addEventListener("CASCADE_COMPLETE", listener);
+    _ed->addEventListener(type, listener);
   else
-    _ed->removeEventListener("CASCADE_COMPLETE", listener);
+    _ed->removeEventListener(type, listener);
 }
 
 void BonusState::updateMovesCount() {
@@ -321,7 +324,8 @@ INJECT_CLASS(BonusState, "com.tramlo.vantrel.graphics.states.BonusState", nullpt
              R"({"name":"_gameTimeline","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
              R"({"name":"_random","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.generators.RandomGenerator"},)"
              R"({"name":"_fieldWrapper","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.graphics.FieldWrapper"}]})")
-    .ctor<>()
+    // A state is made at each won level's end, in the middle of its move.
+    .factory(0, [](const foundation::ValueArray&) { return foundation::memory::makeRecycled<BonusState>(); })
     .field("_ed", &BonusState::_ed)
     .field("_table", &BonusState::_table)
     .field("_scoreController", &BonusState::_scoreController)

@@ -100,7 +100,7 @@ class BonusState : public foundation::Object, public IFieldWrapperState {
   bool _bonusesGiven = false;
   bool _listening = false;
   // Bumped on dispose, so steps filed before never run.
-  std::shared_ptr<int> _generation = std::make_shared<int>(0);
+  std::shared_ptr<int> _generation;
   int _pendingStars = 0;
 };
 
