@@ -1685,7 +1685,7 @@ namespace {
 // back at once, so that no short buffer goes round between the lists and
 // the combinations to be outgrown in some later search.
 inline void keepRoom(CombinationFinder::SideList* list) {
-  constexpr std::size_t ROOM = 32;
+  constexpr std::size_t ROOM = Combination::LIST_ROOM;
   if (list && list->capacity() < ROOM) [[unlikely]]
     list->reserve(ROOM);
 }
@@ -2275,8 +2275,9 @@ std::shared_ptr<GameStone> CombinationFinder::getIceCreamMergeStoneByDirection(G
     return near->sharedFromThis<GameStone>();
   if (!wouldDuplicate) return nullptr;
   // On the neighbouring cell, not where the stone ahead was found.
-  auto duplicate = std::make_shared<GameStone>(StoneType::RANDOM, iceCreamStone->posX() + direction->x(),
-                                               iceCreamStone->posY() + direction->y());
+  // A kept stone made new: the hints ask this of every ice cream's move.
+  auto duplicate = GameStone::madeAgain(StoneType::RANDOM, iceCreamStone->posX() + direction->x(),
+                                        iceCreamStone->posY() + direction->y(), nullptr);
   duplicate->duplicate = true;
   return duplicate;
 }
