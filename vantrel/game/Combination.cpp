@@ -101,7 +101,7 @@ namespace {
 [[gnu::noinline, gnu::cold]] void growFor(Combination::StoneList& list, std::size_t size, std::size_t room) {
   if (list.capacity() == 0) {
     Combination::StoneList spare = size > Combination::LIST_ROOM ? LongLists::take() : ShortLists::take();
-    if (spare.capacity() >= size) {
+    if (spare.capacity() > size) {
       list.swap(spare);
       return;
     }
@@ -110,6 +110,8 @@ namespace {
   list.reserve(std::max(size + 1, room));
 }
 }  // namespace
+
+void Combination::growList(StoneList& list, std::size_t size) { growFor(list, size, LIST_ROOM); }
 
 // Inline into reset, as a combination is reset for every match made.
 inline __attribute__((always_inline)) void Combination::assignList(StoneList& target, bool& present,

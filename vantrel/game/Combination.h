@@ -170,6 +170,8 @@ class Combination final : public foundation::Object {
   }
   static void assignList(StoneList& target, bool& present, const StoneList* source);
   static inline void takeList(StoneList& target, bool& present, StoneList* source);
+  // Room in an axis list for `size` stones and more (out of line, cold).
+  static void growList(StoneList& list, std::size_t size);
   // What reset does once the axis lists are in place, but the sound.
   inline void resetRest(GameStone* stone, const Direction* direction, const ExplosionEffect* effect, bool fromBooster);
   // _ownStones made the axis lists' concatenation, as the stones.
@@ -215,12 +217,20 @@ inline void Combination::takeList(StoneList& target, bool& present, StoneList* s
   if (source == nullptr) {
     target.clear();
   } else if (source != &target) {
-    // A short buffer that holds the stones keeps them as a copy: swapped, it
-    // would leave the source list to grow again.
-    if (target.capacity() < LIST_ROOM && target.capacity() >= source->size()) [[unlikely]]
-      target.assign(source->begin(), source->end());
-    else
+    // Buffers change hands only when both have the scratch lists' room:
+    // a short one handed on would be outgrown later. Otherwise the stones
+    // are copied into room for them and one more (the bonus collector puts
+    // the central stone in front), a short own list grown first.
+    if (target.capacity() >= LIST_ROOM && source->capacity() >= LIST_ROOM) [[likely]] {
       target.swap(*source);
+    } else if (target.capacity() > source->size()) {
+      target.assign(source->begin(), source->end());
+    } else if (source->capacity() >= LIST_ROOM) {
+      target.swap(*source);
+    } else {
+      growList(target, source->size());
+      target.assign(source->begin(), source->end());
+    }
   }
 }
 

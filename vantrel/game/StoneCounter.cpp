@@ -102,9 +102,10 @@ const StoneCounter::Slot* StoneCounter::findSlot(std::int32_t key) const {
 
 void StoneCounter::grow() {
   const std::size_t size = _slots.empty() ? 64 : _slots.size() * 2;
-  // The first table goes into the room the counter was made with.
-  std::vector<Slot> old;
-  if (!_slots.empty()) old = std::move(_slots);
+  // The table grows in its own room (the counter was made with a spare's),
+  // the old slots copied aside into kept room.
+  thread_local std::vector<Slot> old;
+  old.assign(_slots.begin(), _slots.end());
   _slots.assign(size, Slot{0, 0, false});
   _shift = 32;
   for (std::size_t s = size; s > 1; s >>= 1) --_shift;
@@ -112,6 +113,7 @@ void StoneCounter::grow() {
   bool made = false;
   for (const Slot& slot : old)
     if (slot.used) slotOf(slot.key, made).count = slot.count;
+  old.clear();
 }
 
 void StoneCounter::settle() {
