@@ -111,8 +111,6 @@ namespace {
 }
 }  // namespace
 
-void Combination::growList(StoneList& list, std::size_t size) { growFor(list, size, LIST_ROOM); }
-
 // Inline into reset, as a combination is reset for every match made.
 inline __attribute__((always_inline)) void Combination::assignList(StoneList& target, bool& present,
                                                               const StoneList* source) {

@@ -54,10 +54,10 @@ class Combination final : public foundation::Object {
              const ExplosionEffect* effect = nullptr, std::optional<std::string> soundToPlay = std::nullopt,
              const StoneList* diagonal = nullptr, std::optional<bool> fromBooster = std::nullopt);
   // reset with no effect, sound or booster, taking the given lists' contents
-  // mostly by a swap instead of copying them: a list is then left holding
-  // whatever this combination's own list held (else it keeps its stones),
-  // so its contents are undefined after. Inline: the match finders make
-  // most of their combinations this way.
+  // by a swap instead of copying them: the lists are left holding whatever
+  // this combination's own lists held. Inline: the match finders make most
+  // of their combinations this way. Lists given should have LIST_ROOM, or
+  // their short buffers go round.
   inline void resetTaking(GameStone* stone, const Direction* direction, StoneList* horizontal, StoneList* vertical,
                    StoneList* diagonal = nullptr);
 
@@ -170,8 +170,6 @@ class Combination final : public foundation::Object {
   }
   static void assignList(StoneList& target, bool& present, const StoneList* source);
   static inline void takeList(StoneList& target, bool& present, StoneList* source);
-  // Room in an axis list for `size` stones and more (out of line, cold).
-  static void growList(StoneList& list, std::size_t size);
   // What reset does once the axis lists are in place, but the sound.
   inline void resetRest(GameStone* stone, const Direction* direction, const ExplosionEffect* effect, bool fromBooster);
   // _ownStones made the axis lists' concatenation, as the stones.
@@ -217,20 +215,7 @@ inline void Combination::takeList(StoneList& target, bool& present, StoneList* s
   if (source == nullptr) {
     target.clear();
   } else if (source != &target) {
-    // Buffers change hands only when both have the scratch lists' room:
-    // a short one handed on would be outgrown later. Otherwise the stones
-    // are copied into room for them and one more (the bonus collector puts
-    // the central stone in front), a short own list grown first.
-    if (target.capacity() >= LIST_ROOM && source->capacity() >= LIST_ROOM) [[likely]] {
-      target.swap(*source);
-    } else if (target.capacity() > source->size()) {
-      target.assign(source->begin(), source->end());
-    } else if (source->capacity() >= LIST_ROOM) {
-      target.swap(*source);
-    } else {
-      growList(target, source->size());
-      target.assign(source->begin(), source->end());
-    }
+    target.swap(*source);
   }
 }
 

@@ -2073,6 +2073,14 @@ inline __attribute__((always_inline)) void CombinationFinder::declaredLines(Side
 __attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone, SideList& horizontal,
                                                               SideList& vertical, GameStone* diagonal,
                                                               CombinationList& output) {
+  // The caller's lists change hands with the combinations' like the scratch
+  // lists: a short one would go round and be outgrown later. Given room
+  // once, a list keeps it (every take leaves it some), so the room is
+  // looked at only when the caller's list is another.
+  if (&horizontal != _roomyHorizontal) [[unlikely]] {
+    keepRoom(&horizontal, &vertical, nullptr);
+    _roomyHorizontal = &horizontal;
+  }
   // Most moves of a search: a line of this very class refilling what the
   // last search listed. Kept apart so that it pays no frame for the rest.
   if (!diagonal && _heldAt < _held.size() && _held[_heldAt] && typeid(*this) == *_minLengthOwner) [[likely]] {
