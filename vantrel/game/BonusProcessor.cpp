@@ -385,7 +385,8 @@ void BonusProcessor::selectLockAndPortalIn(StoneList& result) {
 }
 
 void BonusProcessor::select(selector::IStoneSelector* condition, StoneList& result) {
-  StoneList stones;
+  // Into a spare list, as selectMotion.
+  StoneList stones = SpareTargets::take();
   _field->selectStones(condition, SelectType::ACTIVE_FIELD, nullptr, stones);
   vantrel::misc::sort::GameStoneByKeysSorter sorter(_random);
   ArrayUtils::sortArray(stones, sorter);
@@ -396,9 +397,10 @@ void BonusProcessor::select(selector::IStoneSelector* condition, StoneList& resu
       ++s->usedKeys;
       if (const GameCell* at = s->standingIn()) CompactBoard::valuesWritten(*at);
       result.push_back(s);
-      return;
+      break;
     }
   }
+  SpareTargets::give(stones);
 }
 
 void BonusProcessor::selectMotion(StoneList& result) {
@@ -428,7 +430,8 @@ void BonusProcessor::selectMotion(StoneList& result) {
 // ---- super with super, ice cream ------------------------------------------
 
 BonusProcessor::StoneList BonusProcessor::selectSuperWithSuperTargets() {
-  StoneList list;
+  // A spare list: the bonus rules give it back.
+  StoneList list = SpareTargets::take();
   _field->selectStones(&destructible, SelectType::ACTIVE_FIELD, nullptr, list);
   addDamage(list);
   return list;
@@ -446,7 +449,8 @@ void BonusProcessor::addDamage(StoneList& stones) {
 }
 
 BonusProcessor::StoneList BonusProcessor::selectIceCreamWithSuperTargets() {
-  StoneList list;
+  // A spare list: the bonus rules give it back.
+  StoneList list = SpareTargets::take();
   _field->selectStones(&destructible, SelectType::ACTIVE_FIELD, nullptr, list);
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -613,14 +617,16 @@ BonusProcessor::StoneList& BonusProcessor::superBombStones(const StonePtr& targe
 }
 
 BonusProcessor::StoneList BonusProcessor::superDiagonalStones(const StonePtr& target) {
-  StoneList list;
+  // A spare list: the bonus rules give it back.
+  StoneList list = SpareTargets::take();
   selectByTypeEffects(target, DIAGONAL(), list);
   for (const StonePtr& s : list) changeStoneEffect(*s, StoneEffect::DIAGONAL);
   return list;
 }
 
 BonusProcessor::StoneList BonusProcessor::superLineStones(const StonePtr& target) {
-  StoneList list;
+  // A spare list: the bonus rules give it back.
+  StoneList list = SpareTargets::take();
   selectByTypeEffects(target, LINES(), list);
   for (const StonePtr& s : list)
     if (!StoneEffect::isLine(s->effect())) changeStoneEffect(*s, StoneEffect::getRandomLine(_random->nextDouble()));
@@ -628,7 +634,8 @@ BonusProcessor::StoneList BonusProcessor::superLineStones(const StonePtr& target
 }
 
 BonusProcessor::StoneList BonusProcessor::superSquareStones(const StonePtr& target) {
-  StoneList list;
+  // A spare list: the bonus rules give it back.
+  StoneList list = SpareTargets::take();
   selectByTypeEffects(target, SQUARE(), list);
   for (const StonePtr& s : list)
     if (!StoneEffect::isBonus(s->effect())) changeStoneEffect(*s, StoneEffect::SQUARE);
