@@ -64,6 +64,17 @@ void Explosion::clear() {
   _showView = false;
 }
 
+namespace {
+// A list without room takes a spare's; with none spare, room for a few at
+// once rather than a block per doubling.
+template <class Spares, class List>
+inline void takeRoom(List& list, std::size_t room) {
+  if (list.capacity() != 0) return;
+  list = Spares::take();
+  if (list.capacity() == 0) list.reserve(room);
+}
+}  // namespace
+
 ExplosionPtr Explosion::addExplosion(StonePtr stone, const ExplosionEffect* effect, StonePtr spawnStone,
                                      foundation::Value data, std::optional<std::string> subType) {
   auto child = spawnStone || !data.isNone()
@@ -73,20 +84,20 @@ ExplosionPtr Explosion::addExplosion(StonePtr stone, const ExplosionEffect* effe
   if (subType) child->_subType = std::move(subType);
   // A cleared node takes children again rather than losing them.
   if (!_explosions) _explosions.emplace();
-  if (_explosions->capacity() == 0) *_explosions = ChildLists::take();
+  takeRoom<ChildLists>(*_explosions, 8);
   _explosions->push_back(child);
   return child;
 }
 
 void Explosion::addScore(std::shared_ptr<Score> score) {
   // Only the destroyed stones score: a list is taken for those.
-  if (_scores.capacity() == 0) _scores = ScoreLists::take();
+  takeRoom<ScoreLists>(_scores, 4);
   _scores.push_back(std::move(score));
 }
 
 void Explosion::addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data) {
   // Most hits fly nothing: a list is taken only for those that do.
-  if (_flyEffects.capacity() == 0) _flyEffects = FlyLists::take();
+  takeRoom<FlyLists>(_flyEffects, 4);
   _flyEffects.push_back(std::move(data));
 }
 
@@ -139,7 +150,7 @@ int Explosion::posY() const {
 
 void Explosion::pushExplosion(ExplosionPtr child) {
   if (!_explosions) _explosions.emplace();
-  if (_explosions->capacity() == 0) *_explosions = ChildLists::take();
+  takeRoom<ChildLists>(*_explosions, 8);
   _explosions->push_back(std::move(child));
 }
 
