@@ -64,17 +64,6 @@ void Explosion::clear() {
   _showView = false;
 }
 
-namespace {
-// A list without room takes a spare's; with none spare, room for a few at
-// once rather than a block per doubling.
-template <class Spares, class List>
-inline void takeRoom(List& list, std::size_t room) {
-  if (list.capacity() != 0) return;
-  list = Spares::take();
-  if (list.capacity() == 0) list.reserve(room);
-}
-}  // namespace
-
 ExplosionPtr Explosion::addExplosion(StonePtr stone, const ExplosionEffect* effect, StonePtr spawnStone,
                                      foundation::Value data, std::optional<std::string> subType) {
   auto child = spawnStone || !data.isNone()
@@ -84,20 +73,20 @@ ExplosionPtr Explosion::addExplosion(StonePtr stone, const ExplosionEffect* effe
   if (subType) child->_subType = std::move(subType);
   // A cleared node takes children again rather than losing them.
   if (!_explosions) _explosions.emplace();
-  takeRoom<ChildLists>(*_explosions, 8);
+  if (_explosions->capacity() == 0) *_explosions = ChildLists::take();
   _explosions->push_back(child);
   return child;
 }
 
 void Explosion::addScore(std::shared_ptr<Score> score) {
   // Only the destroyed stones score: a list is taken for those.
-  takeRoom<ScoreLists>(_scores, 4);
+  if (_scores.capacity() == 0) _scores = ScoreLists::take();
   _scores.push_back(std::move(score));
 }
 
 void Explosion::addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data) {
   // Most hits fly nothing: a list is taken only for those that do.
-  takeRoom<FlyLists>(_flyEffects, 4);
+  if (_flyEffects.capacity() == 0) _flyEffects = FlyLists::take();
   _flyEffects.push_back(std::move(data));
 }
 
@@ -150,7 +139,7 @@ int Explosion::posY() const {
 
 void Explosion::pushExplosion(ExplosionPtr child) {
   if (!_explosions) _explosions.emplace();
-  takeRoom<ChildLists>(*_explosions, 8);
+  if (_explosions->capacity() == 0) *_explosions = ChildLists::take();
   _explosions->push_back(std::move(child));
 }
 
