@@ -89,7 +89,9 @@ void BonusCollector::updateExplosion(Explosion& explosion, Combination& combinat
   if (Combination::StoneList* stones = combination.stones()) {
     stones->insert(stones->begin(), central);
   } else {
-    Combination::StoneList only{central};
+    // The combination copies it: a kept one.
+    thread_local Combination::StoneList only;
+    only.assign(1, central);
     combination.stones(&only);
   }
 

@@ -212,7 +212,7 @@ std::shared_ptr<BonusProcessor::ExplosionList> BonusProcessor::explodeProcess(
   for (const StonePtr& found : _explodedStones) {
     const StonePtr* at = &found;
     if (found->skipInBonusSelector) {
-      _standIns.push_back(std::make_shared<GameStone>(StoneType::RANDOM, found->posX(), found->posY()));
+      _standIns.push_back(GameStone::madeAgain(StoneType::RANDOM, found->posX(), found->posY(), nullptr));
       at = &_standIns.back();
     }
     const StonePtr& target = *at;
@@ -273,7 +273,12 @@ void BonusProcessor::explodeBonusCustomArgs(StoneList& result, const StonePtr& s
   } else if (const StoneEffect* carried = getSquareEffect(effect)) {
     const StonePtr other = explosion ? explosion->otherStone : nullptr;
     if (!other) return;
-    const StoneSet skip = getSquareSkipStones({stone, other});
+    // Named in a spare list, as squareSkip names its stones.
+    StoneList named = foundation::memory::SpareVectors<StonePtr, StoneSet>::take();
+    named.push_back(stone);
+    named.push_back(other);
+    const StoneSet skip = getSquareSkipStones(named);
+    foundation::memory::SpareVectors<StonePtr, StoneSet>::give(named);
     const CellColor* color = _cellColor ? _cellColor->distributeColorExplosion(parentExplosion, explosion) : nullptr;
     squareArray(stone, getCount(effect), &skip, carried, other->getStoneType(), false, color, other, result);
   } else if (effect == StoneEffect::SUPER) {
@@ -380,7 +385,8 @@ void BonusProcessor::selectLockAndPortalIn(StoneList& result) {
 }
 
 void BonusProcessor::select(selector::IStoneSelector* condition, StoneList& result) {
-  StoneList stones;
+  // Into a spare list, as selectMotion.
+  StoneList stones = SpareTargets::take();
   _field->selectStones(condition, SelectType::ACTIVE_FIELD, nullptr, stones);
   vantrel::misc::sort::GameStoneByKeysSorter sorter(_random);
   ArrayUtils::sortArray(stones, sorter);
@@ -391,9 +397,10 @@ void BonusProcessor::select(selector::IStoneSelector* condition, StoneList& resu
       ++s->usedKeys;
       if (const GameCell* at = s->standingIn()) CompactBoard::valuesWritten(*at);
       result.push_back(s);
-      return;
+      break;
     }
   }
+  SpareTargets::give(stones);
 }
 
 void BonusProcessor::selectMotion(StoneList& result) {
@@ -401,26 +408,30 @@ void BonusProcessor::selectMotion(StoneList& result) {
   if (_bossAIController)
     if (const auto* current = _bossAIController->currentMotionEffects()) effects = *current;
   selector::MOTION_STONE condition(std::move(effects));
-  StoneList stones;
+  // Into a spare list: every energy bonus selects the board's motion stones.
+  StoneList stones = SpareTargets::take();
   _field->selectStones(&condition, SelectType::ACTIVE_FIELD, nullptr, stones);
-  if (stones.empty()) return;
-  if (_motionController) _motionController->updateBlokedPriority(stones);
-  vantrel::misc::sort::MotionStoneSorter sorter(_random);
-  ArrayUtils::sortArray(stones, sorter);
-  for (const StonePtr& s : stones) {
-    if (s->getTotalLevel() - s->usedKeys >= 1) {
-      ++s->usedKeys;
-      if (const GameCell* at = s->standingIn()) CompactBoard::valuesWritten(*at);
-      result.push_back(s);
-      return;
+  if (!stones.empty()) {
+    if (_motionController) _motionController->updateBlokedPriority(stones);
+    vantrel::misc::sort::MotionStoneSorter sorter(_random);
+    ArrayUtils::sortArray(stones, sorter);
+    for (const StonePtr& s : stones) {
+      if (s->getTotalLevel() - s->usedKeys >= 1) {
+        ++s->usedKeys;
+        if (const GameCell* at = s->standingIn()) CompactBoard::valuesWritten(*at);
+        result.push_back(s);
+        break;
+      }
     }
   }
+  SpareTargets::give(stones);
 }
 
 // ---- super with super, ice cream ------------------------------------------
 
 BonusProcessor::StoneList BonusProcessor::selectSuperWithSuperTargets() {
-  StoneList list;
+  // A spare list: the bonus rules give it back.
+  StoneList list = SpareTargets::take();
   _field->selectStones(&destructible, SelectType::ACTIVE_FIELD, nullptr, list);
   addDamage(list);
   return list;
@@ -438,13 +449,14 @@ void BonusProcessor::addDamage(StoneList& stones) {
 }
 
 BonusProcessor::StoneList BonusProcessor::selectIceCreamWithSuperTargets() {
-  StoneList list;
+  // A spare list: the bonus rules give it back.
+  StoneList list = SpareTargets::take();
   _field->selectStones(&destructible, SelectType::ACTIVE_FIELD, nullptr, list);
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
     const StonePtr s = list[i];
     if (s->isBarrier() && s->getTotalLevel() == 1) {
-      list.push_back(std::make_shared<GameStone>(StoneType::EMPTY, s->posX(), s->posY()));
+      list.push_back(GameStone::madeAgain(StoneType::EMPTY, s->posX(), s->posY(), nullptr));
       _standIns.push_back(list.back());
     } else {
       list.push_back(s);
@@ -605,14 +617,16 @@ BonusProcessor::StoneList& BonusProcessor::superBombStones(const StonePtr& targe
 }
 
 BonusProcessor::StoneList BonusProcessor::superDiagonalStones(const StonePtr& target) {
-  StoneList list;
+  // A spare list: the bonus rules give it back.
+  StoneList list = SpareTargets::take();
   selectByTypeEffects(target, DIAGONAL(), list);
   for (const StonePtr& s : list) changeStoneEffect(*s, StoneEffect::DIAGONAL);
   return list;
 }
 
 BonusProcessor::StoneList BonusProcessor::superLineStones(const StonePtr& target) {
-  StoneList list;
+  // A spare list: the bonus rules give it back.
+  StoneList list = SpareTargets::take();
   selectByTypeEffects(target, LINES(), list);
   for (const StonePtr& s : list)
     if (!StoneEffect::isLine(s->effect())) changeStoneEffect(*s, StoneEffect::getRandomLine(_random->nextDouble()));
@@ -620,7 +634,8 @@ BonusProcessor::StoneList BonusProcessor::superLineStones(const StonePtr& target
 }
 
 BonusProcessor::StoneList BonusProcessor::superSquareStones(const StonePtr& target) {
-  StoneList list;
+  // A spare list: the bonus rules give it back.
+  StoneList list = SpareTargets::take();
   selectByTypeEffects(target, SQUARE(), list);
   for (const StonePtr& s : list)
     if (!StoneEffect::isBonus(s->effect())) changeStoneEffect(*s, StoneEffect::SQUARE);
@@ -667,7 +682,8 @@ BonusProcessor::StoneList& BonusProcessor::squareArray(const StonePtr& stone, in
     const std::size_t targets = result.size();
     for (std::size_t i = 0; i < targets; ++i) {
       const StonePtr t = result[i];
-      auto carrier = std::make_shared<GameStone>(stoneType ? stoneType : StoneType::RANDOM, t->posX(), t->posY(), effect);
+      // A kept stone made new: every carried square makes some.
+      auto carrier = GameStone::madeAgain(stoneType ? stoneType : StoneType::RANDOM, t->posX(), t->posY(), effect);
       carrier->setLevel(1);
       carrier->duplicate = true;
       carrier->duplicateStone = t;

@@ -1,6 +1,7 @@
 #include "vantrel/game/Combination.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/ExplosionEffect.h"
@@ -13,7 +14,23 @@ namespace vantrel::game {
 namespace {
 
 // The stones of a line of five, or a square with its extras.
-constexpr std::size_t OWN_STONES_ROOM = 8;
+constexpr std::size_t OWN_STONES_ROOM = 16;
+
+// The lists of destroyed combinations, for those made after them: a
+// combination made new for a bonus or a play-out then copies its stones
+// into kept room. Long ones apart, so that a long list is not handed out
+// where any would do.
+struct ShortListTag;
+struct LongListTag;
+using ShortLists = foundation::memory::SpareVectors<GameStone*, ShortListTag>;
+using LongLists = foundation::memory::SpareVectors<GameStone*, LongListTag>;
+
+void giveList(Combination::StoneList& list) noexcept {
+  if (list.capacity() > Combination::LIST_ROOM)
+    LongLists::give(list);
+  else
+    ShortLists::give(list);
+}
 
 template <class M, class V>
 void setEntry(M& map, GameStone* stone, V value) {
@@ -23,6 +40,11 @@ void setEntry(M& map, GameStone* stone, V value) {
       entry.second = std::move(value);
       return;
     }
+  }
+  if (map.map.capacity() == 0) [[unlikely]] {
+    map.map = std::remove_cvref_t<decltype(map)>::Spares::take();
+    // Room for a colour's stones at once rather than a block per doubling.
+    if (map.map.capacity() < 16) map.map.reserve(16);
   }
   map.map.emplace_back(stone, std::move(value));
 }
@@ -66,13 +88,26 @@ Combination::Combination(GameStone* stone, const Direction* direction, const Sto
   reset(stone, direction, horizontal, vertical, effect, std::move(soundToPlay), diagonal, fromBooster);
 }
 
-Combination::~Combination() = default;
+Combination::~Combination() {
+  giveList(_horizontal);
+  giveList(_vertical);
+  giveList(_diagonal);
+  giveList(_ownStones);
+}
 
 namespace {
-// Room for one more when a list must grow anyway: the bonus collector puts
-// the central stone in front of a line's stones.
-[[gnu::noinline, gnu::cold]] void growFor(Combination::StoneList& list, std::size_t size) {
-  list.reserve(std::max(size + 1, OWN_STONES_ROOM));
+// A spare list when the list has none, else room for one more than asked:
+// the bonus collector puts the central stone in front of a line's stones.
+[[gnu::noinline, gnu::cold]] void growFor(Combination::StoneList& list, std::size_t size, std::size_t room) {
+  if (list.capacity() == 0) {
+    Combination::StoneList spare = size > Combination::LIST_ROOM ? LongLists::take() : ShortLists::take();
+    if (spare.capacity() > size) {
+      list.swap(spare);
+      return;
+    }
+    giveList(spare);
+  }
+  list.reserve(std::max(size + 1, room));
 }
 }  // namespace
 
@@ -84,7 +119,7 @@ inline __attribute__((always_inline)) void Combination::assignList(StoneList& ta
     target.clear();
   } else if (source != &target) {
     if (target.capacity() < source->size()) [[unlikely]]
-      growFor(target, source->size());
+      growFor(target, source->size(), LIST_ROOM);
     target.assign(source->begin(), source->end());
   }
 }
@@ -94,7 +129,7 @@ void Combination::joinLists() {
   // combination is reused for matches of every shape: room for the usual
   // ones at once, so that a larger match met later needs no new block.
   const std::size_t count = _horizontal.size() + _vertical.size() + _diagonal.size();
-  if (_ownStones.capacity() < count) _ownStones.reserve(std::max<std::size_t>(count + 1, OWN_STONES_ROOM));
+  if (_ownStones.capacity() < count) growFor(_ownStones, count, OWN_STONES_ROOM);
   for (GameStone* s : _horizontal) _ownStones.push_back(s);
   for (GameStone* s : _vertical) _ownStones.push_back(s);
   for (GameStone* s : _diagonal) _ownStones.push_back(s);

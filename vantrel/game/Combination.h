@@ -8,6 +8,7 @@
 
 #include "foundation/Object.h"
 #include "foundation/Value.h"
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/ExplosionEffect.h"
 
 namespace vantrel::game {
@@ -34,6 +35,11 @@ class Combination final : public foundation::Object {
   template <class V>
   using StoneMap = std::vector<std::pair<GameStone*, V>>;
 
+  // The room an axis list gets when it must grow. The match finders'
+  // scratch lists trade buffers with the combinations they fill and keep
+  // this much, so that a short buffer does not go round between them.
+  static constexpr std::size_t LIST_ROOM = 32;
+
   // An absent list is nullptr; present lists are copied.
   Combination(GameStone* stone, const Direction* direction, const StoneList* horizontal, const StoneList* vertical,
               const ExplosionEffect* effect = nullptr, std::optional<std::string> soundToPlay = std::nullopt,
@@ -50,7 +56,8 @@ class Combination final : public foundation::Object {
   // reset with no effect, sound or booster, taking the given lists' contents
   // by a swap instead of copying them: the lists are left holding whatever
   // this combination's own lists held. Inline: the match finders make most
-  // of their combinations this way.
+  // of their combinations this way. Lists given should have LIST_ROOM, or
+  // their short buffers go round.
   inline void resetTaking(GameStone* stone, const Direction* direction, StoneList* horizontal, StoneList* vertical,
                    StoneList* diagonal = nullptr);
 
@@ -141,14 +148,16 @@ class Combination final : public foundation::Object {
   std::int32_t priority = 0;
 
  private:
-  // Absent until its first entry; reset, it keeps its room for the next
-  // use of a reused combination.
+  // Absent until its first entry. Few combinations ever get one: the room
+  // goes back to the thread's spares on reset and the next first entry
+  // takes it from there.
   template <class V>
   struct KeptMap {
+    using Spares = foundation::memory::SpareVectors<std::pair<GameStone*, V>, KeptMap>;
     StoneMap<V> map;
     bool present = false;
     void reset() {
-      map.clear();
+      if (map.capacity() != 0) Spares::give(map);
       present = false;
     }
     bool operator==(const KeptMap& other) const {

@@ -1685,7 +1685,7 @@ namespace {
 // back at once, so that no short buffer goes round between the lists and
 // the combinations to be outgrown in some later search.
 inline void keepRoom(CombinationFinder::SideList* list) {
-  constexpr std::size_t ROOM = 32;
+  constexpr std::size_t ROOM = Combination::LIST_ROOM;
   if (list && list->capacity() < ROOM) [[unlikely]]
     list->reserve(ROOM);
 }
@@ -2073,6 +2073,14 @@ inline __attribute__((always_inline)) void CombinationFinder::declaredLines(Side
 __attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone, SideList& horizontal,
                                                               SideList& vertical, GameStone* diagonal,
                                                               CombinationList& output) {
+  // The caller's lists change hands with the combinations' like the scratch
+  // lists: a short one would go round and be outgrown later. Given room
+  // once, a list keeps it (every take leaves it some), so the room is
+  // looked at only when the caller's list is another.
+  if (&horizontal != _roomyHorizontal) [[unlikely]] {
+    keepRoom(&horizontal, &vertical, nullptr);
+    _roomyHorizontal = &horizontal;
+  }
   // Most moves of a search: a line of this very class refilling what the
   // last search listed. Kept apart so that it pays no frame for the rest.
   if (!diagonal && _heldAt < _held.size() && _held[_heldAt] && typeid(*this) == *_minLengthOwner) [[likely]] {
@@ -2275,8 +2283,9 @@ std::shared_ptr<GameStone> CombinationFinder::getIceCreamMergeStoneByDirection(G
     return near->sharedFromThis<GameStone>();
   if (!wouldDuplicate) return nullptr;
   // On the neighbouring cell, not where the stone ahead was found.
-  auto duplicate = std::make_shared<GameStone>(StoneType::RANDOM, iceCreamStone->posX() + direction->x(),
-                                               iceCreamStone->posY() + direction->y());
+  // A kept stone made new: the hints ask this of every ice cream's move.
+  auto duplicate = GameStone::madeAgain(StoneType::RANDOM, iceCreamStone->posX() + direction->x(),
+                                        iceCreamStone->posY() + direction->y(), nullptr);
   duplicate->duplicate = true;
   return duplicate;
 }

@@ -529,6 +529,8 @@ class CombinationFinder : public foundation::Object {
   // Set aside by reuseHeld; from _heldAt on not given out yet.
   std::vector<std::shared_ptr<Combination>> _held;
   std::size_t _heldAt = 0;
+  // The horizontal list takeSwapLists last gave room (with its vertical).
+  const SideList* _roomyHorizontal = nullptr;
   // getMinLength(false, &other) by the rule minLengthRule declared.
   std::size_t minLengthBeside(const SideList& other) const {
     return other.size() >= _singleBeside ? 1 : MIN_COMBINATION;

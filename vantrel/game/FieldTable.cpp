@@ -394,6 +394,19 @@ std::uint64_t cellTraitsOf(const GameCell& cell) {
 
 }  // namespace
 
+namespace {
+
+// A full list grows once for all the walk could still add, not a block per
+// doubling: the callers' lists are mostly kept, and then never grow again.
+template <class List, class Range>
+[[gnu::noinline]] void roomForWalk(List& list, const Range& w, std::size_t maximum) {
+  std::size_t cells = w.x1 > w.x0 && w.y1 > w.y0 ? static_cast<std::size_t>(w.x1 - w.x0) * static_cast<std::size_t>(w.y1 - w.y0) : 0;
+  if (maximum != 0) cells = std::min(cells, maximum);
+  list.reserve(std::max(2 * list.capacity(), list.size() + std::max<std::size_t>(cells, 1)));
+}
+
+}  // namespace
+
 template <class List>
 List& FieldTable::collectStones(selector::IStoneSelector* condition, const Walk& w, List& stones) {
   const std::size_t maximum =
@@ -403,6 +416,8 @@ List& FieldTable::collectStones(selector::IStoneSelector* condition, const Walk&
   walkRange(*_cells, w, [&](const GameCellPtr& cell) {
     const GameStonePtr* stone = selected(cell.get(), first, after);
     if (!stone) return true;
+    if (stones.size() == stones.capacity()) [[unlikely]]
+      roomForWalk(stones, w, maximum);
     stones.push_back(entry(*stone, static_cast<List*>(nullptr)));
     return maximum == 0 || stones.size() < maximum;
   });
@@ -811,8 +826,11 @@ FieldTable::CellList& FieldTable::selectColumn(selector::IColumnSelector* condit
   if (!condition) throw foundation::errors::ArgumentError("FieldTable.selectColumn: condition is null");
   const Walk w = walkOf(selectType, area);
   const int maximum = condition->getMaximum();
-  // Few column records per board: a short list beats a map.
-  std::vector<std::pair<const stonesComponents::ColumnData*, int>> counts;
+  // Few column records per board: a short list beats a map. Kept with its
+  // room, taken out while in use (a check may select again).
+  thread_local std::vector<std::pair<const stonesComponents::ColumnData*, int>> keptCounts;
+  std::vector<std::pair<const stonesComponents::ColumnData*, int>> counts = std::move(keptCounts);
+  counts.clear();
   for (int x = w.x0; x < w.x1; ++x) {
     for (int y = w.y0; y < w.y1; ++y) {
       if (w.hole && w.hole->inHole(x, y)) continue;
@@ -826,6 +844,8 @@ FieldTable::CellList& FieldTable::selectColumn(selector::IColumnSelector* condit
       ++count->second;
     }
   }
+  counts.clear();
+  keptCounts = std::move(counts);
   return cells;
 }
 
@@ -901,7 +921,8 @@ EntryParts partsOf(selector::ICellStoneSelector* entry) {
 }
 
 GameStonePtr squareStandIn(const GameCell& cell, int priority) {
-  auto stand = std::make_shared<GameStone>(StoneType::RANDOM, cell.posX(), cell.posY(), nullptr);
+  // A kept stone made new, as the many stand-ins of a square come and go.
+  auto stand = GameStone::madeAgain(StoneType::RANDOM, cell.posX(), cell.posY(), nullptr);
   stand->effect(StoneEffect::SQUARE);
   stand->antiPriority = priority;
   stand->setLevel(1);

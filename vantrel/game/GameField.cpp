@@ -1,5 +1,6 @@
 #include "vantrel/game/GameField.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
@@ -413,6 +414,9 @@ int GameField::isLevelEnd() { return _levelCompleteController->getStatus(); }
 void GameField::resetCheckers() { _levelCompleteController->resetCheckers(); }
 
 void GameField::selectCellsAround(const GameStone& stone, CellList& result) {
+  // Room for all four at once: the callers keep their lists.
+  if (result.capacity() - result.size() < Direction::NORMAL.size()) [[unlikely]]
+    result.reserve(std::max(2 * result.capacity(), result.size() + Direction::NORMAL.size()));
   for (const Direction* direction : Direction::NORMAL) {
     int x = stone.posX() + direction->x();
     int y = stone.posY() + direction->y();

@@ -1,5 +1,6 @@
 #include "vantrel/game/GameStone.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -513,14 +514,22 @@ void GameStone::saveCounterEffect() {
 }
 
 void GameStone::pushListPrepareEffects(const std::vector<std::shared_ptr<PrepareEffectData>>& effects) {
-  if (listPrepareEffects.capacity() == 0) listPrepareEffects = PrepareListLists::take();
+  // With no spare to take, room for a few at once.
+  if (listPrepareEffects.capacity() == 0) {
+    listPrepareEffects = PrepareListLists::take();
+    if (listPrepareEffects.capacity() == 0) listPrepareEffects.reserve(4);
+  }
   std::vector<std::shared_ptr<PrepareEffectData>> list = PrepareLists::take();
+  if (list.capacity() == 0) list.reserve(std::max<std::size_t>(effects.size(), 4));
   list.assign(effects.begin(), effects.end());
   listPrepareEffects.push_back(std::move(list));
 }
 
 void GameStone::addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data) {
-  if (flyEffects.capacity() == 0) flyEffects = FlyLists::take();
+  if (flyEffects.capacity() == 0) {
+    flyEffects = FlyLists::take();
+    if (flyEffects.capacity() == 0) flyEffects.reserve(4);
+  }
   flyEffects.push_back(std::move(data));
 }
 

@@ -7,6 +7,7 @@
 #endif
 
 #include "foundation/Value.h"
+#include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
@@ -52,7 +53,8 @@ void checkPlain(const StoneCounter* counter, std::int32_t key, std::int32_t coun
 }  // namespace
 #endif
 
-StoneCounter::StoneCounter() {
+// Each board makes a counter: the slots' room goes from one to the next.
+StoneCounter::StoneCounter() : _slots(foundation::memory::SpareVectors<Slot, StoneCounter>::take()) {
 #ifdef M3_STONE_COUNT_CHECK
   plainCounts().erase(this);
 #endif
@@ -61,6 +63,7 @@ StoneCounter::~StoneCounter() {
 #ifdef M3_STONE_COUNT_CHECK
   plainCounts().erase(this);
 #endif
+  foundation::memory::SpareVectors<Slot, StoneCounter>::give(_slots);
 }
 
 std::int32_t StoneCounter::getKey(const StoneType* stoneType, const StoneEffect* stoneEffect, int level,
@@ -98,8 +101,11 @@ const StoneCounter::Slot* StoneCounter::findSlot(std::int32_t key) const {
 }
 
 void StoneCounter::grow() {
-  std::vector<Slot> old = std::move(_slots);
-  const std::size_t size = old.empty() ? 64 : old.size() * 2;
+  const std::size_t size = _slots.empty() ? 64 : _slots.size() * 2;
+  // The table grows in its own room (the counter was made with a spare's),
+  // the old slots copied aside into kept room.
+  thread_local std::vector<Slot> old;
+  old.assign(_slots.begin(), _slots.end());
   _slots.assign(size, Slot{0, 0, false});
   _shift = 32;
   for (std::size_t s = size; s > 1; s >>= 1) --_shift;
@@ -107,6 +113,7 @@ void StoneCounter::grow() {
   bool made = false;
   for (const Slot& slot : old)
     if (slot.used) slotOf(slot.key, made).count = slot.count;
+  old.clear();
 }
 
 void StoneCounter::settle() {

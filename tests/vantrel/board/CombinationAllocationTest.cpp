@@ -1,6 +1,8 @@
 // Bonus pairs take their combinations from the idle ones: one used with
 // per-stone maps and dropped comes back as a new one would be, and using it
-// again allocates nothing. Counts every operator new of this test binary.
+// again allocates nothing. Combinations made new and the boards' stone
+// counters take the room of destroyed ones. Counts every operator new of
+// this test binary.
 #include <gtest/gtest.h>
 
 #include "support/CountingAllocator.h"
@@ -8,6 +10,8 @@
 #include "vantrel/game/CombinationFinder.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/StoneCounter.h"
+#include "vantrel/game/StoneEffect.h"
 #include "vantrel/support/BoardFixture.h"
 
 using testsupport::allocations;
@@ -15,6 +19,8 @@ using vantrel::game::Combination;
 using vantrel::game::CombinationFinder;
 using vantrel::game::Direction;
 using vantrel::game::ExplosionEffect;
+using vantrel::game::StoneCounter;
+using vantrel::game::StoneEffect;
 using vantrel::game::StoneType;
 
 TEST(CombinationAllocation, AKeptCombinationComesBackNewAndKeepsItsRoom) {
@@ -49,4 +55,59 @@ TEST(CombinationAllocation, AKeptCombinationComesBackNewAndKeepsItsRoom) {
   EXPECT_EQ(again->effectStones(), nullptr);
   EXPECT_EQ(again->startEffectStones(), nullptr);
   EXPECT_EQ(again->getEffectStone(b), ExplosionEffect::NONE);
+}
+
+// A play-out names every stone of the board in one combination made new;
+// a bonus pair's carry two short lists. Made again after the last one is
+// gone, each copies its stones into that one's room, and holds just them.
+TEST(CombinationAllocation, ACombinationMadeNewTakesTheListsOfADestroyedOne) {
+  fixture::TestTable table{3, 1};
+  auto* a = table.put(0, 0, StoneType::RED);
+  auto* b = table.put(1, 0, StoneType::RED);
+  auto* c = table.put(2, 0, StoneType::BLUE);
+  const struct {
+    const char* name;
+    Combination::StoneList horizontal;
+    Combination::StoneList vertical;
+  } cases[] = {
+      {"a line and a column", {b, c}, {c, b, b}},
+      {"the whole board", Combination::StoneList(3 * Combination::LIST_ROOM, b), {}},
+  };
+  for (const auto& shape : cases) {
+    SCOPED_TRACE(shape.name);
+    const Combination::StoneList* vertical = shape.vertical.empty() ? nullptr : &shape.vertical;
+    { Combination first(a, Direction::LEFT, &shape.horizontal, vertical); }
+    const long before = allocations.load();
+    {
+      Combination second(a, Direction::LEFT, &shape.horizontal, vertical);
+      EXPECT_EQ(allocations.load() - before, 0);
+      const Combination made(a, Direction::LEFT, &shape.horizontal, vertical);
+      EXPECT_TRUE(second.sameAs(made));
+      ASSERT_NE(second.horizontal(), nullptr);
+      EXPECT_EQ(*second.horizontal(), shape.horizontal);
+    }
+  }
+}
+
+// Every board makes its own counter: the next one counts in the slots the
+// last one left, from nothing.
+TEST(CombinationAllocation, ABoardsStoneCounterTakesTheSlotsOfTheLastOne) {
+  fixture::TestTable table{2, 1};
+  auto* red = table.put(0, 0, StoneType::RED);
+  auto* blue = table.put(1, 0, StoneType::BLUE, StoneEffect::BOMB);
+  {
+    StoneCounter first;
+    first.increaseStoneCounter(*red);
+    first.increaseStoneCounter(*blue);
+  }
+  StoneCounter second;
+  const long before = allocations.load();
+  second.increaseStoneCounter(*red);
+#if !defined(__SANITIZE_ADDRESS__)  // there the counter also keeps its counts the long way
+  EXPECT_EQ(allocations.load() - before, 0);
+#else
+  (void)before;
+#endif
+  EXPECT_EQ(second.stoneNumById(StoneType::RED, StoneEffect::NONE, red->getLevel(), false), 1);
+  EXPECT_EQ(second.stoneNumById(StoneType::BLUE, StoneEffect::BOMB, blue->getLevel(), false), 0);
 }

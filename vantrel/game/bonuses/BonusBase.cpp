@@ -36,8 +36,9 @@ std::shared_ptr<Combination> BonusBase::combinationFactory(const StoneList* hori
 }
 
 std::shared_ptr<Combination> BonusBase::destroyOtherStoneCombination(int barrierExploderFlag) {
-  const StoneList alone{_two};
-  auto combination = _bonusProcessor->combinationFactory(_two, _two->lastMove, &alone, nullptr, false,
+  Targets alone;
+  alone.list.push_back(_two);
+  auto combination = _bonusProcessor->combinationFactory(_two, _two->lastMove, &alone.list, nullptr, false,
                                                          barrierExploderFlag, ExplosionEffect::INVISIBLE);
   combination->otherStone = _one.get();
   if (_combination) _combination->exclude(_two.get());

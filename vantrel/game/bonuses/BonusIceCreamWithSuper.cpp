@@ -29,8 +29,10 @@ bool BonusIceCreamWithSuper::check(GameStone* one, GameStone* two) {
 void BonusIceCreamWithSuper::buildCombinations() {
   changeSaved(*_one, StoneEffect::NONE);
   changeSaved(*_two, StoneEffect::NONE);
-  StoneList list = _bonusProcessor->selectIceCreamWithSuperTargets();
-  for (int i = 0; i < 2; ++i) list.push_back(std::make_shared<GameStone>(StoneType::EMPTY, _one->posX(), _one->posY()));
+  // Given back to the spares when done.
+  Targets targets(_bonusProcessor->selectIceCreamWithSuperTargets());
+  StoneList& list = targets.list;
+  for (int i = 0; i < 2; ++i) list.push_back(GameStone::madeAgain(StoneType::EMPTY, _one->posX(), _one->posY(), nullptr));
   _combination = combinationFactory(&list, nullptr);
   _combination->subType("iceCreamSuper");
   _list->push_back(_combination);

@@ -30,8 +30,8 @@ void BonusLineWithBomb::buildCombinations() {
   changeSaved(*_two, StoneEffect::NONE);
   Targets targets(_bonusProcessor->lineWithBombArray(_one));
   StoneList& list = targets.list;
-  StoneList repeated = selectDuplicates(list);
-  _combination = combinationFactory(&list, &repeated);
+  Targets repeated(selectDuplicates(list));
+  _combination = combinationFactory(&list, &repeated.list);
   setStartEffects(StartEffect::CROSS_CHILD);
   _combination->subType("lineBomb");
   _list->push_back(_combination);
@@ -39,8 +39,9 @@ void BonusLineWithBomb::buildCombinations() {
 
 BonusBase::StoneList BonusLineWithBomb::selectDuplicates(StoneList& stones) {
   // A cross of a few dozen stones: the kept ones are searched as they stand
-  // and kept in place, so no set and no second list are made.
-  StoneList repeated;
+  // and kept in place, so no set and no second list are made. The repeats
+  // go to a spare list.
+  StoneList repeated = BonusProcessor::SpareTargets::take();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < stones.size(); ++i) {
     const GameStone* stone = stones[i].get();

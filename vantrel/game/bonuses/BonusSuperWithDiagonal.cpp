@@ -27,7 +27,9 @@ bool BonusSuperWithDiagonal::check(GameStone* one, GameStone* two) {
 
 void BonusSuperWithDiagonal::buildCombinations() {
   swapStonesIf(!isSuper(_one.get()));
-  StoneList list = _bonusProcessor->superDiagonalStones(_two);
+  // Given back to the spares when done.
+  Targets targets(_bonusProcessor->superDiagonalStones(_two));
+  StoneList& list = targets.list;
   changeSaved(*_two, StoneEffect::NONE);
   _combination = combinationFactory(&list, nullptr);
   _combination->barrierExploderFlag = 0;

@@ -27,7 +27,9 @@ bool BonusSuperWithLine::check(GameStone* one, GameStone* two) {
 
 void BonusSuperWithLine::buildCombinations() {
   swapStonesIf(!isSuper(_one.get()));
-  StoneList list = _bonusProcessor->superLineStones(_two);
+  // Given back to the spares when done.
+  Targets targets(_bonusProcessor->superLineStones(_two));
+  StoneList& list = targets.list;
   changeSaved(*_two, StoneEffect::NONE);
   _combination = combinationFactory(&list, nullptr);
   setStartEffects(StartEffect::SUPER_CHILD);

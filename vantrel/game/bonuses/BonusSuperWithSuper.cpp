@@ -28,7 +28,9 @@ bool BonusSuperWithSuper::check(GameStone* one, GameStone* two) {
 void BonusSuperWithSuper::buildCombinations() {
   changeSaved(*_one, StoneEffect::NONE);
   changeSaved(*_two, StoneEffect::NONE);
-  StoneList list = _bonusProcessor->selectSuperWithSuperTargets();
+  // Given back to the spares when done.
+  Targets targets(_bonusProcessor->selectSuperWithSuperTargets());
+  StoneList& list = targets.list;
   _combination = combinationFactory(&list, nullptr);
   _combination->subType("superSuper");
   auto other = destroyOtherStoneCombination(8);
