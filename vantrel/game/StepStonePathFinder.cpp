@@ -115,7 +115,7 @@ const StepStonePathFinder::SecondaryMap& StepStonePathFinder::FALL_DIRECTIONS_SE
   X(_listedOf[1]) X(_listedAtOf[0]) X(_listedAtOf[1]) X(_columnsOf[0]) X(_columnsOf[1]) X(_placedBits)              \
   X(_primaryWays) X(_primaryPlace) X(_primaryNext) X(_primaryAskColumn) X(_primaryAskRows) X(_primaryFromAt)        \
   X(_primaryFrom) X(_primaryChanged) X(_primaryWritten) X(_scratchAt) X(_restAsk) X(_restAskColumn) X(_restAskRows) \
-  X(_restColumnAt) X(_listedRows) /* falling */
+  X(_restColumnAt) X(_listedRows) X(_movedStones) /* falling */
 
 struct StepStonePathFinder::KeptArrays {
   std::unique_ptr<StepStonePathFinder> arrays{new StepStonePathFinder()};
@@ -138,6 +138,8 @@ void StepStonePathFinder::takeArrays(KeptArrays& kept) {
 #define M3_TAKE_ARRAY(member) member.swap(kept.arrays->member);
   M3_FINDER_KEPT_ARRAYS(M3_TAKE_ARRAY)
 #undef M3_TAKE_ARRAY
+  // The gap arrays too: each is emptied as it comes back to the pool.
+  _fallThruPool.swap(kept.arrays->_fallThruPool);
 }
 
 void StepStonePathFinder::giveArrays(KeptArrays& kept) {
@@ -149,6 +151,7 @@ void StepStonePathFinder::giveArrays(KeptArrays& kept) {
   }
   M3_FINDER_KEPT_ARRAYS(M3_GIVE_ARRAY)
 #undef M3_GIVE_ARRAY
+  if (_fallThruPool->size() > kept.arrays->_fallThruPool->size()) _fallThruPool.swap(kept.arrays->_fallThruPool);
 }
 #undef M3_FINDER_KEPT_ARRAYS
 
