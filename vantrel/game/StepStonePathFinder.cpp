@@ -140,6 +140,18 @@ void StepStonePathFinder::takeArrays(KeptArrays& kept) {
 #undef M3_TAKE_ARRAY
   // The gap arrays too: each is emptied as it comes back to the pool.
   _fallThruPool.swap(kept.arrays->_fallThruPool);
+#ifdef M3_FALL_HANDOVER_CHECK
+  // What a new finder holds: the room only, no entry of the last board.
+  std::size_t held = 0;
+#define M3_HELD_ARRAY(member) held += member.size();
+  M3_FINDER_KEPT_ARRAYS(M3_HELD_ARRAY)
+#undef M3_HELD_ARRAY
+  if (held != 0 || !_fallThruPool->allEmpty()) {
+    std::fprintf(stderr, "fall finder: the arrays handed over hold %zu entries, the gap arrays %s\n", held,
+                 _fallThruPool->allEmpty() ? "none" : "some");
+    std::abort();
+  }
+#endif
 }
 
 void StepStonePathFinder::giveArrays(KeptArrays& kept) {

@@ -41,6 +41,31 @@ TEST(FallAllocation, StepsAllocateNothingOnceWarm) {
   EXPECT_EQ(allocations.load() - before, 0);
 }
 
+// Each board makes its own finder: the next one takes the room the last one
+// grew, the moved-stone list and the arrays of the gap passages too, so its
+// first steps through gaps allocate nothing but the new stones (one each,
+// the test generator's). Both boards alike: a spawn through the gap below
+// the spawn cell and falls through gaps on the way.
+TEST(FallAllocation, NextBoardsFinderPassesGapsWithoutAllocating) {
+  const auto play = [](bool count) {
+    FallBoard b;
+    b.draw({"..", "#.", "R#", "#.", "G.", "#.", "..", ".."}, {"v.", "..", "..", "..", "..", "..", "..", ".."});
+    const long before = allocations.load();
+    const int spawnedBefore = b.generator->fallStones;
+    std::size_t moved = 0;
+    for (int i = 0; i < 8; ++i) moved += rawStep(*b.finder);
+    const long made = allocations.load() - before;
+    const int spawned = b.generator->fallStones - spawnedBefore;
+    EXPECT_GT(moved, 4u);
+    EXPECT_GT(spawned, 0);
+    if (count) {
+      EXPECT_EQ(made, spawned) << "steps of the next board";
+    }
+  };
+  play(false);
+  play(true);
+}
+
 // A board with views makes a view action for every moved stone of every
 // step: the action takes the stone's path and leaves it a list with room,
 // and once warm neither the actions nor the lists allocate.
