@@ -81,4 +81,11 @@ void PathItemPool::poolPath(PathItemList& path) {
 
 std::size_t PathItemPool::size() { return _items().size(); }
 
+void PathItemPool::keepFree(std::size_t count) {
+  PathItemList& items = _items();
+  if (items.size() >= count) return;
+  items.reserve(count);
+  while (items.size() < count) items.push_back(std::make_shared<PathItem>());
+}
+
 }  // namespace vantrel::game

@@ -61,6 +61,10 @@ selector::EMPTY_OR_MOABLE emptyOrMoveableSelector;
 selector::MOVED movedSelector;
 selector::ALL allSelector;
 
+// Free path points a new board's finder makes sure of (a few hundred bytes
+// of room for each of a busy cascade's moving stones).
+constexpr std::size_t FIRST_FREE_POINTS = 512;
+
 // The sign rule of a slide: the summed fall directions of both cells must not
 // point against the slide on either axis.
 inline bool sameSignOrZero(int sum, int step) { return sum == 0 || (sum > 0) == (step > 0); }
@@ -128,6 +132,9 @@ StepStonePathFinder::KeptArrays* StepStonePathFinder::keptArrays() {
 
 StepStonePathFinder::StepStonePathFinder() : _fallThruPool(std::make_unique<ArrayGameCellPool>()) {
   if (KeptArrays* kept = keptArrays()) takeArrays(*kept);
+  // The points of a board's busiest falls, from the start: paths are held
+  // by their views until these have played.
+  PathItemPool::keepFree(FIRST_FREE_POINTS);
 }
 
 StepStonePathFinder::~StepStonePathFinder() {
