@@ -177,10 +177,9 @@ Shelves* keptFrames() {
 constexpr std::size_t MAX_KEPT_FRAMES = 512;
 // More than the timelines a thread keeps alive at once.
 constexpr std::size_t MAX_SHELVES = 4;
-// What a new timeline starts with, made while the level is set up: the far
-// frames and the frame lists of a long cascade, so that the first ones of
-// the process file without allocating.
-constexpr std::size_t FIRST_FAR_FRAMES = 64;
+// Free frame lists a new timeline makes sure of while its level is set up:
+// those of a long cascade, so that the first ones of the process borrow
+// without making any.
 constexpr std::size_t FIRST_FREE_LISTS = 192;
 }  // namespace
 
@@ -188,13 +187,6 @@ GameTimeline::GameTimeline() : _keptForCycle(SpareKept::take()) {
   if (auto* kept = keptFrames<std::vector<decltype(_spareFrames)>>(); kept && !kept->empty()) {
     _spareFrames.swap(kept->back());
     kept->pop_back();
-  }
-  if (_spareFrames.size() < FIRST_FAR_FRAMES) {
-    _spareFrames.reserve(FIRST_FAR_FRAMES);
-    for (int key = 0; _spareFrames.size() < FIRST_FAR_FRAMES; ++key) {
-      _timeline.emplace(key, nullptr);
-      _spareFrames.push_back(_timeline.extract(key));
-    }
   }
   GameTimelineArrayPool::keepFree(FIRST_FREE_LISTS);
 #ifdef M3_TIMELINE_KIND_CHECK
