@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "foundation/memory/Recycler.h"
 #include "support/CountingAllocator.h"
@@ -64,6 +65,26 @@ TEST(FallAllocation, NextBoardsFinderPassesGapsWithoutAllocating) {
   };
   play(false);
   play(true);
+}
+
+// What a board's set-up fills the point store with serves the first falls:
+// their points and the new stones' first lists come without allocating,
+// and a second fill only tops the store up.
+TEST(FallAllocation, FilledPointStoreServesFirstPathsWithoutAllocating) {
+  std::vector<PathItemPool::PathItemPtr> held;
+  while (PathItemPool::size() > 0) held.push_back(PathItemPool::getItem(0, 0, false, false));
+  PathItemPool::keepFree(8);
+  EXPECT_EQ(PathItemPool::size(), 8u);
+  PathItemPool::keepFree(4);
+  EXPECT_EQ(PathItemPool::size(), 8u);
+  std::vector<PathItemPool::PathItemList> paths(2);
+  const long before = allocations.load();
+  for (auto& path : paths)
+    for (int y = 0; y < 4; ++y) PathItemPool::append(path, 1, y, true, false);
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(PathItemPool::size(), 0u);
+  EXPECT_EQ(paths[1][3]->posY, 3);
+  EXPECT_TRUE(paths[1][3]->visible);
 }
 
 // A board with views makes a view action for every moved stone of every
