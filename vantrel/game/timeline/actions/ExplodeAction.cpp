@@ -240,7 +240,7 @@ void ExplodeAction::holdAncestors() {
       _farAncestors = AncestorLists::take();
       // Room for a deep chain at once: a new list grown step by step would
       // allocate at each step.
-      if (_farAncestors.capacity() < 8) _farAncestors.reserve(8);
+      if (_farAncestors.capacity() < 16) _farAncestors.reserve(16);
     }
     _farAncestors.push_back(std::move(next));
   }
