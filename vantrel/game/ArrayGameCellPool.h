@@ -24,6 +24,12 @@ class ArrayGameCellPool : public foundation::Object {
   // Empties the array and keeps it; null is ignored.
   void releaseItem(CellArrayPtr item);
   std::size_t size() const { return _items.size(); }
+  // Whether every free array is empty, as a new one is.
+  bool allEmpty() const {
+    for (const CellArrayPtr& item : _items)
+      if (!item->empty()) return false;
+    return true;
+  }
 
  private:
   std::vector<CellArrayPtr> _items;

@@ -26,13 +26,14 @@ PathItemPool::PathItemPtr PathItemPool::getItem(int pPosX, int pPosY, bool isVis
 namespace {
 struct StonePathTag;
 using StonePaths = foundation::memory::SpareVectors<PathItemPool::PathItemPtr, StonePathTag>;
+// The longest path of one step: start, teleport, two gap points, target.
+constexpr std::size_t STEP_PATH_ROOM = 5;
 }  // namespace
 
 void PathItemPool::appendItem(PathItemList& path, int pPosX, int pPosY, bool isVisible, bool isFallThu) {
   if (path.capacity() == 0) {
     path = StonePaths::take();
-    // The longest path of one step: start, teleport, two gap points, target.
-    if (path.capacity() == 0) path.reserve(5);
+    if (path.capacity() == 0) path.reserve(STEP_PATH_ROOM);
   }
   if (_unread) {
     path.emplace_back();
@@ -80,5 +81,18 @@ void PathItemPool::poolPath(PathItemList& path) {
 }
 
 std::size_t PathItemPool::size() { return _items().size(); }
+
+void PathItemPool::keepFree(std::size_t count) {
+  PathItemList& items = _items();
+  if (items.size() >= count) return;
+  items.reserve(count);
+  while (items.size() < count) items.push_back(std::make_shared<PathItem>());
+  // And lists for the new stones' first paths, as appendItem makes them.
+  for (std::size_t lists = StonePaths::spares(); lists < count / 4; ++lists) {
+    PathItemList path;
+    path.reserve(STEP_PATH_ROOM);
+    StonePaths::give(path);
+  }
+}
 
 }  // namespace vantrel::game

@@ -64,6 +64,10 @@ class PathItemPool {
   }
   // Free items in the pool.
   static std::size_t size();
+  // Makes items until `count` are free: a board's set-up asks for room for
+  // its busiest falls, so that the first ones of the process take no new
+  // item.
+  static void keepFree(std::size_t count);
 
   // While one is alive, append gives an empty path one empty (null) point
   // and a path with a point nothing: the step's paths go back unread (a

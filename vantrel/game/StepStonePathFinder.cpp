@@ -61,6 +61,10 @@ selector::EMPTY_OR_MOABLE emptyOrMoveableSelector;
 selector::MOVED movedSelector;
 selector::ALL allSelector;
 
+// Free path points a new board's finder makes sure of (a few hundred bytes
+// of room for each of a busy cascade's moving stones).
+constexpr std::size_t FIRST_FREE_POINTS = 512;
+
 // The sign rule of a slide: the summed fall directions of both cells must not
 // point against the slide on either axis.
 inline bool sameSignOrZero(int sum, int step) { return sum == 0 || (sum > 0) == (step > 0); }
@@ -115,7 +119,7 @@ const StepStonePathFinder::SecondaryMap& StepStonePathFinder::FALL_DIRECTIONS_SE
   X(_listedOf[1]) X(_listedAtOf[0]) X(_listedAtOf[1]) X(_columnsOf[0]) X(_columnsOf[1]) X(_placedBits)              \
   X(_primaryWays) X(_primaryPlace) X(_primaryNext) X(_primaryAskColumn) X(_primaryAskRows) X(_primaryFromAt)        \
   X(_primaryFrom) X(_primaryChanged) X(_primaryWritten) X(_scratchAt) X(_restAsk) X(_restAskColumn) X(_restAskRows) \
-  X(_restColumnAt) X(_listedRows) /* falling */
+  X(_restColumnAt) X(_listedRows) X(_movedStones) /* falling */
 
 struct StepStonePathFinder::KeptArrays {
   std::unique_ptr<StepStonePathFinder> arrays{new StepStonePathFinder()};
@@ -128,6 +132,9 @@ StepStonePathFinder::KeptArrays* StepStonePathFinder::keptArrays() {
 
 StepStonePathFinder::StepStonePathFinder() : _fallThruPool(std::make_unique<ArrayGameCellPool>()) {
   if (KeptArrays* kept = keptArrays()) takeArrays(*kept);
+  // The points of a board's busiest falls, from the start: paths are held
+  // by their views until these have played.
+  PathItemPool::keepFree(FIRST_FREE_POINTS);
 }
 
 StepStonePathFinder::~StepStonePathFinder() {
@@ -138,6 +145,20 @@ void StepStonePathFinder::takeArrays(KeptArrays& kept) {
 #define M3_TAKE_ARRAY(member) member.swap(kept.arrays->member);
   M3_FINDER_KEPT_ARRAYS(M3_TAKE_ARRAY)
 #undef M3_TAKE_ARRAY
+  // The gap arrays too: each is emptied as it comes back to the pool.
+  _fallThruPool.swap(kept.arrays->_fallThruPool);
+#ifdef M3_FALL_HANDOVER_CHECK
+  // What a new finder holds: the room only, no entry of the last board.
+  std::size_t held = 0;
+#define M3_HELD_ARRAY(member) held += member.size();
+  M3_FINDER_KEPT_ARRAYS(M3_HELD_ARRAY)
+#undef M3_HELD_ARRAY
+  if (held != 0 || !_fallThruPool->allEmpty()) {
+    std::fprintf(stderr, "fall finder: the arrays handed over hold %zu entries, the gap arrays %s\n", held,
+                 _fallThruPool->allEmpty() ? "none" : "some");
+    std::abort();
+  }
+#endif
 }
 
 void StepStonePathFinder::giveArrays(KeptArrays& kept) {
@@ -149,6 +170,7 @@ void StepStonePathFinder::giveArrays(KeptArrays& kept) {
   }
   M3_FINDER_KEPT_ARRAYS(M3_GIVE_ARRAY)
 #undef M3_GIVE_ARRAY
+  if (_fallThruPool->size() > kept.arrays->_fallThruPool->size()) _fallThruPool.swap(kept.arrays->_fallThruPool);
 }
 #undef M3_FINDER_KEPT_ARRAYS
 

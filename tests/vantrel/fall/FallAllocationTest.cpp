@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "foundation/memory/Recycler.h"
 #include "support/CountingAllocator.h"
@@ -39,6 +40,51 @@ TEST(FallAllocation, StepsAllocateNothingOnceWarm) {
   rawStep(*b.finder);  // at rest
   testsupport::trapAllocations = false;
   EXPECT_EQ(allocations.load() - before, 0);
+}
+
+// Each board makes its own finder: the next one takes the room the last one
+// grew, the moved-stone list and the arrays of the gap passages too, so its
+// first steps through gaps allocate nothing but the new stones (one each,
+// the test generator's). Both boards alike: a spawn through the gap below
+// the spawn cell and falls through gaps on the way.
+TEST(FallAllocation, NextBoardsFinderPassesGapsWithoutAllocating) {
+  const auto play = [](bool count) {
+    FallBoard b;
+    b.draw({"..", "#.", "R#", "#.", "G.", "#.", "..", ".."}, {"v.", "..", "..", "..", "..", "..", "..", ".."});
+    const long before = allocations.load();
+    const int spawnedBefore = b.generator->fallStones;
+    std::size_t moved = 0;
+    for (int i = 0; i < 8; ++i) moved += rawStep(*b.finder);
+    const long made = allocations.load() - before;
+    const int spawned = b.generator->fallStones - spawnedBefore;
+    EXPECT_GT(moved, 4u);
+    EXPECT_GT(spawned, 0);
+    if (count) {
+      EXPECT_EQ(made, spawned) << "steps of the next board";
+    }
+  };
+  play(false);
+  play(true);
+}
+
+// What a board's set-up fills the point store with serves the first falls:
+// their points and the new stones' first lists come without allocating,
+// and a second fill only tops the store up.
+TEST(FallAllocation, FilledPointStoreServesFirstPathsWithoutAllocating) {
+  std::vector<PathItemPool::PathItemPtr> held;
+  while (PathItemPool::size() > 0) held.push_back(PathItemPool::getItem(0, 0, false, false));
+  PathItemPool::keepFree(8);
+  EXPECT_EQ(PathItemPool::size(), 8u);
+  PathItemPool::keepFree(4);
+  EXPECT_EQ(PathItemPool::size(), 8u);
+  std::vector<PathItemPool::PathItemList> paths(2);
+  const long before = allocations.load();
+  for (auto& path : paths)
+    for (int y = 0; y < 4; ++y) PathItemPool::append(path, 1, y, true, false);
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(PathItemPool::size(), 0u);
+  EXPECT_EQ(paths[1][3]->posY, 3);
+  EXPECT_TRUE(paths[1][3]->visible);
 }
 
 // A board with views makes a view action for every moved stone of every

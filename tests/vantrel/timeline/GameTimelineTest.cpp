@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "display/animation/Juggler.h"
 #include "foundation/errors/IllegalOperationError.h"
@@ -482,6 +484,26 @@ TEST(GameTimelineSchedule, FramesFarAheadPlayOnTheirFrameInFilingOrder) {
                                     "far400@400", "mid400@400", "mid427@427", "mid428@428", "mid429@429",
                                     "far1000@1000", "mid1000@1000"}));
   EXPECT_TRUE(board.timeline->isTimelineEmpty());
+}
+
+// A new timeline makes sure of free frame lists while its board is set up;
+// another asking for fewer makes none.
+TEST(GameTimelineSchedule, NewTimelinesTopUpTheFreeFrameLists) {
+  using vantrel::game::timeline::GameTimelineArrayPool;
+  std::vector<std::unique_ptr<GameTimelineArrayPool::ActionList>> held;
+  while (GameTimelineArrayPool::pooledCount() > 0) held.push_back(GameTimelineArrayPool::borrowObject());
+  {
+    Board board;
+    EXPECT_GE(GameTimelineArrayPool::pooledCount(), 64u);
+  }
+  const std::size_t pooled = GameTimelineArrayPool::pooledCount();
+  GameTimelineArrayPool::keepFree(pooled - 1);
+  EXPECT_EQ(GameTimelineArrayPool::pooledCount(), pooled);
+  auto list = GameTimelineArrayPool::borrowObject();
+  EXPECT_TRUE(list->empty());
+  EXPECT_GE(list->capacity(), 32u);
+  GameTimelineArrayPool::returnObject(std::move(list));
+  for (auto& kept : held) GameTimelineArrayPool::returnObject(std::move(kept));
 }
 
 TEST(GameTimelineSchedule, PlayedFrameListsGoBackToThePool) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/Object.h"
@@ -217,6 +218,10 @@ class ActionsFactory : public foundation::Object {
   graphics::FieldGlow* fieldGlowLayer = nullptr;
   BarrierExploder* barrierExploder = nullptr;
   configurations::IGameConstants* constants = nullptr;
+  // The motion move class the constants name, read once for each constants
+  // object: every motion move asks for it, and the answer is a new string.
+  const configurations::IGameConstants* moveClassOf = nullptr;
+  const std::string* moveClass = nullptr;
   graphics::hero::CharacterController* character = nullptr;
   core::controllers::bossFight::BossFightController* bossFightController = nullptr;
   core::controllers::bossFight::BossFightSpawnBlockers* bossSpawnController = nullptr;

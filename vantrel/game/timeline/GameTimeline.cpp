@@ -177,6 +177,10 @@ Shelves* keptFrames() {
 constexpr std::size_t MAX_KEPT_FRAMES = 512;
 // More than the timelines a thread keeps alive at once.
 constexpr std::size_t MAX_SHELVES = 4;
+// Free frame lists a new timeline makes sure of while its level is set up:
+// those of a long cascade, so that the first ones of the process borrow
+// without making any.
+constexpr std::size_t FIRST_FREE_LISTS = 192;
 }  // namespace
 
 GameTimeline::GameTimeline() : _keptForCycle(SpareKept::take()) {
@@ -184,6 +188,7 @@ GameTimeline::GameTimeline() : _keptForCycle(SpareKept::take()) {
     _spareFrames.swap(kept->back());
     kept->pop_back();
   }
+  GameTimelineArrayPool::keepFree(FIRST_FREE_LISTS);
 #ifdef M3_TIMELINE_KIND_CHECK
   for (const Schedule::node_type& entry : _spareFrames)
     if (entry.empty() || entry.mapped()) {

@@ -19,4 +19,10 @@ std::unique_ptr<GameTimelineArrayPool::ActionList> GameTimelineArrayPool::fresh(
   return list;
 }
 
+void GameTimelineArrayPool::keepFree(std::size_t count) {
+  if (_lists.size() >= count) return;
+  _lists.reserve(count);
+  while (_lists.size() < count) _lists.push_back(fresh());
+}
+
 }  // namespace vantrel::game::timeline

@@ -38,6 +38,9 @@ class GameTimelineArrayPool {
     _lists.push_back(std::move(list));
   }
   static std::size_t pooledCount() { return _lists.size(); }
+  // Makes lists until `count` are free, so that a busy first cascade of the
+  // process borrows without making any.
+  static void keepFree(std::size_t count);
 
  private:
   static std::unique_ptr<ActionList> fresh();

@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/actions/DestroyColumnAction.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameCell.h"
@@ -26,8 +27,8 @@ void DestroyColumnAction::execute() {
   if (!_cell || !_cell->columnData || !_explosion) return;
   GameTimeline& timeline = *factory->timeline;
   if (factory->counter) factory->counter->addCounterValue(COLUMN_DESTROY, 1);
-  timeline.addAction(std::make_shared<BossDamageAction>(nullptr), 0);
-  timeline.addAction(std::make_shared<view::UpdateCounterAction>(COLUMN_GOAL, -1), 0);
+  timeline.addAction(foundation::memory::makeRecycled<BossDamageAction>(nullptr), 0);
+  timeline.addAction(foundation::memory::makeRecycled<view::UpdateCounterAction>(COLUMN_GOAL, -1), 0);
   // The column's own list, in the order its cells were set up.
   std::shared_ptr<stonesComponents::ColumnData> column = _cell->columnData;
   column->desroyed = true;
@@ -40,13 +41,13 @@ void DestroyColumnAction::execute() {
     _explosion->addExplosion(stone);
     if (factory->field) factory->field->removeStone(stone);
   }
-  timeline.addAction(std::make_shared<view::PlayConcrateEffectAction>(ConcreteEffect::COLUMN_DESTROY, _cell->posX(),
+  timeline.addAction(foundation::memory::makeRecycled<view::PlayConcrateEffectAction>(ConcreteEffect::COLUMN_DESTROY, _cell->posX(),
                                                                       _cell->posY(), 0),
                      0);
   if (factory->scoreController) {
     factory->scoreController->addScoreForConcrateEffect(_explosion, ConcreteEffect::COLUMN_DESTROY, 0);
     if (!_explosion->scores().empty()) {
-      timeline.addAction(std::make_shared<view::ShowExplosionScoreAction>(_explosion), 0);
+      timeline.addAction(foundation::memory::makeRecycled<view::ShowExplosionScoreAction>(_explosion), 0);
       factory->scoreController->sinhroniseScores();
     }
   }

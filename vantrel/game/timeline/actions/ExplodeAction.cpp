@@ -236,7 +236,12 @@ void ExplodeAction::holdAncestors() {
   // Each reference taken once, moved into the list.
   while (std::shared_ptr<Explosion> next = link->lock()) {
     link = &next->parentExplosion;
-    if (_farAncestors.capacity() == 0) _farAncestors = AncestorLists::take();
+    if (_farAncestors.capacity() == 0) {
+      _farAncestors = AncestorLists::take();
+      // Room for a deep chain at once: a new list grown step by step would
+      // allocate at each step.
+      if (_farAncestors.capacity() < 16) _farAncestors.reserve(16);
+    }
     _farAncestors.push_back(std::move(next));
   }
 }

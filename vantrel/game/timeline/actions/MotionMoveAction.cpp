@@ -1,6 +1,7 @@
 #include "vantrel/game/timeline/actions/MotionMoveAction.h"
 
 #include "foundation/Cc.h"
+#include "foundation/memory/InternedText.h"
 #include "inject/Injector.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/configurations/IGameConstants.h"
@@ -19,8 +20,18 @@ bool MotionMoveAction::lockCycle() const {
   return !(factory && factory->fieldBuilderDO && factory->fieldBuilderDO->oldMode);
 }
 
+const std::string& MotionMoveAction::moveClassName() const {
+  static const std::string& fallback = foundation::memory::internedText(DEFAULT_MOVE_CLASS);
+  if (!factory->constants) return fallback;
+  if (factory->moveClassOf != factory->constants || !factory->moveClass) {
+    factory->moveClass = &foundation::memory::internedText(factory->constants->moveClass());
+    factory->moveClassOf = factory->constants;
+  }
+  return *factory->moveClass;
+}
+
 void MotionMoveAction::execute() {
-  const std::string name = factory->constants ? factory->constants->moveClass() : DEFAULT_MOVE_CLASS;
+  const std::string& name = moveClassName();
   std::shared_ptr<MotionMove> move = MotionMove::create(name, _motion);
   if (!move) {
     Cc::logch("Motion", "[ERROR] no motion move class " + name + "; the default plays the steps");

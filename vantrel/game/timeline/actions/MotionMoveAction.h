@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "vantrel/game/timeline/BaseAction.h"
 
@@ -23,6 +24,9 @@ class MotionMoveAction : public BaseAction {
   bool lockCycle() const override;
 
  private:
+  // The class the constants name (the engine's own without them), kept by
+  // the factory.
+  const std::string& moveClassName() const;
   std::shared_ptr<GameStone> _motion;
 };
 

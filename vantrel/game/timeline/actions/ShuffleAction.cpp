@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -19,8 +20,8 @@ ShuffleAction::~ShuffleAction() = default;
 void ShuffleAction::added() {
   if (!factory || !factory->timeline) return;
   GameTimeline& timeline = *factory->timeline;
-  timeline.addAction(std::make_shared<view::DeactivateFieldAction>(LOCK_KEY), 0);
-  timeline.addAction(std::make_shared<FallStonesSetLockAction>(true), 0);
+  timeline.addAction(foundation::memory::makeRecycled<view::DeactivateFieldAction>(LOCK_KEY), 0);
+  timeline.addAction(foundation::memory::makeRecycled<FallStonesSetLockAction>(true), 0);
 }
 
 void ShuffleAction::execute() {
@@ -30,10 +31,10 @@ void ShuffleAction::execute() {
   if (!factory || !factory->timeline) return;
   GameTimeline& timeline = *factory->timeline;
   timeline.addAction(factory->createShuffleStartAction(_stones), 0);
-  timeline.addAction(std::make_shared<ShuffleReverseAction>(_stones), REVERSE_DELAY);
-  timeline.addAction(std::make_shared<ShuffleEndAction>(), END_DELAY);
-  timeline.addAction(std::make_shared<view::ActivateFieldAction>(LOCK_KEY), END_DELAY);
-  timeline.addAction(std::make_shared<FallStonesSetLockAction>(false), END_DELAY);
+  timeline.addAction(foundation::memory::makeRecycled<ShuffleReverseAction>(_stones), REVERSE_DELAY);
+  timeline.addAction(foundation::memory::makeRecycled<ShuffleEndAction>(), END_DELAY);
+  timeline.addAction(foundation::memory::makeRecycled<view::ActivateFieldAction>(LOCK_KEY), END_DELAY);
+  timeline.addAction(foundation::memory::makeRecycled<FallStonesSetLockAction>(false), END_DELAY);
 }
 
 }  // namespace vantrel::game::timeline::actions

@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/actions/TweenExplodeStartAction.h"
 
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/BonusProcessor.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
@@ -15,7 +16,7 @@ TweenExplodeStartAction::~TweenExplodeStartAction() = default;
 void TweenExplodeStartAction::execute() {
   auto targets = factory->bonusProcessor->explodeProcess(_explosion);
   if (!targets) return;
-  for (const auto& target : *targets) factory->timeline->addAction(std::make_shared<ExplodeNoLockAction>(target), 0);
+  for (const auto& target : *targets) factory->timeline->addAction(foundation::memory::makeRecycled<ExplodeNoLockAction>(target), 0);
 }
 
 }  // namespace vantrel::game::timeline::actions
