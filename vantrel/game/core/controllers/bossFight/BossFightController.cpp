@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/misc/ArrayUtils.h"
@@ -53,13 +54,17 @@ BossFightController::BossFightController()
     : _movedIds(SpareMovedIds::take()),
       _watched(foundation::memory::SpareVectors<Watched, BossFightController>::take()),
       _rewatched(foundation::memory::SpareVectors<Watched, BossFightController>::take()),
-      _countedAt(foundation::memory::SpareVectors<CountedAt, BossFightController>::take()) {}
+      _countedAt(foundation::memory::SpareVectors<CountedAt, BossFightController>::take()),
+      _moving(foundation::memory::SpareVectors<Moving, BossFightController>::take()),
+      _keyGoals(foundation::memory::SpareVectors<KeyGoal, BossFightController>::take()) {}
 
 BossFightController::~BossFightController() {
   SpareMovedIds::give(_movedIds);
   foundation::memory::SpareVectors<Watched, BossFightController>::give(_watched);
   foundation::memory::SpareVectors<Watched, BossFightController>::give(_rewatched);
   foundation::memory::SpareVectors<CountedAt, BossFightController>::give(_countedAt);
+  foundation::memory::SpareVectors<Moving, BossFightController>::give(_moving);
+  foundation::memory::SpareVectors<KeyGoal, BossFightController>::give(_keyGoals);
 }
 
 void BossFightController::init() {
@@ -74,6 +79,8 @@ void BossFightController::init() {
   _copyCounter = _counter ? _counter->copy() : std::make_shared<LevelCounter>();
   _complete.clear();
   _keyGoals.clear();
+  // Before the first explosion counts: the kept answers' room.
+  _keyGoals.reserve(KEY_GOALS);
   _watched.clear();
   _countedAt.clear();
   _watchedMade = false;
@@ -322,7 +329,8 @@ void BossFightController::cycleEnded() {
   addToDictionary(_active, activeList(), retired);
   syncGoals();
   updateActive();
-  if (retired > 0 && _timeLine) _timeLine->addAction(std::make_shared<timeline::actions::UpdateMirrorStonesAction>(), 0);
+  if (retired > 0 && _timeLine)
+    _timeLine->addAction(foundation::memory::makeRecycled<timeline::actions::UpdateMirrorStonesAction>(), 0);
   graphics::M3GameEvent event(graphics::M3GameEvent::BOSS_FIGHT_UPDATE);
   if (_ed) _ed->dispatchEvent(event);
 }
@@ -331,18 +339,19 @@ void BossFightController::resetCounter(const LevelRequirement& goal) {
   if (!_bossCounter || !_lCController) return;
   requirements::IRequirementChecker* checker = _lCController->findChecker(goal.getType());
   if (!checker) return;
-  std::vector<std::string> keys;
+  // Values only: the keys are held already, so the entries stay where they are.
   for (const auto& [key, value] : *_bossCounter->data())
-    if (checker->goalCounterKey(goal, key)) keys.push_back(key);
-  for (const std::string& key : keys) _bossCounter->setCounterValue(key, 0);
+    if (checker->goalCounterKey(goal, key)) _bossCounter->setCounterValue(key, 0);
 }
 
 void BossFightController::addToDictionary(DataList& map, GoalList list, int n) {
   misc::sort::LevelRequirementQueueSorter<LevelRequirement> sorter;
   misc::ArrayUtils::sortArray(list, sorter);
-  GoalList taken;
+  GoalList& taken = _taken;
+  taken.clear();
   fillLinearVec(list, taken, n);
   for (GoalPtr& goal : taken) map.push_back(std::make_shared<BossFightData>(std::move(goal)));
+  taken.clear();
   list.clear();
   _activeScratch = std::move(list);
   if (&map == &_active) syncGoals();
@@ -394,7 +403,8 @@ void BossFightController::updateCycle() { rotate(false); }
 void BossFightController::rotate(bool random) {
   BossFightData* d = findDecrementComplete();
   BossFightData* c = findCurrentActive();
-  DataList list;
+  DataList& list = _rotated;
+  list.clear();
   DataPtr dPtr;
   DataPtr cPtr;
   for (const DataPtr& data : _active) {
@@ -419,6 +429,7 @@ void BossFightController::rotate(bool random) {
   const int step = _bossSettings->movesToChangeRequirement;
   for (std::size_t i = 0; i < list.size(); ++i)
     if (list[i]->needUpdateMoves()) list[i]->updateMovesToActive(static_cast<int>(i) * step);
+  list.clear();
 }
 
 BossFightData* BossFightController::findCurrentActive() const {

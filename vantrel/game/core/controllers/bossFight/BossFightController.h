@@ -171,6 +171,9 @@ class BossFightController : public vantrel::game::controllers::CycleEndMechanicB
   GoalList _activeGoals;
   // activeList's list, kept between cycle ends.
   GoalList _activeScratch;
+  // addToDictionary's and rotate's lists, kept for their room (empty between calls).
+  GoalList _taken;
+  DataList _rotated;
   bool _activeBuilt = false;
   bool _startPending = false;
   std::unordered_set<const requirements::LevelRequirement*> _complete;

@@ -171,6 +171,7 @@ void ConveyorController::setupSource() {
         buildConveyor(cell, data);
       });
   _canExecute = !_conveyors.empty();
+  _moved.reserve(_conveyors.size());
   vantrel::misc::sort::ConveyorSorter<Conveyor> sorter;
   vantrel::misc::ArrayUtils::sortArray(_conveyors, sorter);
 }
