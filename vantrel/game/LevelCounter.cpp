@@ -135,6 +135,13 @@ LevelCounter::Data::const_iterator LevelCounter::Data::find(std::string_view key
 
 std::string LevelCounter::Data::takeKey(std::string_view key) {
   if (_spareKeys.empty()) return std::string(key);
+  // A spare too short for the key would only be made anew: one with room
+  // comes to the back first.
+  if (_spareKeys.back().capacity() < key.size()) {
+    auto fits = std::find_if(_spareKeys.begin(), _spareKeys.end(),
+                             [&](const std::string& spare) { return spare.capacity() >= key.size(); });
+    if (fits != _spareKeys.end()) std::swap(*fits, _spareKeys.back());
+  }
   std::string text = std::move(_spareKeys.back());
   _spareKeys.pop_back();
   text.assign(key);

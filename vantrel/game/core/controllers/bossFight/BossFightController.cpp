@@ -78,6 +78,12 @@ void BossFightController::init() {
   _bossCounter = std::make_shared<LevelCounter>();
   _copyCounter = _counter ? _counter->copy() : std::make_shared<LevelCounter>();
   _complete.clear();
+  // Every list a cycle end fills holds a few of the goals at most.
+  _complete.reserve(_requirements.size());
+  _kept.reserve(_requirements.size());
+  _active.reserve(_requirements.size());
+  _activeGoals.reserve(_requirements.size());
+  _rotated.reserve(_requirements.size());
   _keyGoals.clear();
   // Before the first explosion counts: the kept answers' room.
   _keyGoals.reserve(KEY_GOALS);
@@ -314,7 +320,7 @@ void BossFightController::cycleEnded() {
   kept.clear();
   for (const DataPtr& data : _active) {
     if (isComplete(*data->requirement())) {
-      _complete.insert(data->requirement().get());
+      if (!finished(data->requirement().get())) _complete.push_back(data->requirement().get());
       _keyGoals.clear();
       resetCounter(*data->requirement());
       ++retired;
@@ -350,7 +356,7 @@ void BossFightController::addToDictionary(DataList& map, GoalList list, int n) {
   GoalList& taken = _taken;
   taken.clear();
   fillLinearVec(list, taken, n);
-  for (GoalPtr& goal : taken) map.push_back(std::make_shared<BossFightData>(std::move(goal)));
+  for (GoalPtr& goal : taken) map.push_back(foundation::memory::makeRecycled<BossFightData>(std::move(goal)));
   taken.clear();
   list.clear();
   _activeScratch = std::move(list);
@@ -368,7 +374,7 @@ BossFightController::GoalList BossFightController::activeList() {
   kept.clear();
   for (const GoalPtr& goal : _requirements) {
     if (!goal || goal->getDamage() <= 0) continue;
-    if (_complete.count(goal.get()) || isComplete(*goal) || useNow(*goal)) continue;
+    if (finished(goal.get()) || isComplete(*goal) || useNow(*goal)) continue;
     const bool twin = std::any_of(kept.begin(), kept.end(),
                                   [&](const GoalPtr& other) { return equalsRequirement(other.get(), goal.get()); });
     if (!twin) kept.push_back(goal);
@@ -469,7 +475,7 @@ bool BossFightController::isRequirementActive(const LevelRequirement& goal) cons
 LevelRequirement* BossFightController::goalCounterKey(std::string_view key) const {
   if (!_lCController) return nullptr;
   for (const GoalPtr& goal : _requirements) {
-    if (!goal || _complete.count(goal.get())) continue;
+    if (!goal || finished(goal.get())) continue;
     requirements::IRequirementChecker* checker = _lCController->findChecker(goal->getType());
     if (checker && checker->goalCounterKey(*goal, key)) return goal.get();
   }

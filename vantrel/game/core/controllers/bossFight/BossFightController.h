@@ -1,9 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -176,7 +176,11 @@ class BossFightController : public vantrel::game::controllers::CycleEndMechanicB
   DataList _rotated;
   bool _activeBuilt = false;
   bool _startPending = false;
-  std::unordered_set<const requirements::LevelRequirement*> _complete;
+  // The goals finished, few: a list searched in order, its room taken at set-up.
+  std::vector<const requirements::LevelRequirement*> _complete;
+  bool finished(const requirements::LevelRequirement* goal) const {
+    return std::find(_complete.begin(), _complete.end(), goal) != _complete.end();
+  }
   int _bossStage = STAGE_1;
 };
 

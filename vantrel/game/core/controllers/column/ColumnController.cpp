@@ -79,6 +79,9 @@ void ColumnController::setupSource() {
   for (GameCell* base : bases) {
     std::shared_ptr<ColumnData> column = base->columnData;
     column->direction = getDirection(base);
+    // Every chain that hits the column is kept for the level: room for a
+    // board's worth before the first.
+    column->explosions.reserve(EXPLOSIONS_ROOM);
     column->area.insert(column->area.begin(), std::make_shared<data::Position>(base->posX(), base->posY()));
     for (const auto& position : column->area) {
       GameCell* cell = _field->getCell(position->x, position->y);
