@@ -89,7 +89,7 @@ std::size_t LevelCounter::Data::lookup(std::string_view key) const {
   std::size_t& hint = _hints[slot];
   if (hint < _entries.size() && _entries[hint].first == key) return hint;
   Absent& absent = _absent[slot % ABSENT];
-  if (absent.keys == _keys && absent.key == key) {
+  if (absent.keys == _keys && absent.holds(key)) {
 #ifdef M3_COUNTER_CHECK
     if (scan(key) != _entries.size()) {
       std::fprintf(stderr, "LevelCounter: a key taken as absent is held\n");
@@ -113,8 +113,12 @@ std::size_t LevelCounter::Data::lookup(std::string_view key) const {
 #endif
   }
   if (at == _entries.size()) {
-    absent.key.assign(key);
-    absent.keys = _keys;
+    // A key too long for the place is not remembered: the next read walks again.
+    if (key.size() <= Absent::TEXT) {
+      if (!key.empty()) std::memcpy(absent.text, key.data(), key.size());
+      absent.size = static_cast<std::uint8_t>(key.size());
+      absent.keys = _keys;
+    }
     return at;
   }
   hint = at;
@@ -131,6 +135,13 @@ LevelCounter::Data::const_iterator LevelCounter::Data::find(std::string_view key
 
 std::string LevelCounter::Data::takeKey(std::string_view key) {
   if (_spareKeys.empty()) return std::string(key);
+  // A spare too short for the key would only be made anew: one with room
+  // comes to the back first.
+  if (_spareKeys.back().capacity() < key.size()) {
+    auto fits = std::find_if(_spareKeys.begin(), _spareKeys.end(),
+                             [&](const std::string& spare) { return spare.capacity() >= key.size(); });
+    if (fits != _spareKeys.end()) std::swap(*fits, _spareKeys.back());
+  }
   std::string text = std::move(_spareKeys.back());
   _spareKeys.pop_back();
   text.assign(key);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -131,9 +132,16 @@ class LevelCounter final : public foundation::Object {
     mutable std::size_t _hints[HINTS] = {};
     // Keys read but never written (the goal checks ask for many): found
     // absent while the map held the key sequence numbered `keys`.
+    // The key's text in place: every board brings its moving objects' keys
+    // anew, and a copied string would take memory for each.
     struct Absent {
-      std::string key;
+      static constexpr std::size_t TEXT = 46;
+      char text[TEXT];
+      std::uint8_t size = 0;
       std::uint64_t keys = 0;
+      bool holds(std::string_view key) const {
+        return key.size() == size && (size == 0 || std::memcmp(text, key.data(), size) == 0);
+      }
     };
     static constexpr std::size_t ABSENT = 16;
     mutable Absent _absent[ABSENT];

@@ -67,3 +67,22 @@ TEST(CounterAllocation, ACopyInAReusedMapReadsAsItsCounter) {
   copy->setCounterValue(longKey(31), 5);
   EXPECT_EQ(source.getValue(longKey(31)), 1031);
 }
+
+// The goal checks read many keys no one writes, and each board's moving
+// objects bring keys of their own: remembering a key as absent keeps its
+// text in place, and a later write is still read.
+TEST(CounterAllocation, ReadingKeysNeverWrittenAllocatesNothing) {
+  LevelCounter counter;
+  for (int i = 0; i < 40; ++i) counter.setCounterValue(longKey(i), i);
+  std::vector<std::string> absent;
+  for (int i = 0; i < 40; ++i) absent.push_back("platform_moved_back" + std::to_string(i) + "_0.8414709848078965");
+  absent.push_back(std::string(80, 'k'));  // longer than a remembered text holds
+  const long before = testsupport::allocations.load();
+  for (int round = 0; round < 3; ++round)
+    for (const std::string& key : absent) ASSERT_EQ(counter.getValue(key), 0) << key;
+  EXPECT_EQ(testsupport::allocations.load() - before, 0);
+  for (std::size_t i = 0; i < absent.size(); i += 7) {
+    counter.setCounterValue(absent[i], 9);
+    for (std::size_t j = 0; j < absent.size(); ++j) ASSERT_EQ(counter.getValue(absent[j]), j <= i && j % 7 == 0 ? 9 : 0) << j;
+  }
+}

@@ -1,16 +1,31 @@
 // A platform's step compare runs at every cycle end: once its kept lists
-// have grown, comparing the moves again allocates nothing. Counts every
-// operator new of this test binary.
+// have grown, comparing the moves again allocates nothing; and the moving
+// parts of a board made after another fill their lists in room they were
+// given, not grown on their first move. Counts every operator new of this
+// test binary.
 #include <gtest/gtest.h>
 
 #include "support/CountingAllocator.h"
+#include <memory>
+#include <vector>
+
+#include "vantrel/game/GameCell.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/core/controllers/conveyor/Conveyor.h"
+#include "vantrel/game/core/controllers/platform/Platform.h"
 #include "vantrel/game/core/controllers/platform/PlatformController.h"
 #include "vantrel/game/core/controllers/platform/activation/TypeMove.h"
+#include "vantrel/game/data/Position.h"
+#include "vantrel/game/stonesComponents/ConveyorData.h"
+#include "vantrel/game/stonesComponents/PlatformData.h"
 #include "vantrel/support/MovingParts.h"
 
 namespace mechtest {
 namespace {
 
+using core::controllers::conveyor::Conveyor;
+using core::controllers::platform::Platform;
 using core::controllers::platform::PlatformController;
 using core::controllers::platform::activation::TypeMove;
 using testsupport::allocations;
@@ -37,6 +52,53 @@ TEST(PlatformAllocation, AWarmCompareOfTheStepsAllocatesNothing) {
   const long before = allocations.load();
   controller->compareMoveCandiadates();
   EXPECT_EQ(allocations.load() - before, 0);
+}
+
+// Each board makes its platforms anew: the list of a platform's planned steps
+// goes on to the next board's, with its room.
+TEST(PlatformAllocation, APlatformTakesTheStepListOfOneLetGo) {
+  GameCell cell(0, 0);
+  auto data = std::make_shared<stonesComponents::PlatformData>();
+  auto steps = [] {
+    std::vector<Platform::PositionList> lists(4);
+    for (auto& list : lists) list.push_back(std::make_shared<data::Position>(1, 0));
+    return lists;
+  };
+  {
+    Platform first(&cell, data);
+    for (auto& list : steps()) first.addMoveCandidates(std::move(list));
+  }
+  Platform next(&cell, data);
+  auto lists = steps();
+  const long before = allocations.load();
+  for (auto& list : lists) next.addMoveCandidates(std::move(list));
+  EXPECT_EQ(allocations.load() - before, 0);
+  ASSERT_EQ(next.moveCandidates().size(), 4u);
+  EXPECT_EQ(next.moveCandidates()[3][0]->x, 1);
+}
+
+// A belt's move carries the stone and a copy of every cell on its path.
+TEST(PlatformAllocation, ABeltsFirstMoveFindsRoomForEveryCell) {
+  Value record = Value::map({{"id", 1}, {"typeActivation", 1}, {"speed", 1}, {"period", 1}});
+  record.set("path", positions({{1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}}));
+  auto data = std::make_shared<stonesComponents::ConveyorData>(record);
+  GameCell start(0, 0);
+  Conveyor belt(&start, data);
+  std::vector<std::shared_ptr<GameStone>> stones;
+  std::vector<std::shared_ptr<GameCell>> copies;
+  for (const auto& position : belt.path()) {
+    stones.push_back(std::make_shared<GameStone>(StoneType::RED, position->x, position->y));
+    copies.push_back(std::make_shared<GameCell>(position->x, position->y));
+  }
+  const long before = allocations.load();
+  for (std::size_t i = 0; i < stones.size(); ++i) {
+    belt.addStone(stones[i]);
+    belt.addCloneCell(copies[i]);
+  }
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(belt.stones().size(), 6u);
+  belt.reset();
+  EXPECT_TRUE(belt.stones().empty() && belt.cloneCells().empty());
 }
 
 }  // namespace

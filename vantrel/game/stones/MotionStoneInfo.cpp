@@ -1,10 +1,23 @@
 #include "vantrel/game/stones/MotionStoneInfo.h"
 
 #include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/ICellLookup.h"
 
 namespace vantrel::game::stones {
+
+namespace {
+using SpareSwaps = foundation::memory::SpareVectors<std::shared_ptr<stonesComponents::MotionSwap>, MotionStoneInfo>;
+using SpareRoads = foundation::memory::SpareVectors<GameCell*, MotionStoneInfo>;
+}  // namespace
+
+MotionStoneInfo::MotionStoneInfo() : swaps(SpareSwaps::take()), roadCells(SpareRoads::take()) {}
+
+MotionStoneInfo::~MotionStoneInfo() {
+  SpareSwaps::give(swaps);
+  SpareRoads::give(roadCells);
+}
 
 StoneInfoPtr MotionStoneInfo::construct() { return foundation::memory::makeRecycled<MotionStoneInfo>(); }
 

@@ -18,6 +18,10 @@ namespace vantrel::game::stones {
 // its running state here.
 class MotionStoneInfo : public StoneInfo {
  public:
+  // The lists come with the room of an info let go: the hints copy every
+  // motion stone's info for each trial board.
+  MotionStoneInfo();
+  ~MotionStoneInfo() override;
   static StoneInfoPtr construct();
   bool isIndestructible() const override;
   bool isMovable() const override;

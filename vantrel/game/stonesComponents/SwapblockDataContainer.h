@@ -4,6 +4,7 @@
 
 #include "foundation/Object.h"
 #include "foundation/Value.h"
+#include "foundation/memory/Recycler.h"
 
 namespace vantrel::game {
 class Direction;
@@ -37,7 +38,9 @@ class SwapblockDataContainer : public foundation::Object {
   // Takes out the first occurrence; nothing when the block is not here.
   virtual void remove(const SwapblockData* block);
 
-  std::vector<BlockPtr> swapblocks;
+  // Its room recycled: a moving block enters a new cell's container on
+  // every move it makes.
+  std::vector<BlockPtr, foundation::memory::RecyclingAllocator<BlockPtr>> swapblocks;
 };
 
 }  // namespace vantrel::game::stonesComponents

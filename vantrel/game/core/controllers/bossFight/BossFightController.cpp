@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/misc/ArrayUtils.h"
@@ -53,13 +54,17 @@ BossFightController::BossFightController()
     : _movedIds(SpareMovedIds::take()),
       _watched(foundation::memory::SpareVectors<Watched, BossFightController>::take()),
       _rewatched(foundation::memory::SpareVectors<Watched, BossFightController>::take()),
-      _countedAt(foundation::memory::SpareVectors<CountedAt, BossFightController>::take()) {}
+      _countedAt(foundation::memory::SpareVectors<CountedAt, BossFightController>::take()),
+      _moving(foundation::memory::SpareVectors<Moving, BossFightController>::take()),
+      _keyGoals(foundation::memory::SpareVectors<KeyGoal, BossFightController>::take()) {}
 
 BossFightController::~BossFightController() {
   SpareMovedIds::give(_movedIds);
   foundation::memory::SpareVectors<Watched, BossFightController>::give(_watched);
   foundation::memory::SpareVectors<Watched, BossFightController>::give(_rewatched);
   foundation::memory::SpareVectors<CountedAt, BossFightController>::give(_countedAt);
+  foundation::memory::SpareVectors<Moving, BossFightController>::give(_moving);
+  foundation::memory::SpareVectors<KeyGoal, BossFightController>::give(_keyGoals);
 }
 
 void BossFightController::init() {
@@ -73,7 +78,15 @@ void BossFightController::init() {
   _bossCounter = std::make_shared<LevelCounter>();
   _copyCounter = _counter ? _counter->copy() : std::make_shared<LevelCounter>();
   _complete.clear();
+  // Every list a cycle end fills holds a few of the goals at most.
+  _complete.reserve(_requirements.size());
+  _kept.reserve(_requirements.size());
+  _active.reserve(_requirements.size());
+  _activeGoals.reserve(_requirements.size());
+  _rotated.reserve(_requirements.size());
   _keyGoals.clear();
+  // Before the first explosion counts: the kept answers' room.
+  _keyGoals.reserve(KEY_GOALS);
   _watched.clear();
   _countedAt.clear();
   _watchedMade = false;
@@ -307,7 +320,7 @@ void BossFightController::cycleEnded() {
   kept.clear();
   for (const DataPtr& data : _active) {
     if (isComplete(*data->requirement())) {
-      _complete.insert(data->requirement().get());
+      if (!finished(data->requirement().get())) _complete.push_back(data->requirement().get());
       _keyGoals.clear();
       resetCounter(*data->requirement());
       ++retired;
@@ -322,7 +335,8 @@ void BossFightController::cycleEnded() {
   addToDictionary(_active, activeList(), retired);
   syncGoals();
   updateActive();
-  if (retired > 0 && _timeLine) _timeLine->addAction(std::make_shared<timeline::actions::UpdateMirrorStonesAction>(), 0);
+  if (retired > 0 && _timeLine)
+    _timeLine->addAction(foundation::memory::makeRecycled<timeline::actions::UpdateMirrorStonesAction>(), 0);
   graphics::M3GameEvent event(graphics::M3GameEvent::BOSS_FIGHT_UPDATE);
   if (_ed) _ed->dispatchEvent(event);
 }
@@ -331,18 +345,19 @@ void BossFightController::resetCounter(const LevelRequirement& goal) {
   if (!_bossCounter || !_lCController) return;
   requirements::IRequirementChecker* checker = _lCController->findChecker(goal.getType());
   if (!checker) return;
-  std::vector<std::string> keys;
+  // Values only: the keys are held already, so the entries stay where they are.
   for (const auto& [key, value] : *_bossCounter->data())
-    if (checker->goalCounterKey(goal, key)) keys.push_back(key);
-  for (const std::string& key : keys) _bossCounter->setCounterValue(key, 0);
+    if (checker->goalCounterKey(goal, key)) _bossCounter->setCounterValue(key, 0);
 }
 
 void BossFightController::addToDictionary(DataList& map, GoalList list, int n) {
   misc::sort::LevelRequirementQueueSorter<LevelRequirement> sorter;
   misc::ArrayUtils::sortArray(list, sorter);
-  GoalList taken;
+  GoalList& taken = _taken;
+  taken.clear();
   fillLinearVec(list, taken, n);
-  for (GoalPtr& goal : taken) map.push_back(std::make_shared<BossFightData>(std::move(goal)));
+  for (GoalPtr& goal : taken) map.push_back(foundation::memory::makeRecycled<BossFightData>(std::move(goal)));
+  taken.clear();
   list.clear();
   _activeScratch = std::move(list);
   if (&map == &_active) syncGoals();
@@ -359,7 +374,7 @@ BossFightController::GoalList BossFightController::activeList() {
   kept.clear();
   for (const GoalPtr& goal : _requirements) {
     if (!goal || goal->getDamage() <= 0) continue;
-    if (_complete.count(goal.get()) || isComplete(*goal) || useNow(*goal)) continue;
+    if (finished(goal.get()) || isComplete(*goal) || useNow(*goal)) continue;
     const bool twin = std::any_of(kept.begin(), kept.end(),
                                   [&](const GoalPtr& other) { return equalsRequirement(other.get(), goal.get()); });
     if (!twin) kept.push_back(goal);
@@ -394,7 +409,8 @@ void BossFightController::updateCycle() { rotate(false); }
 void BossFightController::rotate(bool random) {
   BossFightData* d = findDecrementComplete();
   BossFightData* c = findCurrentActive();
-  DataList list;
+  DataList& list = _rotated;
+  list.clear();
   DataPtr dPtr;
   DataPtr cPtr;
   for (const DataPtr& data : _active) {
@@ -419,6 +435,7 @@ void BossFightController::rotate(bool random) {
   const int step = _bossSettings->movesToChangeRequirement;
   for (std::size_t i = 0; i < list.size(); ++i)
     if (list[i]->needUpdateMoves()) list[i]->updateMovesToActive(static_cast<int>(i) * step);
+  list.clear();
 }
 
 BossFightData* BossFightController::findCurrentActive() const {
@@ -458,7 +475,7 @@ bool BossFightController::isRequirementActive(const LevelRequirement& goal) cons
 LevelRequirement* BossFightController::goalCounterKey(std::string_view key) const {
   if (!_lCController) return nullptr;
   for (const GoalPtr& goal : _requirements) {
-    if (!goal || _complete.count(goal.get())) continue;
+    if (!goal || finished(goal.get())) continue;
     requirements::IRequirementChecker* checker = _lCController->findChecker(goal->getType());
     if (checker && checker->goalCounterKey(*goal, key)) return goal.get();
   }

@@ -1,9 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -171,9 +171,16 @@ class BossFightController : public vantrel::game::controllers::CycleEndMechanicB
   GoalList _activeGoals;
   // activeList's list, kept between cycle ends.
   GoalList _activeScratch;
+  // addToDictionary's and rotate's lists, kept for their room (empty between calls).
+  GoalList _taken;
+  DataList _rotated;
   bool _activeBuilt = false;
   bool _startPending = false;
-  std::unordered_set<const requirements::LevelRequirement*> _complete;
+  // The goals finished, few: a list searched in order, its room taken at set-up.
+  std::vector<const requirements::LevelRequirement*> _complete;
+  bool finished(const requirements::LevelRequirement* goal) const {
+    return std::find(_complete.begin(), _complete.end(), goal) != _complete.end();
+  }
   int _bossStage = STAGE_1;
 };
 

@@ -6,6 +6,7 @@
 
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
@@ -39,8 +40,21 @@ const BossFightSpawnBlockers::SelectorList& BossFightSpawnBlockers::DEFAULT_SELE
   return list;
 }
 
-BossFightSpawnBlockers::BossFightSpawnBlockers() = default;
-BossFightSpawnBlockers::~BossFightSpawnBlockers() { listen(false); }
+// The stone lists go on to the next board's controller with their room: a
+// spawn lists most of the board's stones.
+namespace {
+using SpareStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, BossFightSpawnBlockers>;
+}  // namespace
+
+BossFightSpawnBlockers::BossFightSpawnBlockers()
+    : _stones(SpareStones::take()), _bonusStones(SpareStones::take()), _selectedStones(SpareStones::take()) {}
+
+BossFightSpawnBlockers::~BossFightSpawnBlockers() {
+  listen(false);
+  SpareStones::give(_stones);
+  SpareStones::give(_bonusStones);
+  SpareStones::give(_selectedStones);
+}
 
 void BossFightSpawnBlockers::listen(bool on) {
   if (!_ed || on == _listening) return;

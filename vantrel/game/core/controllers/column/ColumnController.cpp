@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/Cc.h"
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/Direction.h"
@@ -78,6 +79,9 @@ void ColumnController::setupSource() {
   for (GameCell* base : bases) {
     std::shared_ptr<ColumnData> column = base->columnData;
     column->direction = getDirection(base);
+    // Every chain that hits the column is kept for the level: room for a
+    // board's worth before the first.
+    column->explosions.reserve(EXPLOSIONS_ROOM);
     column->area.insert(column->area.begin(), std::make_shared<data::Position>(base->posX(), base->posY()));
     for (const auto& position : column->area) {
       GameCell* cell = _field->getCell(position->x, position->y);
@@ -216,10 +220,10 @@ void ColumnController::update(Explosion& explosion) {
     _scoreController->addScoreForConcrateEffect(explosion.sharedFromThis<Explosion>(), ConcreteEffect::COLUMN_DAMAGE, 0);
   if (!_timeline) return;
   if (column.health() > 0)
-    _timeline->addAction(std::make_shared<timeline::actions::view::ExplodeColumnViewAction>(damaged, level), 0);
+    _timeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::ExplodeColumnViewAction>(damaged, level), 0);
   else
     _timeline->addAction(
-        std::make_shared<timeline::actions::DestroyColumnAction>(cell, explosion.sharedFromThis<Explosion>()),
+        foundation::memory::makeRecycled<timeline::actions::DestroyColumnAction>(cell, explosion.sharedFromThis<Explosion>()),
         DESTROY_DELAY);
 }
 
@@ -230,7 +234,7 @@ void ColumnController::updateType(GameStone& stone) {
   const std::shared_ptr<GameStone>& current = cell->getStone();
   if (!current || current->stoneType() != StoneType::EMPTY) return;
   current->stoneType(StoneType::EMPTY_COLUMN);
-  if (_timeline) _timeline->addAction(std::make_shared<timeline::actions::view::CreateStoneWrapper>(current), 0);
+  if (_timeline) _timeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::CreateStoneWrapper>(current), 0);
 }
 
 void ColumnController::findColumn(Explosion* explosion, StoneList& list) {

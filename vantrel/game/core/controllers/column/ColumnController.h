@@ -28,6 +28,7 @@ class ColumnController : public foundation::Object {
   using StoneList = std::vector<std::shared_ptr<GameStone>>;
 
   static constexpr float DESTROY_DELAY = 0.3f;
+  static constexpr std::size_t EXPLOSIONS_ROOM = 32;
 
   ColumnController();
   ~ColumnController() override;

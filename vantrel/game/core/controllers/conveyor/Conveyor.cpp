@@ -17,6 +17,9 @@ Conveyor::Conveyor(GameCell* cell, std::shared_ptr<stonesComponents::ConveyorDat
   if (_cell) _path.push_back(std::make_shared<data::Position>(_cell->posX(), _cell->posY()));
   if (_data)
     for (const auto& position : _data->path) _path.push_back(position);
+  // A move carries every belt cell's stone and a copy of the cell.
+  _stones.reserve(_path.size());
+  _cloneCells.reserve(_path.size());
 }
 
 Conveyor::~Conveyor() = default;

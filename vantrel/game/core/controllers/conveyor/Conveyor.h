@@ -43,6 +43,7 @@ class Conveyor : public foundation::Object {
   const std::shared_ptr<stonesComponents::ConveyorData>& data() const { return _data; }
   const std::vector<std::shared_ptr<GameStone>>& stones() const { return _stones; }
   const std::vector<std::shared_ptr<GameCell>>& cloneCells() const { return _cloneCells; }
+  std::size_t portalsOut() const { return _portalsOut.size(); }
 
   std::string key;
   int steps = 0;

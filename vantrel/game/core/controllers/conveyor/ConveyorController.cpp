@@ -171,6 +171,7 @@ void ConveyorController::setupSource() {
         buildConveyor(cell, data);
       });
   _canExecute = !_conveyors.empty();
+  _moved.reserve(_conveyors.size());
   vantrel::misc::sort::ConveyorSorter<Conveyor> sorter;
   vantrel::misc::ArrayUtils::sortArray(_conveyors, sorter);
 }
@@ -341,8 +342,8 @@ void ConveyorController::fillMovePath(Conveyor& conveyor, int x, int y, PathList
   if (start == length) return;
   const int n = conveyor.data()->speed * stepsMove(conveyor);
   conveyor.steps = n;
-  // One item a step (a portal adds one): room taken once, not by doubling.
-  if (n >= 0) items.reserve(static_cast<std::size_t>(n) + 1);
+  // One item a step and one a portal passed: room taken once, not by doubling.
+  if (n >= 0) items.reserve(static_cast<std::size_t>(n) + 1 + conveyor.portalsOut());
   GameCell* previous = nullptr;
   for (int k = 0; k <= n; ++k) {
     const data::Position& p = *path[(start + static_cast<std::size_t>(k)) % length];

@@ -65,7 +65,7 @@ namespace {
 [[maybe_unused]] const bool registered =
     (MotionMove::registerMoveClass("com.tramlo.vantrel.game.core.controllers.motion.LinedMotionMove",
                                    [](std::shared_ptr<GameStone> stone) -> std::shared_ptr<MotionMove> {
-                                     return std::make_shared<LinedMotionMove>(std::move(stone));
+                                     return foundation::memory::makeRecycled<LinedMotionMove>(std::move(stone));
                                    }),
      true);
 }  // namespace

@@ -347,7 +347,8 @@ GameCell* MotionController::findPortalOut(GameCell* cell) const {
   if (!cell || !cell->motionData || cell->motionData->motionType != MotionData::TYPE_PORTAL_IN || !_field)
     return nullptr;
   selector::cells::MOTION_PORTAL_OUT exits(cell->motionData->id);
-  std::vector<GameCell*> found;
+  CellList& found = _portalExits;
+  found.clear();
   _field->table()->selectCells(&exits, selector::SelectType::ALL_FIELD, nullptr, found);
   return found.empty() ? nullptr : found.back();
 }

@@ -113,6 +113,8 @@ class MotionController : public game::controllers::CycleEndMechanicBase {
   std::unordered_map<const GameCell*, GameCell*> _cells;
   StoneList _motions;
   int _cycleWithoutMove = 0;
+  // findPortalOut's list, kept for its room: asked at every step into a portal.
+  mutable CellList _portalExits;
 };
 
 }  // namespace vantrel::game::core::controllers::motion

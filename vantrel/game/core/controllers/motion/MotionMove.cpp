@@ -108,7 +108,8 @@ void MotionMove::startMove(SwapPtr step) {
   _swap = step;
   const std::string& type = step->getMotionType();
   if (type == MotionSwap::EAT) {
-    addPlayAnimationAction(_motionStone, "motion_stone_collect", true, 0);
+    static const std::string collect = "motion_stone_collect";
+    addPlayAnimationAction(_motionStone, collect, true, 0);
     addNextMoveAction(1.5f);
     return;
   }
@@ -246,7 +247,7 @@ INJECT_CLASS(MotionMove, "com.tramlo.vantrel.game.core.controllers.motion.Motion
 namespace {
 [[maybe_unused]] const bool registered = (MotionMove::registerMoveClass("com.tramlo.vantrel.game.core.controllers.motion.MotionMove",
                                                        [](std::shared_ptr<GameStone> stone) -> std::shared_ptr<MotionMove> {
-                                                         return std::make_shared<MotionMove>(std::move(stone));
+                                                         return foundation::memory::makeRecycled<MotionMove>(std::move(stone));
                                                        }),
                          true);
 }  // namespace

@@ -9,8 +9,14 @@
 
 namespace vantrel::game::core::controllers::platform {
 
+namespace {
+struct StepsTag;
+// A platform's planned steps, a list of lists: made per board with it.
+using SpareSteps = foundation::memory::SpareVectors<Platform::PositionList, StepsTag>;
+}  // namespace
+
 Platform::Platform(GameCell* cell, std::shared_ptr<stonesComponents::PlatformData> data)
-    : _data(std::move(data)), _cell(cell) {
+    : _data(std::move(data)), _cell(cell), _moveCandidates(SpareSteps::take()) {
   // The key only names level counters; it is not part of play.
   _key = std::to_string(_data ? _data->id : 0) + "_" +
          foundation::numberToString(vantrel::misc::GlobalRandom::fraction());
@@ -20,7 +26,12 @@ Platform::Platform(GameCell* cell, std::shared_ptr<stonesComponents::PlatformDat
   addUnion(cell);
 }
 
-Platform::~Platform() = default;
+// The lists go on to the next board's platforms with their room.
+Platform::~Platform() {
+  Platform::reset();
+  keepList(std::move(_previousPositions));
+  SpareSteps::give(_moveCandidates);
+}
 
 void Platform::addUnion(GameCell* cell) { _union.push_back(cell); }
 

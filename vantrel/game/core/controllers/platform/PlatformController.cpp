@@ -71,16 +71,33 @@ struct KeptTag;
 using SpareCells = foundation::memory::SpareVectors<std::shared_ptr<GameCell>, KeptTag>;
 using SpareIndexes = foundation::memory::SpareVectors<std::size_t, KeptTag>;
 using SparePairs = foundation::memory::SpareVectors<std::pair<int, int>, KeptTag>;
+using SparePlatforms = foundation::memory::SpareVectors<PlatformController::PlatformPtr, KeptTag>;
+using SpareCellPointers = foundation::memory::SpareVectors<GameCell*, KeptTag>;
+// One place per board cell: longer than the moving cells' lists.
+struct BoardTag;
+using SpareBoardCells = foundation::memory::SpareVectors<std::shared_ptr<GameCell>, BoardTag>;
 }  // namespace
 
 PlatformController::PlatformController()
-    : _cloned(SpareIndexes::take()), _held(SpareCells::take()), _taken(SparePairs::take()) {
+    : _stepCells(SpareCellPointers::take()),
+      _nextCells(SpareCellPointers::take()),
+      _moved(SparePlatforms::take()),
+      _clones(SpareBoardCells::take()),
+      _cloned(SpareIndexes::take()),
+      _held(SpareCells::take()),
+      _taken(SparePairs::take()),
+      _compared(SparePlatforms::take()) {
   _checkers[PlatformTypeActivation::PERIODICAL] = std::make_shared<activation::PeriodicalActivationChecker>();
   _checkers[PlatformTypeActivation::TRIGER] = std::make_shared<activation::TrigerActivationChecker>();
   _checkers[PlatformTypeActivation::ACTIVITY] = std::make_shared<activation::ActivityActivationChecker>();
 }
 
 PlatformController::~PlatformController() {
+  SpareCellPointers::give(_stepCells);
+  SpareCellPointers::give(_nextCells);
+  SparePlatforms::give(_moved);
+  SparePlatforms::give(_compared);
+  SpareBoardCells::give(_clones);
   SpareIndexes::give(_cloned);
   SpareCells::give(_held);
   SparePairs::give(_taken);

@@ -71,6 +71,8 @@ void PlatformTrigerStonesController::setupSource() {
   }
   for (const auto& stone : _stones) changeActiveType(*stone);
   _canExecute = !_stones.empty();
+  // A hit hands one effect on: room for it before the first.
+  if (_canExecute) _hitEffects.reserve(1);
 }
 
 void PlatformTrigerStonesController::changeActiveType(GameStone& stone) {

@@ -101,6 +101,14 @@ void SwapblockController::setupSource() {
   std::vector<GameCell*> cells;
   _field->table()->selectCells(&condition, SelectType::ALL_FIELD, nullptr, cells);
   for (GameCell* cell : cells) build(cell);
+  // Room for a cycle end's lists before the first one runs. A block's path
+  // and the scratch list trade places on every move: all take the longest.
+  _moved.reserve(_swapblocks.size());
+  std::size_t longest = 0;
+  for (const auto& swapblock : _swapblocks)
+    longest = std::max(longest, static_cast<std::size_t>(std::max(swapblock->getData()->distance, 0)) + 1);
+  for (const auto& swapblock : _swapblocks) swapblock->path.reserve(longest);
+  _pathScratch.reserve(longest);
   vantrel::misc::sort::SwapblockSorter<Swapblock> sorter;
   vantrel::misc::ArrayUtils::sortArray(_swapblocks, sorter);
   _canExecute = !cells.empty();
@@ -118,6 +126,7 @@ void SwapblockController::build(GameCell* cell) {
       data->movable = false;
     }
     auto swapblock = std::make_shared<Swapblock>(data);
+    activation::SwapblockPeriodicalActivationChecker::internNames(*swapblock);
     swapblock->currentCell = cell;
     swapblock->addPathCell(cell);
     for (const auto& position : data->path)
@@ -222,7 +231,7 @@ void SwapblockController::move() {
     GameCell* to = table->getCell(last->posX, last->posY);
     if (from && from->swapblocks) from->swapblocks->remove(swapblock->getData().get());
     if (to) {
-      if (!to->swapblocks) to->swapblocks = std::make_shared<stonesComponents::SwapblockDataContainer>();
+      if (!to->swapblocks) to->swapblocks = foundation::memory::makeRecycled<stonesComponents::SwapblockDataContainer>();
       to->swapblocks->add(swapblock->getData());
     }
     getChecker(swapblock->getData()->typeActivation)->moved(swapblock.get());

@@ -11,6 +11,10 @@ namespace vantrel::game::core::controllers::conveyor::activation {
 ConveyorPeriodicalActivationChecker::ConveyorPeriodicalActivationChecker() = default;
 ConveyorPeriodicalActivationChecker::~ConveyorPeriodicalActivationChecker() = default;
 
+void ConveyorPeriodicalActivationChecker::add(Conveyor* conveyor) {
+  if (conveyor) platform::activation::PeriodRules::internNames({PERIOD}, conveyor->key);
+}
+
 bool ConveyorPeriodicalActivationChecker::check(Conveyor* conveyor) {
   if (!conveyor || !_counter || !conveyor->data()) return false;
   return platform::activation::PeriodRules::elapsed(*_counter, PERIOD, conveyor->key) >= conveyor->data()->period;

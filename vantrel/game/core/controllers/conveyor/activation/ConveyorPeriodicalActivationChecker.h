@@ -16,6 +16,8 @@ class ConveyorPeriodicalActivationChecker : public ConveyorBaseActivationChecker
   ConveyorPeriodicalActivationChecker();
   ~ConveyorPeriodicalActivationChecker() override;
 
+  // Makes the text of the belt's counter name before the first move writes it.
+  void add(Conveyor* conveyor) override;
   bool check(Conveyor* conveyor) override;
   void moved(Conveyor* conveyor) override;
 

@@ -1,5 +1,6 @@
 #include "vantrel/game/core/controllers/platform/activation/PeriodRules.h"
 
+#include "foundation/memory/InternedText.h"
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/core/controllers/platform/activation/TypeMove.h"
 
@@ -9,6 +10,10 @@ std::string_view PeriodRules::counterName(std::string_view name, std::string_vie
   thread_local std::string joined;
   joined.assign(name).append(key);
   return joined;
+}
+
+void PeriodRules::internNames(std::initializer_list<std::string_view> names, std::string_view key) {
+  for (std::string_view name : names) foundation::memory::internedText(counterName(name, key));
 }
 
 int PeriodRules::elapsed(const LevelCounter& counter, std::string_view periodName, std::string_view key) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ class PeriodRules {
   // every move, and most are longer than a short string holds. Valid until
   // the next call.
   static std::string_view counterName(std::string_view name, std::string_view key);
+  // Makes the process's one text of each `name` + key when the object is set
+  // up: the counter interns a key the first time it is written, and these
+  // end in a number drawn per object, new to the process on every board.
+  static void internNames(std::initializer_list<std::string_view> names, std::string_view key);
   // Moves made by both sides since the counter `periodName` + key was set.
   static int elapsed(const LevelCounter& counter, std::string_view periodName, std::string_view key);
   // The entry of `periods` for the moves counted under `name` + key, used in

@@ -15,6 +15,7 @@ PeriodicalActivationChecker::~PeriodicalActivationChecker() = default;
 
 void PeriodicalActivationChecker::addPlatforms(Platform* platform) {
   if (!platform || !platform->data()) return;
+  PeriodRules::internNames({PERIOD, MOVED, MOVED_BACK}, platform->key());
   if (platform->data()->typeMove == platform::activation::TypeMove::FORWARD_BACKWARD && platform->path().size() < 2)
     Cc::logch("Platform", "[ERROR] " + std::string("platform ") + platform->key() +
                           " goes back and forth on a path of one position; it never moves backward");

@@ -22,6 +22,10 @@ void SwapblockPeriodicalActivationChecker::add(Swapblock* swapblock) {
                           " goes back and forth on a path of one position; it never moves backward");
 }
 
+void SwapblockPeriodicalActivationChecker::internNames(const Swapblock& swapblock) {
+  PeriodRules::internNames({PERIOD, MOVED, MOVED_BACK}, swapblock.key);
+}
+
 bool SwapblockPeriodicalActivationChecker::check(Swapblock* swapblock) {
   if (!swapblock || !_counter || !swapblock->getData()) return false;
   const auto& data = *swapblock->getData();

@@ -26,6 +26,9 @@ class SwapblockPeriodicalActivationChecker : public SwapblockBaseActivationCheck
   // A back-and-forth object needs two path positions; one with fewer is
   // logged here and never goes backward.
   void add(Swapblock* swapblock) override;
+  // The texts of the block's counter names, made at set-up for every block:
+  // one that never travels is still written while off the active area.
+  static void internNames(const Swapblock& swapblock);
   bool check(Swapblock* swapblock) override;
   void moved(Swapblock* swapblock) override;
   virtual bool isBackward(Swapblock* swapblock);
