@@ -1,10 +1,13 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "foundation/Value.h"
 #include "foundation/events/EventPhase.h"
 #include "foundation/events/IEventDispatcher.h"
+#include "foundation/memory/ThreadKept.h"
 #include "vantrel/graphics/M3GameEvent.h"
 
 namespace vantrel::graphics {
@@ -15,6 +18,21 @@ namespace vantrel::graphics {
 class KeptGameEvent {
  public:
   explicit KeptGameEvent(const char* type) : _type(type) {}
+  KeptGameEvent(KeptGameEvent&&) = default;
+  KeptGameEvent& operator=(KeptGameEvent&&) = delete;
+  // The event waits for the next holder of its name (a board's controller
+  // made again with the next board), so only the thread's first makes it.
+  ~KeptGameEvent() {
+    if (!_event || _busy) return;
+    if (auto* spares = foundation::memory::threadKept<Spares, KeptGameEvent>()) {
+      if (spares->size() >= MAX_SPARES) return;
+      try {
+        spares->push_back(std::move(_event));
+      } catch (...) {
+        // Out of memory: the event is simply freed.
+      }
+    }
+  }
 
   void dispatch(foundation::events::IEventDispatcher& ed, foundation::Value data = foundation::Value()) {
     if (_busy) {
@@ -22,7 +40,7 @@ class KeptGameEvent {
       ed.dispatchEvent(event);
       return;
     }
-    if (!_event) _event = std::make_unique<M3GameEvent>(_type);
+    if (!_event) _event = take(_type);
     struct Busy {
       KeptGameEvent& kept;
       ~Busy() {
@@ -40,6 +58,21 @@ class KeptGameEvent {
   }
 
  private:
+  using Spares = std::vector<std::unique_ptr<M3GameEvent>>;
+  static constexpr std::size_t MAX_SPARES = 64;
+  // A spare of the name (as it was left after its last dispatch), else a
+  // new one.
+  static std::unique_ptr<M3GameEvent> take(const char* type) {
+    if (auto* spares = foundation::memory::threadKept<Spares, KeptGameEvent>())
+      for (auto it = spares->begin(); it != spares->end(); ++it)
+        if ((*it)->type() == type) {
+          std::unique_ptr<M3GameEvent> event = std::move(*it);
+          spares->erase(it);
+          return event;
+        }
+    return std::make_unique<M3GameEvent>(type);
+  }
+
   const char* _type;
   std::unique_ptr<M3GameEvent> _event;
   bool _busy = false;

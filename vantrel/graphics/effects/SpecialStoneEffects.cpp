@@ -5,6 +5,7 @@
 #include "display/display/BaseLayer.h"
 #include "display/game/Delayed.h"
 #include "foundation/Value.h"
+#include "foundation/memory/InternedText.h"
 #include "foundation/memory/Recycler.h"
 #include "vantrel/app/ApplicationLayers.h"
 #include "vantrel/game/Explosion.h"
@@ -54,7 +55,7 @@ void EffectInvisible::preprocessing() {
   }
 }
 
-void EffectKey::preprocessing() { showExplosionFromExplosion("superstonesEffect"); }
+void EffectKey::preprocessing() { showExplosionFromExplosion(foundation::memory::internedText("superstonesEffect")); }
 
 foundation::geom::Point EffectKeyChild::getExplosionPoint(const game::Explosion& explosion) const {
   const game::GameStone* parent = parentStoneOf(explosion);
@@ -86,7 +87,7 @@ void EffectKeyChild::preprocessing() {
 void EffectKeyChild::completeCallback(const ExplosionPtr& explosion) {
   const game::GameStone* stone = explosion ? explosion->stone().get() : nullptr;
   if (stone && stone->stoneType() == StoneType::LOCK)
-    showExplosion(stone->posX(), stone->posY(), "superGemExplosion", 0);
+    showExplosion(stone->posX(), stone->posY(), foundation::memory::internedText("superGemExplosion"), 0);
 }
 
 int EffectPawChild::getIndex(const game::Explosion& explosion) const {
@@ -111,7 +112,7 @@ float EffectPawChild::pawRotation() { return Utils::gradToRad(Utils::randRange(-
 
 void EffectPawChild::showPaw(const ExplosionPtr& explosion) {
   const game::GameStone* stone = explosion ? explosion->stone().get() : nullptr;
-  if (stone) showExplosion(stone->posX(), stone->posY(), "BoosterPawAnimation", pawRotation());
+  if (stone) showExplosion(stone->posX(), stone->posY(), foundation::memory::internedText("BoosterPawAnimation"), pawRotation());
 }
 
 float EffectHornChild::getEffectDuration(const game::Explosion& explosion) const {
@@ -145,22 +146,22 @@ void EffectHornChild::preprocessing() {
 
 void EffectHornChild::createExplosionCallback(const ExplosionPtr& explosion) {
   const game::GameStone* stone = explosion ? explosion->stone().get() : nullptr;
-  if (stone) showExplosion(stone->posX(), stone->posY(), "superGemExplosion", 0);
+  if (stone) showExplosion(stone->posX(), stone->posY(), foundation::memory::internedText("superGemExplosion"), 0);
 }
 
 void EffectMilk::preprocessing() {
   const game::GameStone* stone = _explosion->stone().get();
-  if (stone && stone->getLevel() == 0) showExplosion(stone->posX(), stone->posY(), "superGemExplosion", 0);
+  if (stone && stone->getLevel() == 0) showExplosion(stone->posX(), stone->posY(), foundation::memory::internedText("superGemExplosion"), 0);
   playSound(Sounds::FRIENDS_SAVE);
 }
 
 void EffectSpawnStone::preprocessing() {
-  showExplosionFromExplosion("superstonesEffect");
+  showExplosionFromExplosion(foundation::memory::internedText("superstonesEffect"));
   playSound(Sounds::STONE_EXPLOSION);
 }
 
-void EffectEnergy::preprocessing() { showExplosionFromExplosion("superstonesEffect"); }
-void BorlanEffectEnergy::preprocessing() { showExplosionFromExplosion("superstonesEffect"); }
+void EffectEnergy::preprocessing() { showExplosionFromExplosion(foundation::memory::internedText("superstonesEffect")); }
+void BorlanEffectEnergy::preprocessing() { showExplosionFromExplosion(foundation::memory::internedText("superstonesEffect")); }
 
 void EffectSpawnStartBooster::preprocessing() {
   playSound(Sounds::SUPER_STONE);
@@ -191,7 +192,7 @@ void EffectSpawnStartBooster::preprocessing() {
 
 void EffectExcalibur::preprocessing() {
   const game::GameStone* stone = _explosion->stone().get();
-  if (stone) showExplosionOnCell(stone->posX(), stone->posY(), "boosterExcaliburAnimation", 0);
+  if (stone) showExplosionOnCell(stone->posX(), stone->posY(), foundation::memory::internedText("boosterExcaliburAnimation"), 0);
   playSound(Sounds::SWORD_APPLY);
 }
 
@@ -235,7 +236,7 @@ void EffectEnergyChild::showBling(const ExplosionPtr& explosion) {
   StoneWrapper* wrapper = _stoneLayer ? _stoneLayer->getStoneWrapper(stone) : nullptr;
   const foundation::geom::Point at =
       wrapper ? foundation::geom::Point(wrapper->x(), wrapper->y()) : cellCentre(stone->posX(), stone->posY());
-  showEffect("superstonesEffect", at);
+  showEffect(foundation::memory::internedText("superstonesEffect"), at);
 }
 
 }  // namespace vantrel::graphics::effects
