@@ -1,13 +1,10 @@
 #pragma once
-#include <cstddef>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "foundation/Value.h"
 #include "foundation/events/EventPhase.h"
 #include "foundation/events/IEventDispatcher.h"
-#include "foundation/memory/ThreadKept.h"
 #include "vantrel/graphics/M3GameEvent.h"
 
 namespace vantrel::graphics {
@@ -23,15 +20,7 @@ class KeptGameEvent {
   // The event waits for the next holder of its name (a board's controller
   // made again with the next board), so only the thread's first makes it.
   ~KeptGameEvent() {
-    if (!_event || _busy) return;
-    if (auto* spares = foundation::memory::threadKept<Spares, KeptGameEvent>()) {
-      if (spares->size() >= MAX_SPARES) return;
-      try {
-        spares->push_back(std::move(_event));
-      } catch (...) {
-        // Out of memory: the event is simply freed.
-      }
-    }
+    if (_event && !_busy) keep(std::move(_event));
   }
 
   void dispatch(foundation::events::IEventDispatcher& ed, foundation::Value data = foundation::Value()) {
@@ -58,20 +47,10 @@ class KeptGameEvent {
   }
 
  private:
-  using Spares = std::vector<std::unique_ptr<M3GameEvent>>;
-  static constexpr std::size_t MAX_SPARES = 64;
-  // A spare of the name (as it was left after its last dispatch), else a
-  // new one.
-  static std::unique_ptr<M3GameEvent> take(const char* type) {
-    if (auto* spares = foundation::memory::threadKept<Spares, KeptGameEvent>())
-      for (auto it = spares->begin(); it != spares->end(); ++it)
-        if ((*it)->type() == type) {
-          std::unique_ptr<M3GameEvent> event = std::move(*it);
-          spares->erase(it);
-          return event;
-        }
-    return std::make_unique<M3GameEvent>(type);
-  }
+  // A waiting event of the name, else a new one.
+  static std::unique_ptr<M3GameEvent> take(const char* type);
+  // Left as a new one of its name is, to wait for the next holder.
+  static void keep(std::unique_ptr<M3GameEvent> event) noexcept;
 
   const char* _type;
   std::unique_ptr<M3GameEvent> _event;

@@ -1,6 +1,8 @@
 #include "vantrel/graphics/effects/SpecialStoneEffects.h"
 
 #include <cmath>
+#include <deque>
+#include <string>
 
 #include "display/display/BaseLayer.h"
 #include "display/game/Delayed.h"
@@ -40,6 +42,29 @@ std::string assetName(const StoneType* type, const StoneEffect* effect, int leve
   return std::string(type ? type->name() : "") + (effect ? "_" + std::string(effect->name()) : std::string());
 }
 
+// The name made once per assets, kind, effect and level: a flight names its
+// clip at every child.
+const std::string& keptAssetName(const StoneType* type, const StoneEffect* effect, int level) {
+  struct Kept {
+    const StoneAssets* assets;
+    const StoneType* type;
+    const StoneEffect* effect;
+    int level;
+    std::string name;
+  };
+  thread_local std::deque<Kept> kept;
+  const StoneAssets* assets = StoneAssets::getInstance();
+  for (const Kept& k : kept)
+    if (k.type == type && k.effect == effect && k.level == level && k.assets == assets) return k.name;
+  kept.push_back(Kept{assets, type, effect, level, assetName(type, effect, level)});
+  return kept.back().name;
+}
+
+const std::string& noName() {
+  static const std::string none;
+  return none;
+}
+
 const game::GameStone* parentStoneOf(const game::Explosion& explosion) {
   const game::Explosion* parent = explosion.parentExplosion.get();
   return parent ? parent->stone().get() : nullptr;
@@ -62,12 +87,12 @@ foundation::geom::Point EffectKeyChild::getExplosionPoint(const game::Explosion&
   return parent ? cellCentre(parent->posX(), parent->posY()) : StoneEffectBase::getExplosionPoint(explosion);
 }
 
-std::string EffectKeyChild::clipName() const {
+const std::string& EffectKeyChild::clipName() const {
   const game::Explosion* parent = _explosion ? _explosion->parentExplosion.get() : nullptr;
   const game::GameStone* stone = parent ? parent->stone().get() : nullptr;
-  if (!stone) return {};
+  if (!stone) return noName();
   const game::GameStone* bonus = parent->createdBonus().get();
-  return assetName(bonus ? bonus->stoneType() : stone->stoneType(), StoneEffect::KEY, stone->getLevel());
+  return keptAssetName(bonus ? bonus->stoneType() : stone->stoneType(), StoneEffect::KEY, stone->getLevel());
 }
 
 void EffectKeyChild::preprocessing() {
@@ -203,9 +228,9 @@ foundation::geom::Point EffectEnergyChild::getExplosionPoint(const game::Explosi
   return parent ? cellCentre(parent->posX(), parent->posY()) : StoneEffectBase::getExplosionPoint(explosion);
 }
 
-std::string EffectEnergyChild::clipName() const {
+const std::string& EffectEnergyChild::clipName() const {
   const game::GameStone* parent = _explosion ? parentStoneOf(*_explosion) : nullptr;
-  return parent ? assetName(parent->stoneType(), StoneEffect::ENERGY, 1) : std::string();
+  return parent ? keptAssetName(parent->stoneType(), StoneEffect::ENERGY, 1) : noName();
 }
 
 void EffectEnergyChild::preprocessing() {
