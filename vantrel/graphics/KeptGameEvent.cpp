@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "foundation/events/EventPhase.h"
@@ -18,10 +19,11 @@ constexpr std::size_t MAX_SPARES = 64;
 Spares* spares() { return foundation::memory::threadKept<Spares, KeptGameEvent>(); }
 
 #ifdef M3_KEPT_EVENT_CHECK
-// The test build compares a taken event with a new one of its name.
-void checkFresh(const M3GameEvent& taken) {
-  const M3GameEvent fresh(taken.type());
-  if (taken.target() != fresh.target() || taken.currentTarget() != fresh.currentTarget() ||
+// The test build compares a taken event with a new one (nameless, so that
+// the check allocates nothing either: the name was matched already).
+void checkFresh(const M3GameEvent& taken, const char* type) {
+  const M3GameEvent fresh{std::string()};
+  if (taken.type() != type || taken.target() != fresh.target() || taken.currentTarget() != fresh.currentTarget() ||
       taken.eventPhase() != fresh.eventPhase() || taken.cancelFlag != fresh.cancelFlag ||
       taken.cancelNowFlag != fresh.cancelNowFlag || taken.bubbles() != fresh.bubbles() ||
       taken.cancelable() != fresh.cancelable() || !taken.data().isNone()) {
@@ -39,7 +41,7 @@ std::unique_ptr<M3GameEvent> KeptGameEvent::take(const char* type) {
         std::unique_ptr<M3GameEvent> event = std::move(*it);
         list->erase(it);
 #ifdef M3_KEPT_EVENT_CHECK
-        checkFresh(*event);
+        checkFresh(*event, type);
 #endif
         return event;
       }
