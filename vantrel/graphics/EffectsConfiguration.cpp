@@ -1,6 +1,8 @@
 #include "vantrel/graphics/EffectsConfiguration.h"
 
+#include <mutex>
 #include <string>
+#include <unordered_set>
 
 #include "foundation/Cc.h"
 #include "inject/Injector.h"
@@ -185,7 +187,16 @@ ConcreteEffectBase* EffectsConfiguration::getConcreteEffect(const ConcreteEffect
 }
 
 float EffectsConfiguration::unbound(const void* id, const char* what, std::string_view name) {
-  if (_reported.insert(id).second)
+  // Told once in the process: each board binds the same effects, so a
+  // board after the first has nothing new to tell (and makes no entry).
+  static std::mutex guard;
+  static auto* const reported = new std::unordered_set<const void*>();
+  bool first = false;
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    first = reported->insert(id).second;
+  }
+  if (first)
     Cc::warnch("EffectsConfiguration", std::string("No ") + what + " effect for " + std::string(name) + ": 0 s");
   return 0;
 }

@@ -127,11 +127,10 @@ class EffectsConfiguration : public foundation::Object {
   };
   void addEntry(const void* id, EffectPtr effect);
   const Entry* find(const void* id) const;
-  // An unbound id answers 0, told once per id.
+  // An unbound id answers 0, told once per id and process.
   float unbound(const void* id, const char* what, std::string_view name);
 
   std::unordered_map<const void*, Entry> _effects;
-  std::unordered_set<const void*> _reported;
 };
 
 }  // namespace vantrel::graphics

@@ -1,6 +1,8 @@
 #include "vantrel/graphics/InteractionController.h"
 
+#include "foundation/memory/InternedText.h"
 #include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -17,9 +19,14 @@
 namespace vantrel::graphics {
 
 InteractionController::InteractionController()
-    : _onDrag(this, &InteractionController::onStoneDrag), _onClick(this, &InteractionController::onStoneClick) {}
+    : _locks(foundation::memory::SpareVectors<Lock, InteractionController>::take()),
+      _onDrag(this, &InteractionController::onStoneDrag),
+      _onClick(this, &InteractionController::onStoneClick) {}
 
-InteractionController::~InteractionController() { preDestroy(); }
+InteractionController::~InteractionController() {
+  preDestroy();
+  foundation::memory::SpareVectors<Lock, InteractionController>::give(_locks);
+}
 
 void InteractionController::initalize() {
   _intecativeLayer = dynamic_cast<layers::InteractiveStoneLayer*>(_stones);
@@ -57,9 +64,15 @@ void InteractionController::lock(const std::string& key) {
   updateLock(key.empty() || key == FORCE_ALL ? defaultKey() : key, true);
 }
 
+InteractionController::Lock& InteractionController::lockOf(const std::string& key) {
+  for (Lock& held : _locks)
+    if (*held.first == key) return held;
+  return _locks.emplace_back(&foundation::memory::internedText(key), false);
+}
+
 void InteractionController::unlock(const std::string& key) {
   const std::string& name = key.empty() ? defaultKey() : key;
-  _locks[name] = false;
+  lockOf(name).second = false;
   updateLock(name, false);
 }
 
@@ -68,7 +81,7 @@ void InteractionController::updateLock(const std::string& key, bool value) {
   if (key == FORCE_ALL) {
     for (auto& [name, held] : _locks) held = value;
   } else {
-    _locks[key] = value;
+    lockOf(key).second = value;
     state = false;
     for (const auto& [name, held] : _locks) state = state || held;
   }
@@ -85,8 +98,9 @@ void InteractionController::updateLock(const std::string& key, bool value) {
 }
 
 bool InteractionController::isLocked(const std::string& key) const {
-  auto found = _locks.find(key);
-  return found != _locks.end() && found->second;
+  for (const Lock& held : _locks)
+    if (*held.first == key) return held.second;
+  return false;
 }
 
 void InteractionController::onStoneDrag(foundation::events::Event& event) {

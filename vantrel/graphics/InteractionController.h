@@ -1,6 +1,7 @@
 #pragma once
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/Object.h"
 #include "foundation/events/Event.h"
@@ -55,7 +56,12 @@ class InteractionController : public foundation::Object {
   game::GameField* _field = nullptr;
   game::timeline::GameTimeline* _timeline = nullptr;
   layers::InteractiveStoneLayer* _intecativeLayer = nullptr;
-  std::map<std::string, bool> _locks;
+  // The held keys, each the process's one copy of its name: a board names
+  // a few keys, so a look is a short walk, and the list's room comes from
+  // the boards before (no node made at a board's first lock).
+  using Lock = std::pair<const std::string*, bool>;
+  std::vector<Lock> _locks;
+  Lock& lockOf(const std::string& key);
   // A controller nobody set up (bare test boards) starts unlocked.
   bool _lastLockedStatus = false;
   foundation::events::EventListener _onDrag;

@@ -15,6 +15,13 @@ namespace vantrel::graphics {
 class KeptGameEvent {
  public:
   explicit KeptGameEvent(const char* type) : _type(type) {}
+  KeptGameEvent(KeptGameEvent&&) = default;
+  KeptGameEvent& operator=(KeptGameEvent&&) = delete;
+  // The event waits for the next holder of its name (a board's controller
+  // made again with the next board), so only the thread's first makes it.
+  ~KeptGameEvent() {
+    if (_event && !_busy) keep(std::move(_event));
+  }
 
   void dispatch(foundation::events::IEventDispatcher& ed, foundation::Value data = foundation::Value()) {
     if (_busy) {
@@ -22,7 +29,7 @@ class KeptGameEvent {
       ed.dispatchEvent(event);
       return;
     }
-    if (!_event) _event = std::make_unique<M3GameEvent>(_type);
+    if (!_event) _event = take(_type);
     struct Busy {
       KeptGameEvent& kept;
       ~Busy() {
@@ -40,6 +47,11 @@ class KeptGameEvent {
   }
 
  private:
+  // A waiting event of the name, else a new one.
+  static std::unique_ptr<M3GameEvent> take(const char* type);
+  // Left as a new one of its name is, to wait for the next holder.
+  static void keep(std::unique_ptr<M3GameEvent> event) noexcept;
+
   const char* _type;
   std::unique_ptr<M3GameEvent> _event;
   bool _busy = false;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <deque>
 #include <random>
+#include <string>
+#include <string_view>
 
 #include "display/display/BaseLayer.h"
 #include "display/display/DisplayObject.h"
@@ -10,6 +12,7 @@
 #include "display/tween/TweenTimeline.h"
 #include "display/tween/TweenVars.h"
 #include "display/tween/easing/Linear.h"
+#include "foundation/memory/InternedText.h"
 #include "vantrel/app/ApplicationLayers.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameStone.h"
@@ -26,6 +29,15 @@
 namespace vantrel::graphics::effects {
 
 namespace {
+
+// The process's copy of a stone kind's name followed by suffix: built in a
+// kept buffer and looked up, so a flight names its bullet without a string.
+const std::string& kindText(const game::StoneType* kind, std::string_view suffix) {
+  thread_local std::string buffer;
+  buffer.assign(kind->name());
+  buffer.append(suffix);
+  return foundation::memory::internedText(buffer);
+}
 constexpr float PI = 3.14159265358979f;
 using game::StoneEffect;
 using game::StoneType;
@@ -124,7 +136,7 @@ void EffectRune::preprocessing() { playSound(Sounds::BOMB_STONE); }
 
 void EffectSquare::preprocessing() {
   if (!_showExplosion) return;
-  showExplosionFromExplosion("superstonesEffect", 0);
+  showExplosionFromExplosion(foundation::memory::internedText("superstonesEffect"), 0);
   playSound(Sounds::SUPER_STONE);
 }
 
@@ -231,9 +243,8 @@ void EffectSquareBonusChild::preprocessing() {
   const game::GameStone& target = *_explosion->stone();
   if (target.duplicate) return;
   const game::Explosion* parent = _explosion->parentExplosion.get();
-  const std::string bullet =
-      std::string((parent && parent->stone() ? parent->stone()->stoneType() : target.stoneType())->name()) +
-      "_effect_square_container";
+  const std::string& bullet =
+      kindText(parent && parent->stone() ? parent->stone()->stoneType() : target.stoneType(), "_effect_square_container");
   const foundation::geom::Point from = pairPoint();
   showExplosionClip(target.posX(), target.posY(), bullet,
                     foundation::memory::makeRecycled<tweens::TweenSquareBonus>(clipName(), targetView()), {}, &from);
@@ -247,7 +258,8 @@ void EffectSquareBonusChild::explodeEffect(const ExplosionPtr& explosion) {
   StoneWrapper* wrapper = _stoneLayer ? _stoneLayer->getStoneWrapper(explosion->stone().get()) : nullptr;
   const foundation::geom::Point at = wrapper ? foundation::geom::Point(wrapper->x(), wrapper->y())
                                              : cellCentre(explosion->posX(), explosion->posY());
-  showEffect("superstonesEffect", at);
+  static const std::string clip = "superstonesEffect";
+  showEffect(clip, at);
 }
 
 float EffectSquareSquareChild::getEffectDuration(const game::Explosion&) const {
@@ -258,9 +270,8 @@ void EffectSquareSquareChild::preprocessing() {
   const game::GameStone& target = *_explosion->stone();
   if (target.duplicate) return;
   const game::Explosion* parent = _explosion->parentExplosion.get();
-  const std::string bullet =
-      std::string((parent && parent->stone() ? parent->stone()->stoneType() : target.stoneType())->name()) +
-      "_effect_square";
+  const std::string& bullet =
+      kindText(parent && parent->stone() ? parent->stone()->stoneType() : target.stoneType(), "_effect_square");
   const foundation::geom::Point from = pairPoint();
   showExplosionClip(target.posX(), target.posY(), bullet, foundation::memory::makeRecycled<tweens::TweenSquareNone>(targetView()), {},
                     &from);
@@ -294,8 +305,9 @@ void EffectSquareSquareChild::completeCallback(const ExplosionPtr& explosion) {
 // --- supers ---
 
 void EffectSuperBase::preprocessing() {
-  showExplosionFromExplosion(_clip, 0);
-  playSound(_sound);
+  // The process's copies: a burst names its clip and sound at each explosion.
+  showExplosionFromExplosion(foundation::memory::internedText(_clip), 0);
+  playSound(foundation::memory::internedText(_sound));
 }
 
 EffectSuper::EffectSuper() : EffectSuperBase("superGemExplosion", Sounds::SUPER_STONE) {}
@@ -350,7 +362,7 @@ void EffectSuperChild::explosionPreCallbackUpdateView(const ExplosionPtr& explos
 
 void EffectSuperChild::explosionCallback(const ExplosionPtr& explosion) {
   if (!explosion || !hasView(*explosion)) return;
-  showExplosion(explosion->posX(), explosion->posY(), "superGemExplosion", 0);
+  showExplosion(explosion->posX(), explosion->posY(), foundation::memory::internedText("superGemExplosion"), 0);
 }
 
 }  // namespace vantrel::graphics::effects

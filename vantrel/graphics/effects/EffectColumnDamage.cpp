@@ -22,7 +22,7 @@ void EffectColumnDamage::show(int pX, int pY, int level, const std::shared_ptr<g
   if (!column) return;
   const auto& area = column->cellsArea;
   const auto index = static_cast<int>(std::find(area.begin(), area.end(), cell) - area.begin());
-  ClipPtr clip = showOnCells(pX, pY, layers::ColumnLayer::getPartId(*column, index) + EXPLODE + std::to_string(level),
+  ClipPtr clip = showOnCells(pX, pY, layers::ColumnLayer::joinedText(layers::ColumnLayer::partIdText(*column, index), EXPLODE, level),
                              true);
   if (clip) clip->scaleX(column->direction == game::Direction::RIGHT ? -1.f : 1.f);
   if (!columnLayer) return;

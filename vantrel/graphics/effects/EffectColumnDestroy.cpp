@@ -1,5 +1,6 @@
 #include "vantrel/graphics/effects/EffectColumnDestroy.h"
 
+#include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameCell.h"
@@ -19,13 +20,21 @@ void EffectColumnDestroy::show(int pX, int pY, int, const std::shared_ptr<game::
   if (!column) return;
   layers::ColumnLayer* tiles = _columnLayer ? _columnLayer : columnLayer;
   const float scale = column->direction == game::Direction::RIGHT ? -1.f : 1.f;
-  // A copy: removing tiles may touch the column's records.
-  const auto area = column->cellsArea;
+  // A copy: removing tiles may touch the column's records. Its room is
+  // kept from the columns before.
+  using Spares = foundation::memory::SpareVectors<game::GameCell*, EffectColumnDestroy>;
+  struct Copy {
+    std::vector<game::GameCell*> cells = Spares::take();
+    ~Copy() { Spares::give(cells); }
+  } copy;
+  copy.cells.assign(column->cellsArea.begin(), column->cellsArea.end());
+  const std::vector<game::GameCell*>& area = copy.cells;
   for (std::size_t i = 0; i < area.size(); ++i) {
     game::GameCell* cell = area[i];
     if (!cell) continue;
     ClipPtr clip = showOnCells(cell->posX(), cell->posY(),
-                               layers::ColumnLayer::getPartId(*column, static_cast<int>(i)) + REMOVE, true);
+                               layers::ColumnLayer::joinedText(layers::ColumnLayer::partIdText(*column, static_cast<int>(i)), REMOVE),
+                               true);
     if (clip) clip->scaleX(scale);
     if (tiles) tiles->removeView(cell);
   }

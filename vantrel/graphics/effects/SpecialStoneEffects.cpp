@@ -1,10 +1,13 @@
 #include "vantrel/graphics/effects/SpecialStoneEffects.h"
 
 #include <cmath>
+#include <deque>
+#include <string>
 
 #include "display/display/BaseLayer.h"
 #include "display/game/Delayed.h"
 #include "foundation/Value.h"
+#include "foundation/memory/InternedText.h"
 #include "foundation/memory/Recycler.h"
 #include "vantrel/app/ApplicationLayers.h"
 #include "vantrel/game/Explosion.h"
@@ -39,6 +42,29 @@ std::string assetName(const StoneType* type, const StoneEffect* effect, int leve
   return std::string(type ? type->name() : "") + (effect ? "_" + std::string(effect->name()) : std::string());
 }
 
+// The name made once per assets, kind, effect and level: a flight names its
+// clip at every child.
+const std::string& keptAssetName(const StoneType* type, const StoneEffect* effect, int level) {
+  struct Kept {
+    const StoneAssets* assets;
+    const StoneType* type;
+    const StoneEffect* effect;
+    int level;
+    std::string name;
+  };
+  thread_local std::deque<Kept> kept;
+  const StoneAssets* assets = StoneAssets::getInstance();
+  for (const Kept& k : kept)
+    if (k.type == type && k.effect == effect && k.level == level && k.assets == assets) return k.name;
+  kept.push_back(Kept{assets, type, effect, level, assetName(type, effect, level)});
+  return kept.back().name;
+}
+
+const std::string& noName() {
+  static const std::string none;
+  return none;
+}
+
 const game::GameStone* parentStoneOf(const game::Explosion& explosion) {
   const game::Explosion* parent = explosion.parentExplosion.get();
   return parent ? parent->stone().get() : nullptr;
@@ -54,19 +80,19 @@ void EffectInvisible::preprocessing() {
   }
 }
 
-void EffectKey::preprocessing() { showExplosionFromExplosion("superstonesEffect"); }
+void EffectKey::preprocessing() { showExplosionFromExplosion(foundation::memory::internedText("superstonesEffect")); }
 
 foundation::geom::Point EffectKeyChild::getExplosionPoint(const game::Explosion& explosion) const {
   const game::GameStone* parent = parentStoneOf(explosion);
   return parent ? cellCentre(parent->posX(), parent->posY()) : StoneEffectBase::getExplosionPoint(explosion);
 }
 
-std::string EffectKeyChild::clipName() const {
+const std::string& EffectKeyChild::clipName() const {
   const game::Explosion* parent = _explosion ? _explosion->parentExplosion.get() : nullptr;
   const game::GameStone* stone = parent ? parent->stone().get() : nullptr;
-  if (!stone) return {};
+  if (!stone) return noName();
   const game::GameStone* bonus = parent->createdBonus().get();
-  return assetName(bonus ? bonus->stoneType() : stone->stoneType(), StoneEffect::KEY, stone->getLevel());
+  return keptAssetName(bonus ? bonus->stoneType() : stone->stoneType(), StoneEffect::KEY, stone->getLevel());
 }
 
 void EffectKeyChild::preprocessing() {
@@ -86,7 +112,7 @@ void EffectKeyChild::preprocessing() {
 void EffectKeyChild::completeCallback(const ExplosionPtr& explosion) {
   const game::GameStone* stone = explosion ? explosion->stone().get() : nullptr;
   if (stone && stone->stoneType() == StoneType::LOCK)
-    showExplosion(stone->posX(), stone->posY(), "superGemExplosion", 0);
+    showExplosion(stone->posX(), stone->posY(), foundation::memory::internedText("superGemExplosion"), 0);
 }
 
 int EffectPawChild::getIndex(const game::Explosion& explosion) const {
@@ -111,7 +137,7 @@ float EffectPawChild::pawRotation() { return Utils::gradToRad(Utils::randRange(-
 
 void EffectPawChild::showPaw(const ExplosionPtr& explosion) {
   const game::GameStone* stone = explosion ? explosion->stone().get() : nullptr;
-  if (stone) showExplosion(stone->posX(), stone->posY(), "BoosterPawAnimation", pawRotation());
+  if (stone) showExplosion(stone->posX(), stone->posY(), foundation::memory::internedText("BoosterPawAnimation"), pawRotation());
 }
 
 float EffectHornChild::getEffectDuration(const game::Explosion& explosion) const {
@@ -145,22 +171,22 @@ void EffectHornChild::preprocessing() {
 
 void EffectHornChild::createExplosionCallback(const ExplosionPtr& explosion) {
   const game::GameStone* stone = explosion ? explosion->stone().get() : nullptr;
-  if (stone) showExplosion(stone->posX(), stone->posY(), "superGemExplosion", 0);
+  if (stone) showExplosion(stone->posX(), stone->posY(), foundation::memory::internedText("superGemExplosion"), 0);
 }
 
 void EffectMilk::preprocessing() {
   const game::GameStone* stone = _explosion->stone().get();
-  if (stone && stone->getLevel() == 0) showExplosion(stone->posX(), stone->posY(), "superGemExplosion", 0);
+  if (stone && stone->getLevel() == 0) showExplosion(stone->posX(), stone->posY(), foundation::memory::internedText("superGemExplosion"), 0);
   playSound(Sounds::FRIENDS_SAVE);
 }
 
 void EffectSpawnStone::preprocessing() {
-  showExplosionFromExplosion("superstonesEffect");
+  showExplosionFromExplosion(foundation::memory::internedText("superstonesEffect"));
   playSound(Sounds::STONE_EXPLOSION);
 }
 
-void EffectEnergy::preprocessing() { showExplosionFromExplosion("superstonesEffect"); }
-void BorlanEffectEnergy::preprocessing() { showExplosionFromExplosion("superstonesEffect"); }
+void EffectEnergy::preprocessing() { showExplosionFromExplosion(foundation::memory::internedText("superstonesEffect")); }
+void BorlanEffectEnergy::preprocessing() { showExplosionFromExplosion(foundation::memory::internedText("superstonesEffect")); }
 
 void EffectSpawnStartBooster::preprocessing() {
   playSound(Sounds::SUPER_STONE);
@@ -191,7 +217,7 @@ void EffectSpawnStartBooster::preprocessing() {
 
 void EffectExcalibur::preprocessing() {
   const game::GameStone* stone = _explosion->stone().get();
-  if (stone) showExplosionOnCell(stone->posX(), stone->posY(), "boosterExcaliburAnimation", 0);
+  if (stone) showExplosionOnCell(stone->posX(), stone->posY(), foundation::memory::internedText("boosterExcaliburAnimation"), 0);
   playSound(Sounds::SWORD_APPLY);
 }
 
@@ -202,9 +228,9 @@ foundation::geom::Point EffectEnergyChild::getExplosionPoint(const game::Explosi
   return parent ? cellCentre(parent->posX(), parent->posY()) : StoneEffectBase::getExplosionPoint(explosion);
 }
 
-std::string EffectEnergyChild::clipName() const {
+const std::string& EffectEnergyChild::clipName() const {
   const game::GameStone* parent = _explosion ? parentStoneOf(*_explosion) : nullptr;
-  return parent ? assetName(parent->stoneType(), StoneEffect::ENERGY, 1) : std::string();
+  return parent ? keptAssetName(parent->stoneType(), StoneEffect::ENERGY, 1) : noName();
 }
 
 void EffectEnergyChild::preprocessing() {
@@ -235,7 +261,7 @@ void EffectEnergyChild::showBling(const ExplosionPtr& explosion) {
   StoneWrapper* wrapper = _stoneLayer ? _stoneLayer->getStoneWrapper(stone) : nullptr;
   const foundation::geom::Point at =
       wrapper ? foundation::geom::Point(wrapper->x(), wrapper->y()) : cellCentre(stone->posX(), stone->posY());
-  showEffect("superstonesEffect", at);
+  showEffect(foundation::memory::internedText("superstonesEffect"), at);
 }
 
 }  // namespace vantrel::graphics::effects

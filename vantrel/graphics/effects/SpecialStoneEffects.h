@@ -30,8 +30,9 @@ class EffectKeyChild : public StoneEffectBase {
   float getEffectDuration(const game::Explosion&) const override { return static_cast<float>(DURATION); }
   foundation::geom::Point getExplosionPoint(const game::Explosion& explosion) const override;
   void preprocessing() override;
-  // The key of the parent's new bonus when it made one, else of the parent stone.
-  virtual std::string clipName() const;
+  // The key of the parent's new bonus when it made one, else of the parent
+  // stone (a copy kept for the thread; empty without a parent stone).
+  virtual const std::string& clipName() const;
   virtual void completeCallback(const ExplosionPtr& explosion);
 };
 
@@ -114,7 +115,8 @@ class EffectEnergyChild : public StoneEffectBase {
   foundation::geom::Point getExplosionPoint(const game::Explosion& explosion) const override;
   void preprocessing() override;
   virtual void showBling(const ExplosionPtr& explosion);
-  virtual std::string clipName() const;
+  // A copy kept for the thread; empty without a parent stone.
+  virtual const std::string& clipName() const;
 };
 
 }  // namespace vantrel::graphics::effects

@@ -1,6 +1,7 @@
 #include "vantrel/graphics/effects/StoneEffectBase.h"
 
 #include <cmath>
+#include <typeinfo>
 #ifdef M3_OWNED_CALL_CHECK
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "display/game/Delayed.h"
 #include "display/tween/OwnedCall.h"
 #include "foundation/memory/Recycler.h"
+#include "foundation/memory/ThreadKept.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
@@ -30,6 +32,44 @@ StoneEffectBase::StoneEffectBase() = default;
 // A call left pending would run on a destroyed effect.
 StoneEffectBase::~StoneEffectBase() {
   for (const auto& pending : _pending) pending->call->cancel();
+  giveRoom();
+}
+
+namespace {
+// A few dozen effect classes delay explosions.
+constexpr std::size_t MAX_KEPT_ROOMS = 64;
+}  // namespace
+
+// An emptied list of pending calls and the class it served, waiting for the
+// next effect of the class.
+struct StoneEffectBase::Room {
+  const std::type_info* kind;
+  PendingList list;
+};
+
+void StoneEffectBase::takeRoom() {
+  _pendingKind = &typeid(*this);
+  auto* rooms = foundation::memory::threadKept<std::vector<Room>, StoneEffectBase>();
+  if (!rooms) return;
+  for (auto it = rooms->begin(); it != rooms->end(); ++it)
+    if (*it->kind == *_pendingKind) {
+      _pending = std::move(it->list);
+      rooms->erase(it);
+      return;
+    }
+}
+
+void StoneEffectBase::giveRoom() noexcept {
+  // The calls and their explosions go now; only the room is kept.
+  _pending.clear();
+  if (_pendingKind == nullptr || _pending.capacity() == 0) return;
+  auto* rooms = foundation::memory::threadKept<std::vector<Room>, StoneEffectBase>();
+  if (!rooms || rooms->size() >= MAX_KEPT_ROOMS) return;
+  try {
+    rooms->push_back(Room{_pendingKind, std::move(_pending)});
+  } catch (...) {
+    // Out of memory: the list is simply freed.
+  }
 }
 
 void StoneEffectBase::start(const ExplosionPtr& explosion, int comboCount) {
@@ -143,6 +183,7 @@ void StoneEffectBase::delayedExplosion(float delay, std::function<void(const Exp
 #endif
   _pendingFrom = slot + 1;
   if (slot == count) {
+    if (_pending.capacity() == 0) takeRoom();
     auto pending = foundation::memory::makeRecycled<Pending>();
     pending->call = tween::OwnedCall::create(game::Delayed::Callback0::lambda([this, slot] { runPending(slot); }));
     _pending.push_back(std::move(pending));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "foundation/memory/Recycler.h"
@@ -100,8 +101,17 @@ class StoneEffectBase : public BaseEffect {
     std::function<void(const ExplosionPtr&)> action;
   };
   void runPending(std::size_t slot);
-  // Recycled blocks: the effects are made again with each level.
-  std::vector<std::shared_ptr<Pending>, foundation::memory::RecyclingAllocator<std::shared_ptr<Pending>>> _pending;
+  // Recycled blocks: the effects are made again with each level. A list
+  // past a block's size is the heap's, so the room of an effect's list
+  // passes to the next effect of its class (takeRoom, giveRoom).
+  using PendingList =
+      std::vector<std::shared_ptr<Pending>, foundation::memory::RecyclingAllocator<std::shared_ptr<Pending>>>;
+  PendingList _pending;
+  // The class the list's room was taken for (the destructor no longer sees it).
+  const std::type_info* _pendingKind = nullptr;
+  struct Room;
+  void takeRoom();
+  void giveRoom() noexcept;
   // Where the next look for a free call begins: after the one taken last.
   // The calls fire about in the order they were started, so the ones after
   // it are mostly done, while those before it mostly still wait.

@@ -120,9 +120,11 @@ void ColorAnimations::initialize() {
   if (const game::FieldTable* table = _field ? _field->table() : nullptr) {
     const std::size_t places = static_cast<std::size_t>(std::max(0, table->width())) *
                                static_cast<std::size_t>(std::max(0, table->height()));
-    // Not _left: its room picks the walk's way of filling it.
+    // _left too: with room for every place the walk writes it through a
+    // plain pointer, and a first tick grows nothing.
     _stonesUses.reserve(places);
     _stones.reserve(places);
+    _left.reserve(places);
     _picked.reserve(MAX_ANIMATED);
     _selected.reserve(MAX_ANIMATED);
     std::size_t slots = 32;

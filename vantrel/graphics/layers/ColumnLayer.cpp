@@ -4,7 +4,10 @@
 #include <cstdlib>
 
 #include <algorithm>
+#include <charconv>
 
+#include "foundation/memory/InternedText.h"
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/FieldTable.h"
@@ -22,27 +25,63 @@ using game::stonesComponents::ColumnData;
 ColumnLayer::ColumnLayer() : BaseCellLayer("layer_field_column") {}
 ColumnLayer::~ColumnLayer() = default;
 
-std::string ColumnLayer::getPartId(const ColumnData& data, int index) {
+std::string ColumnLayer::getPartId(const ColumnData& data, int index) { return partIdText(data, index); }
+
+const std::string& ColumnLayer::partIdText(const ColumnData& data, int index) {
   const int n = static_cast<int>(data.cellsArea.size());
   const bool up = data.direction == Direction::TOP;
-  std::string id;
+  // The part, the way (none, vertical, horizontal) and whether it is a
+  // progress column pick one of the 18 ids.
+  int part = 1;
   if (index == 0)
-    id = up ? TOP : BOTTOM;
+    part = up ? 0 : 2;
   else if (index + 1 == n)
-    id = up ? BOTTOM : TOP;
-  else
-    id = MIDDLE;
+    part = up ? 2 : 0;
+  int way = 0;
   if (data.direction == Direction::TOP || data.direction == Direction::BOTTOM)
-    id += "_vertical";
+    way = 1;
   else if (data.direction == Direction::LEFT || data.direction == Direction::RIGHT)
-    id += "_horizontal";
-  if (data.type == ColumnData::PROGRESS) id += "_progress";
-  return id;
+    way = 2;
+  const int progress = data.type == ColumnData::PROGRESS ? 1 : 0;
+  thread_local const std::string* ids[3][3][2] = {};
+  const std::string*& id = ids[part][way][progress];
+  if (id == nullptr) {
+    static constexpr const char* PARTS[3] = {TOP, MIDDLE, BOTTOM};
+    static constexpr const char* WAYS[3] = {"", "_vertical", "_horizontal"};
+    std::string made = PARTS[part];
+    made += WAYS[way];
+    if (progress) made += "_progress";
+    id = &foundation::memory::internedText(made);
+  }
+  return *id;
 }
 
-std::string ColumnLayer::getGraphic(const std::string& partId, int level) {
-  return level < 1 ? partId + "_destroyed" : partId + std::to_string(level);
+namespace {
+// Ids are built in a kept buffer, then looked up: a known id makes nothing.
+std::string& idBuffer(const std::string& text, std::string_view suffix) {
+  thread_local std::string buffer;
+  buffer.assign(text);
+  buffer.append(suffix);
+  return buffer;
 }
+}  // namespace
+
+const std::string& ColumnLayer::joinedText(const std::string& text, std::string_view suffix) {
+  return foundation::memory::internedText(idBuffer(text, suffix));
+}
+
+const std::string& ColumnLayer::joinedText(const std::string& text, std::string_view suffix, int number) {
+  std::string& buffer = idBuffer(text, suffix);
+  char digits[16];
+  buffer.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+  return foundation::memory::internedText(buffer);
+}
+
+const std::string& ColumnLayer::graphicText(const std::string& partId, int level) {
+  return level < 1 ? joinedText(partId, "_destroyed") : joinedText(partId, {}, level);
+}
+
+std::string ColumnLayer::getGraphic(const std::string& partId, int level) { return graphicText(partId, level); }
 
 void ColumnLayer::createdView() {
   _duplicate = std::make_unique<vantrel::matrix::Table<TilePtr>>(_table ? _table->width() : 0,
@@ -72,7 +111,7 @@ ColumnTile* ColumnLayer::createView(game::GameCell* cell) {
   const ColumnData& data = *cell->columnData;
   const auto place = std::find(data.cellsArea.begin(), data.cellsArea.end(), cell);
   const int index = place == data.cellsArea.end() ? 0 : static_cast<int>(place - data.cellsArea.begin());
-  auto tile = std::make_shared<ColumnTile>(getGraphic(getPartId(data, index), data.cellHealth(cell)));
+  auto tile = foundation::memory::makeRecycled<ColumnTile>(graphicText(partIdText(data, index), data.cellHealth(cell)));
   const foundation::geom::Point p =
       _grid ? _grid->getPoint(cell->posX(), cell->posY()) : CellsLayer::getPointStatic(cell->posX(), cell->posY());
   tile->x(p.x);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,14 @@ class ColumnLayer : public BaseCellLayer {
   void dispose() override;
 
   static std::string getPartId(const game::stonesComponents::ColumnData& columnData, int index);
+  // The same ids as the process's one copy of each: a tile or a column
+  // effect made at a move names its clip without making a string.
+  static const std::string& partIdText(const game::stonesComponents::ColumnData& columnData, int index);
+  static const std::string& graphicText(const std::string& partId, int level);
+  // The process's copy of text followed by suffix (and by number): the
+  // column effects' clip ids.
+  static const std::string& joinedText(const std::string& text, std::string_view suffix);
+  static const std::string& joinedText(const std::string& text, std::string_view suffix, int number);
 
   // The tile mapped to the cell, or null.
   ColumnTile* tileOf(const game::GameCell* cell) const;

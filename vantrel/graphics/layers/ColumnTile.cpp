@@ -1,13 +1,14 @@
 #include "vantrel/graphics/layers/ColumnTile.h"
 
 #include "display/game/Delayed.h"
+#include "foundation/memory/InternedText.h"
 #include "vantrel/graphics/StoneAssets.h"
 #include "vantrel/graphics/pools/EffectAnimation.h"
 #include "vantrel/graphics/pools/EffectsPool.h"
 
 namespace vantrel::graphics::layers {
 
-ColumnTile::ColumnTile(const std::string& animationId) : _animationId(animationId) {
+ColumnTile::ColumnTile(const std::string& animationId) : _animationId(&foundation::memory::internedText(animationId)) {
   name("ColumnTile");
   // Headless play has no stone assets and so no clips: the tile only keeps its cell.
   if (StoneAssets::getInstance())

@@ -22,7 +22,7 @@ class ColumnTile : public lumen::display::Sprite {
   virtual void setVisible(bool value);
   void dispose() override;
 
-  const std::string& animationId() const { return _animationId; }
+  const std::string& animationId() const { return *_animationId; }
   bool hasClip() const { return numChildren() > 0; }
 
   game::GameCell* cell = nullptr;
@@ -30,7 +30,8 @@ class ColumnTile : public lumen::display::Sprite {
   int posY = 0;
 
  private:
-  std::string _animationId;
+  // The process's copy: tile ids are few, tiles are made at each hit.
+  const std::string* _animationId;
 };
 
 }  // namespace vantrel::graphics::layers

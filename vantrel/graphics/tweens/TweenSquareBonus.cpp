@@ -5,6 +5,7 @@
 #include "display/tween/Tween.h"
 #include "display/tween/TweenVars.h"
 #include "display/tween/easing/Power1.h"
+#include "foundation/memory/InternedText.h"
 #include "vantrel/graphics/Utils.h"
 #include "vantrel/graphics/pools/ArmaturePoolObject.h"
 #include "vantrel/graphics/pools/EffectAnimation.h"
@@ -22,7 +23,7 @@ rig::core::BaseArmature* armatureOf(const std::shared_ptr<pools::EffectAnimation
 TweenSquareBonus::TweenSquareBonus(const std::string& targetName,
                                    std::shared_ptr<lumen::display::DisplayObject> targetToFollow)
     : TweenSquare(std::move(targetToFollow), 0.8f, DURATION_1),
-      _targetName(targetName) {}
+      _targetName(&foundation::memory::internedText(targetName)) {}
 
 TweenSquareBonus::~TweenSquareBonus() = default;
 
@@ -35,7 +36,7 @@ void TweenSquareBonus::start(std::shared_ptr<lumen::display::DisplayObject> targ
   // Taken only for a flight that is drawn: a board without graphics has no
   // pool entry for it.
   if (!_gfx) return;
-  if (!_targetEffect) _targetEffect = pools::EffectsPool::getFromPool(_targetName, true);
+  if (!_targetEffect) _targetEffect = pools::EffectsPool::getFromPool(*_targetName, true);
   if (!_targetEffect) return;
   _slotDisplay = Utils::replaceFastSlotDisplayObject(armatureOf(_gfx), CARRY_BONE, _targetEffect);
   _inSlot = true;

@@ -35,7 +35,8 @@ class TweenSquareBonus : public TweenSquare {
   const std::shared_ptr<pools::EffectAnimation>& targetEffect() const { return _targetEffect; }
 
  protected:
-  std::string _targetName;
+  // The process's copy: the carried clip's id is one of a few.
+  const std::string* _targetName;
   std::shared_ptr<pools::EffectAnimation> _targetEffect;
 
  private:

@@ -4,6 +4,7 @@
 
 #include "display/animation/Juggler.h"
 #include "display/tween/RepeatTween.h"
+#include "foundation/memory/SpareVectors.h"
 #include "inject/Injector.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Direction.h"
@@ -80,6 +81,9 @@ void ConveyorLayer::initialise() {
   _conveyors.clear();
   if (!_conveyorController || !_table) return;
   _conveyors = _conveyorController->getConveyors();
+  // Room taken with the level: a move's first runs and lamps grow nothing
+  // (a run per conveyor at a time, as a rule; more still fit, grown).
+  _runs.reserve(_conveyors.size());
   for (const auto& conveyor : _conveyors) {
     for (const auto& position : conveyor->path()) {
       game::GameCell* cell = _table->getCell(position->x, position->y);
@@ -91,6 +95,8 @@ void ConveyorLayer::initialise() {
         if (const char* id = lookUp(PORTAL(), out)) _portals->createPortalGraphic(cell, id);
     }
   }
+  // A tile lights once at a time.
+  _lighting.reserve(_effects.size());
 }
 
 const char* ConveyorLayer::getEffectName(const game::core::controllers::conveyor::ConveyorDirections* directions) {
@@ -155,7 +161,11 @@ void ConveyorLayer::play(const CellList& cells, int count) {
     Run* run = nullptr;
     for (Run& known : _runs)
       if (known.left == 0) run = &known;
-    if (!run) run = &_runs.emplace_back();
+    if (!run) {
+      // The cell list's room comes from the boards before.
+      run = &_runs.emplace_back();
+      run->cells = CellSpares::take();
+    }
     run->cells.assign(cells.begin(), cells.end());
     run->interval = length - 0.05f;
     run->wait = run->interval;
@@ -223,6 +233,7 @@ void ConveyorLayer::dispose() {
   _disposed = true;
   if (_juggler) _juggler->remove(this);
   _juggler = nullptr;
+  for (Run& run : _runs) CellSpares::give(run.cells);
   _runs.clear();
   _lighting.clear();
   for (auto& [cell, tile] : _effects) tile->clean();

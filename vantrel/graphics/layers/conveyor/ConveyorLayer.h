@@ -6,6 +6,7 @@
 
 #include "display/animation/IAnimatable.h"
 #include "foundation/matrix/Table.h"
+#include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/graphics/layers/BaseCellLayer.h"
 #include "vantrel/graphics/layers/clipping/IVisibleClipLayer.h"
@@ -108,6 +109,7 @@ class ConveyorLayer : public BaseCellLayer,
     int left = 0;
   };
   std::vector<Run> _runs;
+  using CellSpares = foundation::memory::SpareVectors<game::GameCell*, ConveyorLayer>;
   // Tiles whose lamps are still lighting.
   std::vector<ConveyorTile*> _lighting;
   lumen::animation::Juggler* _juggler = nullptr;

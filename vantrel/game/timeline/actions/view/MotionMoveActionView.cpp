@@ -2,6 +2,7 @@
 
 #include "display/tween/RepeatTween.h"
 #include "foundation/Cc.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
@@ -80,8 +81,8 @@ void MotionMoveActionView::execute() {
   GameTimeline* timeline = factory ? factory->timeline : _motionMove->gameTimeline;
   if (!timeline) return;
   if (_nextStone && _nextStone->stoneType() != StoneType::EMPTY && !_nextStone->isDestroyed())
-    timeline->addAction(std::make_shared<MoveStoneSwapActionView>(_nextStone, to, from, duration), 0);
-  timeline->addAction(std::make_shared<MoveStoneSwapActionView>(_motionStone, from, to, duration), 0);
+    timeline->addAction(foundation::memory::makeRecycled<MoveStoneSwapActionView>(_nextStone, to, from, duration), 0);
+  timeline->addAction(foundation::memory::makeRecycled<MoveStoneSwapActionView>(_motionStone, from, to, duration), 0);
 }
 
 bool MotionMoveActionView::lockCycle() const { return locksCycleInMode(factory); }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "display/game/Delayed.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
@@ -67,7 +68,7 @@ void MotionPortalInAction::execute() {
   const float duration = getDuration();
   if (_nextStone && _nextStone->stoneType() != StoneType::EMPTY)
     factory->timeline->addAction(
-        std::make_shared<MoveStoneSwapActionView>(_nextStone, inPoint(),
+        foundation::memory::makeRecycled<MoveStoneSwapActionView>(_nextStone, inPoint(),
                                                   centreOf(_nextStone->posX(), _nextStone->posY()), duration),
         0);
   // The level may end first: its motion layer is only reached while it
@@ -81,7 +82,7 @@ void MotionPortalInAction::execute() {
     }));
   }
   factory->timeline->addAction(
-      std::make_shared<MotionPortalEffectAction>(_motionMove, _motionStone, portalEffectDuration()), duration + 0.05f);
+      foundation::memory::makeRecycled<MotionPortalEffectAction>(_motionMove, _motionStone, portalEffectDuration()), duration + 0.05f);
 }
 
 void MotionPortalInAction::portalEffect() {

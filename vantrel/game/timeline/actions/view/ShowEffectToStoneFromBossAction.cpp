@@ -19,14 +19,21 @@ ShowEffectToStoneFromBossAction::~ShowEffectToStoneFromBossAction() { Spares::gi
 
 void ShowEffectToStoneFromBossAction::execute() {
   if (!factory || !factory->effects) return;
-  auto self = sharedFromThis<ShowEffectToStoneFromBossAction>();
   // The effects layer drops the callbacks of flights still on their way
-  // when the level ends.
+  // when the level ends. A landing needs only the level's factory (the
+  // stones are the board's), so the callback holds no action and is made
+  // in place.
+  ActionsFactory* level = factory;
   factory->effects->showEffectToStoneFromBoss(
-      _stones, [self](GameStone* stone, GameCell* cell) { self->updateSpawn(stone, cell); });
+      _stones, [level](GameStone* stone, GameCell* cell) { redraw(level, stone, cell, nullptr); });
 }
 
 void ShowEffectToStoneFromBossAction::updateSpawn(GameStone* stone, GameCell* cell) {
+  redraw(factory, stone, cell, &_stones);
+}
+
+void ShowEffectToStoneFromBossAction::redraw(ActionsFactory* factory, GameStone* stone, GameCell* cell,
+                                             const StoneList* stones) {
   if (!factory || !stone) return;
   if (graphics::FieldWrapper* board = factory->fieldWrapper) {
     board->updateStone(stone);
@@ -37,7 +44,12 @@ void ShowEffectToStoneFromBossAction::updateSpawn(GameStone* stone, GameCell* ce
         board->updateCell(under);
   }
   if (stone->stoneType() != StoneType::FLOWER || !factory->timeline) return;
-  for (const auto& kept : _stones)
+  if (!stones) {
+    // A landing stone is one of the action's, held by the board.
+    factory->timeline->addAction(std::make_shared<FlowersViewCreateAction>(stone->sharedFromThis<GameStone>()), 0);
+    return;
+  }
+  for (const auto& kept : *stones)
     if (kept.get() == stone) {
       factory->timeline->addAction(std::make_shared<FlowersViewCreateAction>(kept), 0);
       break;

@@ -32,6 +32,10 @@ class ShowEffectToStoneFromBossAction : public BaseActionView {
   const StoneList& stones() const { return _stones; }
 
  private:
+  // A landing's redraw; a flower's view is made for the stone of stones
+  // (for the stone itself without them).
+  static void redraw(ActionsFactory* factory, GameStone* stone, GameCell* cell, const StoneList* stones);
+
   using Spares = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, ShowEffectToStoneFromBossAction>;
   StoneList _stones;
 };
