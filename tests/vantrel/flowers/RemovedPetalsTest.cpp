@@ -79,6 +79,9 @@ TEST(RemovedPetals, ReadBackInRemovalOrderWhetherHeldInPlaceOrOnTheHeap) {
 }
 
 TEST(RemovedPetals, AFewRemovalsTakeNoHeapAndAClearLetsTheRemoverGo) {
+  // A first stone sets up what every stone shares for the process (kept
+  // texts, spare pools): that stays, and is no part of what is counted.
+  std::make_shared<GameStone>(StoneType::RED, 0, 0).reset();
   RemovedColorIndexes removed;
   const long held = testsupport::liveBytes.load();
   auto remover = std::make_shared<GameStone>(StoneType::RED, 0, 0);
