@@ -371,7 +371,9 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
 #ifdef M3_TRIAL_START_CHECK
 std::uint64_t CloneGameBuilder::deferredPrint() const {
   const timeline::GameTimeline& copy = *_cloneTimeline;
-  std::uint64_t print = copyPrint(*_cloneField, _selectCache);
+  // By the copy's own cells: the real ones may be gone when a level's end
+  // stops its analysis.
+  std::uint64_t print = copyPrint(*_cloneField, _cloneCells);
   const std::uint64_t frame = static_cast<std::uint64_t>(copy.currentFrame());
   for (const std::uint64_t v : {frame, copy.changes(), std::uint64_t{copy.isTimelineEmpty()},
                                 std::uint64_t{copy.cycleStarted()}})
