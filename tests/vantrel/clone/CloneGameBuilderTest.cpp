@@ -422,5 +422,51 @@ TEST(CloneGameBuilder, ACopyMadeAnewTakesTheResultTheLastOneLeftAsANewOne) {
   EXPECT_EQ(summary(*fresh), keptSummary);
 }
 
+// What a trial's result tells of its move: its matches, and the place and
+// kind of every stone it exploded, in order.
+std::vector<std::intptr_t> outcome(const CombinationData& data) {
+  std::vector<std::intptr_t> out{static_cast<std::intptr_t>(data.combinations.size()),
+                                 data.levelCounter ? data.levelCounter->getValue(LevelCounter::SCORES) : -1};
+  for (const auto& stone : data.explodedStones) {
+    out.push_back(stone->posX() * 100 + stone->posY());
+    out.push_back(reinterpret_cast<std::intptr_t>(stone->getStoneType()));
+  }
+  return out;
+}
+
+// A trial filed by the analysis leaves its start to the copy's next step: the
+// player's move stops most before it. Stopped there, it wrote nothing; played
+// on, it ends as one started at once.
+TEST(CloneGameBuilder, AFiledTrialStartsInTheCopysStepAsOneStartedAtOnce) {
+  CopiedLevel level(4);
+  GameField::CombinationList moves = level.game.possibleMoves();
+  ASSERT_GE(moves.size(), 2u);
+  if (moves.size() > 4) moves.resize(4);
+  for (const auto& move : moves) {
+    const auto now = level.trial(move);
+    ASSERT_NE(now, nullptr) << move->debugInfoString();
+    const std::vector<std::intptr_t> expected = outcome(*now);
+
+    // Stopped before the copy's step: the copy stands as aligned, the
+    // clock is the level's again, and the next filed trial plays in full.
+    level.builder->startFiledCombinationData(move);
+    ASSERT_TRUE(level.builder->game()->startPending());
+    EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "") << move->debugInfoString();
+    level.builder->resetCreateCombinationData();
+    EXPECT_FALSE(level.builder->game()->startPending());
+    EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "") << move->debugInfoString();
+    EXPECT_TRUE(level.clock.juggler.contains(level.game.timeline));
+    EXPECT_FALSE(level.clock.juggler.contains(level.builder->cloneTimeline()));
+    level.builder->activate();
+
+    const std::size_t before = level.results.size();
+    level.builder->startFiledCombinationData(move);
+    for (int n = 0; n < 120 && level.results.size() == before; ++n) level.clock.juggler.advanceTime(1.0f / 60.0f);
+    ASSERT_EQ(level.results.size(), before + 1) << move->debugInfoString();
+    EXPECT_EQ(outcome(*level.results.back()), expected) << move->debugInfoString();
+    EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "") << move->debugInfoString();
+  }
+}
+
 }  // namespace
 }  // namespace clonetest

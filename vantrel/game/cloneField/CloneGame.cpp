@@ -119,6 +119,55 @@ void CloneGame::onLevelFail(foundation::events::Event&) {}
 
 void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& combination, GameStone* first,
                                            GameStone* second) {
+  dropStart();
+  openJournal();
+  fileTrial(combination, getCombinations(*combination, first, second));
+}
+
+bool CloneGame::deferStart(const std::shared_ptr<Combination>& combination, GameStone* first, GameStone* second) {
+  dropStart();
+  if (first->stoneType() == StoneType::ICE_CREAM) return false;
+  const GameStonePtr& one = _field->getStone(first->posX(), first->posY());
+  if (one && one->stoneType() == StoneType::SWIPE) return false;
+  GameTimelineClone* timeline = getTimeline();
+  if (timeline == nullptr) return false;
+  _pendingStart = true;
+  _pendingMove = combination;
+  _pendingAt[0] = first->posX();
+  _pendingAt[1] = first->posY();
+  _pendingSecond = second != nullptr;
+  _pendingAt[2] = _pendingSecond ? second->posX() : 0;
+  _pendingAt[3] = _pendingSecond ? second->posY() : 0;
+  timeline->startBeforeStep(this);
+  return true;
+}
+
+void CloneGame::runStart() {
+  if (!_pendingStart) return;
+  _pendingStart = false;
+  getTimeline()->startBeforeStep(nullptr);
+  if (_deferredHook) _deferredHook();
+  const std::shared_ptr<Combination> combination = std::move(_pendingMove);
+  openJournal();
+  GameField& field = *_field;
+  GameStonePtr one = field.getStone(_pendingAt[0], _pendingAt[1]);
+  GameStonePtr two = _pendingSecond ? field.getStone(_pendingAt[2], _pendingAt[3]) : nullptr;
+  fileTrial(combination, swapAndFind(std::move(one), std::move(two)));
+}
+
+void CloneGame::dropStart() {
+  if (!_pendingStart) return;
+  _pendingStart = false;
+  _pendingMove = nullptr;
+  if (GameTimelineClone* timeline = getTimeline()) timeline->startBeforeStep(nullptr);
+}
+
+void CloneGame::stop() {
+  dropStart();
+  BaseCloneGame::stop();
+}
+
+void CloneGame::openJournal() {
 #ifdef M3_ALIGN_CHECK
   // The test build stops a trial that would start on the counters a short
   // alignment after the last trial left without taking them.
@@ -141,7 +190,9 @@ void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& c
       _journalWrites = table->cellWrites();
     }
   }
-  CombinationList combinations = getCombinations(*combination, first, second);
+}
+
+void CloneGame::fileTrial(const std::shared_ptr<Combination>& combination, CombinationList combinations) {
   takeResult(combination, combinations);
   _data = _spare;
   // As the player's swap explodes them: the move's matches count as the
@@ -232,11 +283,21 @@ CloneGame::CombinationList CloneGame::getCombinations(const Combination& combina
     }
     _pair.push_back(one.get());
     if (partner) _pair.push_back(partner.get());
-  } else {
-    if (one && two) field.swap(one, two);
-    if (one) _pair.push_back(one.get());
-    if (two) _pair.push_back(two.get());
+    return findAtPair();
   }
+  return swapAndFind(std::move(one), std::move(two));
+}
+
+CloneGame::CombinationList CloneGame::swapAndFind(GameStonePtr one, GameStonePtr two) {
+  _pair.clear();
+  if (one && two) _field->swap(one, two);
+  if (one) _pair.push_back(one.get());
+  if (two) _pair.push_back(two.get());
+  return findAtPair();
+}
+
+CloneGame::CombinationList CloneGame::findAtPair() {
+  GameField& field = *_field;
   _pairStones.clear();
   for (GameStone* stone : _pair) _pairStones.push_back(field.getStone(stone->posX(), stone->posY()));
   // Into a list with room from an earlier move: the explode action that
@@ -941,6 +1002,7 @@ void CloneGame::resetCellStones() {
 }
 
 void CloneGame::reset() {
+  dropStart();
   _data = nullptr;
   getTimeline()->resetTest();
   // An aborted move may have left cells empty or holding stones it made.

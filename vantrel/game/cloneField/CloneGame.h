@@ -59,6 +59,19 @@ class CloneGame : public BaseCloneGame {
   virtual void startCreateCombinationData(const std::shared_ptr<Combination>& combination, GameStone* first,
                                           GameStone* second);
   virtual CombinationList getCombinations(const Combination& combination, GameStone* first, GameStone* second);
+  // As startCreateCombinationData, with the work left for the copy's next
+  // step (its timeline calls runStart first): most trials of an analysis
+  // that the player's move stops are stopped before that step, and one
+  // started then plays as it would have from here, the copy and its
+  // timeline standing as they were. Only for the swap of two stones (a
+  // swipe or an ice cream's merge reads the real move when it starts);
+  // false, with nothing done, for the others.
+  bool deferStart(const std::shared_ptr<Combination>& combination, GameStone* first, GameStone* second);
+  // The deferred start, if one waits.
+  void runStart();
+  bool startPending() const { return _pendingStart; }
+  // Called as a deferred start begins its work (the test build's check).
+  void onDeferredStart(foundation::Callback<void()> hook) { _deferredHook = std::move(hook); }
   // The copy's stones at the positions of the real ones, in order.
   virtual void getCloneStones(const RawStoneList& stones, RawStoneList& result);
   // Overwrites the copy's cells and stones at the real cells' positions.
@@ -115,6 +128,7 @@ class CloneGame : public BaseCloneGame {
   // Cells the last trial reached, by place in the last full alignment.
   const std::vector<std::uint32_t>& touchedCells() const { return _touched; }
   virtual void reset();
+  void stop() override;
   virtual void updateColonum(GameCell& clone, const GameCell& real);
   virtual void updateMotion(GameCell& clone, const GameCell& real);
   virtual void updateClimb(GameCell& clone, const GameCell& real);
@@ -211,6 +225,21 @@ class CloneGame : public BaseCloneGame {
   void checkCounters(const LevelCounter& made) const;
   static void checkSpareClimb(const stonesComponents::ClimbData& kept);
 #endif
+  // What a trial's start does before its move, and after it.
+  void openJournal();
+  void fileTrial(const std::shared_ptr<Combination>& combination, CombinationList combinations);
+  // The swap of the copy's two stones at a move's places and the matches it
+  // makes (one of them may be missing).
+  CombinationList swapAndFind(std::shared_ptr<GameStone> one, std::shared_ptr<GameStone> two);
+  // The matches the stones of _pair make where they stand now.
+  CombinationList findAtPair();
+  // A deferred start: its move and the places of its two stones.
+  void dropStart();
+  bool _pendingStart = false;
+  std::shared_ptr<Combination> _pendingMove;
+  int _pendingAt[4] = {0, 0, 0, 0};
+  bool _pendingSecond = false;
+  foundation::Callback<void()> _deferredHook;
   RawStoneList _cloneStones;
   RawStoneList _pair;
   std::vector<std::shared_ptr<GameStone>> _pairStones;

@@ -1,6 +1,7 @@
 #include "vantrel/game/cloneField/GameTimelineClone.h"
 
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/cloneField/CloneGame.h"
 
 namespace vantrel::game::cloneField {
 
@@ -13,6 +14,14 @@ void GameTimelineClone::addJugger() {
   GameTimelineUnitTest::addJugger();
   _gameTimeline->removeJugger();
   _gameTimeline->hold(true);
+}
+
+void GameTimelineClone::advanceTime(float time) {
+  if (CloneGame* game = _starting) {
+    _starting = nullptr;
+    game->runStart();
+  }
+  GameTimelineUnitTest::advanceTime(time);
 }
 
 void GameTimelineClone::removeJugger() {

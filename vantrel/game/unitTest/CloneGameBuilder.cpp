@@ -71,7 +71,7 @@ void copyArea(selector::Area& to, const selector::Area& from) {
   to.setInTo(from.inX(), from.inY(), from.inBoundsX(), from.inBoundsY());
 }
 
-#ifdef M3_ALIGN_CHECK
+#if defined(M3_ALIGN_CHECK) || defined(M3_TRIAL_START_CHECK)
 // One value an alignment writes on a copy's cell or stone, by name.
 struct PrintValue {
   const char* name;
@@ -260,6 +260,9 @@ void CloneGameBuilder::start() {
   _cloneField = _game->getField();
   _cloneRandom = _game->getRandom();
   _cloneTimeline = _game->getTimeline();
+#ifdef M3_TRIAL_START_CHECK
+  _game->onDeferredStart(foundation::Callback<void()>(this, &CloneGameBuilder::checkDeferredStart));
+#endif
   _chestController = _game->getChestController();
   _plainChests = _chestController != nullptr && typeid(*_chestController) == typeid(controllers::ChestController);
   _cloneTimeline->setTimeLine(_timeline);
@@ -354,8 +357,39 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
     _trialFrom = _timeline->changes();
     _trialOwn = ownChanges;
   }
+  // A trial filed on the level's timeline starts in the copy's next step,
+  // which most trials that the player's move stops never reach.
+  if (_filedRun && _useShortcuts && _cloneTimeline->clocked() && _game->deferStart(combination, first, second)) {
+#ifdef M3_TRIAL_START_CHECK
+    _deferredPrint = deferredPrint();
+#endif
+    return;
+  }
   _game->startCreateCombinationData(combination, first, second);
 }
+
+#ifdef M3_TRIAL_START_CHECK
+std::uint64_t CloneGameBuilder::deferredPrint() const {
+  const timeline::GameTimeline& copy = *_cloneTimeline;
+  // By the copy's own cells: the real ones may be gone when a level's end
+  // stops its analysis.
+  std::uint64_t print = copyPrint(*_cloneField, _cloneCells);
+  const std::uint64_t frame = static_cast<std::uint64_t>(copy.currentFrame());
+  for (const std::uint64_t v : {frame, copy.changes(), std::uint64_t{copy.isTimelineEmpty()},
+                                std::uint64_t{copy.cycleStarted()}})
+    print = (print ^ v) * 1099511628211ull;
+  return print;
+}
+
+void CloneGameBuilder::checkDeferred(const char* what) const {
+  if (deferredPrint() == _deferredPrint) return;
+  std::fprintf(stderr, "CloneGameBuilder: %s found the copy or its timeline changed since the trial was filed\n",
+               what);
+  std::abort();
+}
+
+void CloneGameBuilder::checkDeferredStart() { checkDeferred("a deferred trial start"); }
+#endif
 
 void CloneGameBuilder::destroy() {
   _active = false;
@@ -372,7 +406,12 @@ void CloneGameBuilder::resetCreateCombinationData() {
   // Between trials the copy stands as the last alignment left it, and the
   // reset puts back no stone; a trial started from it wrote it only where
   // its board noted (the alignment that follows reads those slots too).
-  const bool unwritten = _copyAligned || (_game && _trialFromAligned && _game->trialNoted());
+  // A trial whose start still waits for the copy's step wrote nothing.
+  const bool pending = _game && _game->startPending();
+#ifdef M3_TRIAL_START_CHECK
+  if (pending) checkDeferred("an abort of a deferred trial start");
+#endif
+  const bool unwritten = _copyAligned || (_game && _trialFromAligned && (pending || _game->trialNoted()));
   _active = false;
   _inLine = false;
   _copyAligned = false;

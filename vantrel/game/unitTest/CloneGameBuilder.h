@@ -238,6 +238,14 @@ class CloneGameBuilder : public foundation::Object {
   std::uint64_t _realMarks = 0;
   // Set while startFiledCombinationData runs.
   bool _filedRun = false;
+  // The test build's print of the copy and its timeline as a deferred trial
+  // start found them; its start and its abort find them so again.
+  std::uint64_t _deferredPrint = 0;
+#ifdef M3_TRIAL_START_CHECK
+  std::uint64_t deferredPrint() const;
+  void checkDeferred(const char* what) const;
+  void checkDeferredStart();
+#endif
 
   // --- The selection kept between alignments ---
   // The board's selected cells and the copy's at their places stay as the
