@@ -1,26 +1,20 @@
 #include "vantrel/game/timeline/actions/view/UpdateCellsAction.h"
 
-#include <algorithm>
-
 #include "vantrel/game/data/Position.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/actions/view/SpareRoom.h"
 #include "vantrel/game/timeline/actions/view/StoneViews.h"
 #include "vantrel/graphics/FieldWrapper.h"
 
 namespace vantrel::game::timeline::actions::view {
 
-namespace {
-// Most updates name a few cells: a spare list made or grown takes room for
-// this many, so the spares stop growing once each has been round.
-constexpr std::size_t ITEMS_ROOM = 16;
-}  // namespace
-
 UpdateCellsAction::UpdateCellsAction(const std::vector<GameCell*>& cells) : _items(SpareItems::take()) {
-  if (_items.capacity() < cells.size()) _items.reserve(std::max(cells.size(), ITEMS_ROOM));
+  roomFor(_items, cells.size());
   for (GameCell* cell : cells) _items.push_back(Item{cell, nullptr});
 }
 
 UpdateCellsAction::UpdateCellsAction(GameCell* cell) : _items(SpareItems::take()) {
+  roomFor(_items, 1);
   _items.push_back(Item{cell, nullptr});
 }
 
