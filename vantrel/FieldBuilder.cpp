@@ -97,6 +97,8 @@ std::optional<std::string> FieldBuilder::FORCE_MECHANICS_MODE;
 std::int32_t FieldBuilder::_levelForAnalytics = 0;
 FieldBuilder::CombinationList FieldBuilder::_haveCombinations;
 FieldBuilder::StoneList FieldBuilder::_movableStones;
+FieldBuilder::StoneList FieldBuilder::_shuffledStones;
+FieldBuilder::CombinationList FieldBuilder::_shuffleMoves;
 std::shared_ptr<game::generators::RandomGenerator> FieldBuilder::_randomGenerator;
 
 FieldBuilder::FieldBuilder() = default;
@@ -365,21 +367,33 @@ bool FieldBuilder::haveCombinations(GameField& field, bool findSuper) {
 
 void FieldBuilder::fillFieldAndRemoveCombinations(GameField& field, game::selector::IStoneSelector* selector) {
   game::directionRules::IDirectionRule* equalType = game::directionRules::RULE_EQUAL_TYPE::instance;
-  std::size_t moves = field.findPossibleCombination(equalType).size();
+  // Only the count of moves matters: the moves are let go at once, as a
+  // returned list's would be, so that the next search reuses them.
+  const auto countMoves = [&field, equalType] {
+    field.findPossibleCombination(equalType, _shuffleMoves);
+    const std::size_t count = _shuffleMoves.size();
+    _shuffleMoves.clear();
+    return count;
+  };
+  std::size_t moves = countMoves();
   bool ready = haveCombinations(field, false);
-  const StoneList stones = field.table()->selectStones(selector, game::selector::SelectType::ACTIVE_FIELD, nullptr);
+  StoneList& stones = _shuffledStones;
+  stones.clear();
+  field.table()->selectStones(selector, game::selector::SelectType::ACTIVE_FIELD, nullptr, stones);
   int attempts = 0;
   bool cutOff = false;
   if (ready || moves < 1) {
     do {
       // Deals the kinds, effects, marks and levels out anew with the table's generator.
       field.table()->shuffle(stones);
-      moves = field.findPossibleCombination(equalType).size();
+      moves = countMoves();
       ++attempts;
       ready = haveCombinations(field, false);
       cutOff = attempts >= MAX_ITERATIONS;
     } while ((ready || moves < 1) && attempts < MAX_ITERATIONS);
   }
+  // Holds no stones past the call.
+  stones.clear();
   Cc::logch(CHANNEL, "shuffles:", attempts, "combinations:", static_cast<int>(moves), "haveCombinations:",
             ready ? "true" : "false");
   if (!cutOff) return;

@@ -72,6 +72,10 @@ class FieldBuilder : public foundation::Object {
   // Reused by the ready-match test.
   static CombinationList _haveCombinations;
   static StoneList _movableStones;
+  // Reused by the in-game shuffle: the stones dealt anew and the moves
+  // counted after each deal. Empty between calls; the capacity stays.
+  static StoneList _shuffledStones;
+  static CombinationList _shuffleMoves;
   static std::shared_ptr<game::generators::RandomGenerator> _randomGenerator;
 
   FieldBuilder();

@@ -1,5 +1,6 @@
 #include "pollek/game/PollekActionsFactory.h"
 
+#include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "pollek/game/PollekShuffleStartAction.h"
 
@@ -11,7 +12,8 @@ INJECT_EXTERNAL_CLASS(PollekActionsFactory, "com.tramlo.pollek.game.PollekAction
 
 std::shared_ptr<vantrel::game::timeline::BaseAction> PollekActionsFactory::createShuffleStartAction(
     const StoneList& stones) {
-  return init(std::make_shared<PollekShuffleStartAction>(stones));
+  // A recycled block: a shuffle comes with every board that runs out of moves.
+  return init(foundation::memory::makeRecycled<PollekShuffleStartAction>(stones));
 }
 
 }  // namespace pollek::game

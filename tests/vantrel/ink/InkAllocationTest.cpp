@@ -4,10 +4,12 @@
 // operator new of this test binary.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "support/CountingAllocator.h"
 #include "vantrel/domain/InkwellSpawnData.h"
 #include "vantrel/game/GameCell.h"
@@ -64,6 +66,38 @@ TEST(InkAllocation, WarmCycleEndActionsAllocateNothing) {
   EXPECT_EQ(fileAndDrop(), 14u);
   const long before = allocations.load();
   EXPECT_EQ(fileAndDrop(), 14u);
+  EXPECT_EQ(allocations.load() - before, 0);
+}
+
+// A cell update takes its list from spares: a list made for a short update
+// has room for a longer one, so the spares stop growing once each has been
+// round.
+TEST(InkAllocation, CellUpdateListsMadeForShortUpdatesServeLongerOnes) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
+#endif
+  using actions::view::UpdateCellsAction;
+  using Spares = foundation::memory::SpareVectors<UpdateCellsAction::Item, UpdateCellsAction>;
+  // Only lists made here go round.
+  while (Spares::spares() > 0) Spares::take();
+  mechtest::Level level({"R?G?B?R?G", "?????????"});
+  std::vector<GameCell*> cells;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 9; ++x) cells.push_back(level.field->getCell(x, y));
+  const std::vector<GameCell*> few(cells.begin(), cells.begin() + 2);
+  const std::vector<GameCell*> more(cells.begin(), cells.begin() + 12);
+  // Several at once, so that several lists are made.
+  std::array<std::shared_ptr<UpdateCellsAction>, 4> held;
+  const auto fileAndDrop = [&](const std::vector<GameCell*>& list) {
+    std::size_t items = 0;
+    for (auto& action : held) action = makeRecycled<UpdateCellsAction>(list);
+    for (auto& action : held) items += action->items().size();
+    for (auto& action : held) action.reset();
+    return items;
+  };
+  EXPECT_EQ(fileAndDrop(few), 8u);
+  const long before = allocations.load();
+  EXPECT_EQ(fileAndDrop(more), 48u);
   EXPECT_EQ(allocations.load() - before, 0);
 }
 

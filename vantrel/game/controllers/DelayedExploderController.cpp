@@ -1,5 +1,7 @@
 #include "vantrel/game/controllers/DelayedExploderController.h"
 
+#include <algorithm>
+
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -49,6 +51,11 @@ bool DelayedExploderController::doExecuteCycleEnd(const std::string& reason, int
 
 std::string DelayedExploderController::executeCycleEndMechanic() { return explodeDelayed() ? BREAK : NONE; }
 
+namespace {
+// Bombs waiting together on a board: rarely more.
+constexpr std::size_t TOGETHER_ROOM = 16;
+}  // namespace
+
 bool DelayedExploderController::explodeDelayed() {
   if (!_field || !_timeline) return false;
   // A plain stone waits for no explosion: most cascade ends find no bomb
@@ -64,7 +71,13 @@ bool DelayedExploderController::explodeDelayed() {
   ExplosionList explosions = std::move(_spareExplosions);
   explodeDelayedStones(explosions);
   for (const auto& explosion : explosions) {
-    if (!explosion->delayedTogether) explosion->delayedTogether.emplace(Explosion::TogetherLists::take());
+    if (!explosion->delayedTogether) {
+      // The lists go round the spares: each taken with room for a usual
+      // board's waiting bombs keeps it when it comes back, so the spares
+      // stop growing once they have all been round.
+      auto& list = explosion->delayedTogether.emplace(Explosion::TogetherLists::take());
+      if (list.capacity() < TOGETHER_ROOM) list.reserve(std::max(TOGETHER_ROOM, explosions.size()));
+    }
     explosion->delayedTogether->assign(explosions.begin(), explosions.end());
   }
   timeline::ActionsFactory* factory = _timeline->factory;

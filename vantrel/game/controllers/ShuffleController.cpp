@@ -76,10 +76,7 @@ bool ShuffleController::needToRefresh() {
 
 std::string ShuffleController::refreshStones() {
   if (!_field) return NONE;
-  if (_ed) {
-    graphics::M3GameEvent event(SHUFFLE_ANALITICS, foundation::Value(_field->getCounter()));
-    _ed->dispatchEvent(event);
-  }
+  if (_ed) _shuffleEvent.dispatch(*_ed, foundation::Value(_field->getCounter()));
   FieldBuilder::fillFieldAndRemoveCombinations(*_field, shuffleSelector());
   if (noPossibleMove()) {
     if (_levelCounter) _levelCounter->noAvailableMoves(true);

@@ -5,6 +5,7 @@
 
 #include "foundation/Object.h"
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/graphics/KeptGameEvent.h"
 #include "vantrel/game/timeline/ICycleEndController.h"
 
 namespace foundation::events {
@@ -74,6 +75,8 @@ class ShuffleController : public foundation::Object, public timeline::ICycleEndC
   std::uint64_t _movesChanges = 0;
 
   foundation::events::IEventDispatcher* _ed = nullptr;
+  // Its name is past a string's own room: the event is made once.
+  graphics::KeptGameEvent _shuffleEvent{SHUFFLE_ANALITICS};
   LevelCounter* _levelCounter = nullptr;
   GameField* _field = nullptr;
   MirrorController* _mirrorController = nullptr;

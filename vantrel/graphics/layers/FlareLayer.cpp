@@ -1,6 +1,9 @@
 #include "vantrel/graphics/layers/FlareLayer.h"
 
+#include <functional>
+
 #include "display/game/Delayed.h"
+#include "foundation/memory/Recycler.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/GameField.h"
@@ -15,6 +18,11 @@
 namespace vantrel::graphics::layers {
 
 namespace {
+struct Tick {
+  std::weak_ptr<FlareLayer> layer;
+  std::function<void(float)> call;
+};
+
 foundation::Callback<void(FlareLayer::StonePtr)> delayedOf(FlareLayer* layer) {
   return foundation::Callback<void(FlareLayer::StonePtr)>(layer, &FlareLayer::addHintDelayed);
 }
@@ -32,10 +40,16 @@ void FlareLayer::initilize() {
 void FlareLayer::startTimer() {
   if (!_tick) {
     // The ticker outlives the level: a layer that is gone is not called.
-    std::weak_ptr<FlareLayer> self = sharedFromThis<FlareLayer>();
-    _tick = Ticker::callback([self](float milliseconds) {
-      if (auto layer = self.lock()) layer->onTick(milliseconds);
-    });
+    // The callback and the reference it calls through share one recycled
+    // block (a layer is made with every level), and the callback holds only
+    // a pointer into it, which needs no block of its own.
+    auto tick = foundation::memory::makeRecycled<Tick>();
+    tick->layer = sharedFromThis<FlareLayer>();
+    const std::weak_ptr<FlareLayer>* self = &tick->layer;
+    tick->call = [self](float milliseconds) {
+      if (auto layer = self->lock()) layer->onTick(milliseconds);
+    };
+    _tick = Ticker::Callback(tick, &tick->call);
   }
   if (Ticker* ticker = Ticker::getInstance()) ticker->addListenerSec1(_tick);
   _running = true;

@@ -5,6 +5,7 @@
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/actions/view/StoneViews.h"
+#include "vantrel/game/timeline/actions/view/SpareRoom.h"
 #include "vantrel/graphics/StoneWrapper.h"
 #include "vantrel/graphics/gfx/GhostGfx.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
@@ -12,6 +13,7 @@
 namespace vantrel::game::timeline::actions::view {
 
 GhostHideOldAction::GhostHideOldAction(const StoneList& oldGhosts) : _oldGhosts(Spares::take()) {
+  roomFor(_oldGhosts, oldGhosts.size());
   _oldGhosts.assign(oldGhosts.begin(), oldGhosts.end());
 }
 GhostHideOldAction::~GhostHideOldAction() { Spares::give(_oldGhosts); }

@@ -5,12 +5,14 @@
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/graphics/EffectsConfiguration.h"
+#include "vantrel/game/timeline/actions/view/SpareRoom.h"
 #include "vantrel/graphics/layers/EffectsLayer.h"
 
 namespace vantrel::game::timeline::actions::view {
 
 InkElementCreateAction::InkElementCreateAction(const std::vector<GameCell*>& createList)
     : _createList(SpareCells::take()) {
+  roomFor(_createList, createList.size());
   _createList.assign(createList.begin(), createList.end());
 }
 InkElementCreateAction::~InkElementCreateAction() { SpareCells::give(_createList); }

@@ -29,9 +29,13 @@ MotionPortalOutAction::~MotionPortalOutAction() = default;
 GameCell* MotionPortalOutAction::getPortalIn(const GameCell* portalOut) const {
   if (!_field || !portalOut || !portalOut->motionData) return nullptr;
   selector::cells::MOTION_PORTAL_IN entries(portalOut->motionData->id);
-  std::vector<GameCell*> found;
+  // A kept list: an exit is looked for at each move through a portal.
+  thread_local std::vector<GameCell*> found;
+  found.clear();
   _field->table()->selectCells(&entries, selector::SelectType::ALL_FIELD, nullptr, found);
-  return found.empty() ? nullptr : found.back();
+  GameCell* entry = found.empty() ? nullptr : found.back();
+  found.clear();
+  return entry;
 }
 
 void MotionPortalOutAction::execute() {

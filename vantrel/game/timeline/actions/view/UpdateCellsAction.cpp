@@ -2,17 +2,19 @@
 
 #include "vantrel/game/data/Position.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/actions/view/SpareRoom.h"
 #include "vantrel/game/timeline/actions/view/StoneViews.h"
 #include "vantrel/graphics/FieldWrapper.h"
 
 namespace vantrel::game::timeline::actions::view {
 
 UpdateCellsAction::UpdateCellsAction(const std::vector<GameCell*>& cells) : _items(SpareItems::take()) {
-  _items.reserve(cells.size());
+  roomFor(_items, cells.size());
   for (GameCell* cell : cells) _items.push_back(Item{cell, nullptr});
 }
 
 UpdateCellsAction::UpdateCellsAction(GameCell* cell) : _items(SpareItems::take()) {
+  roomFor(_items, 1);
   _items.push_back(Item{cell, nullptr});
 }
 

@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/actions/view/UpdateStonesAction.h"
 
+#include "vantrel/game/timeline/actions/view/SpareRoom.h"
 #include "vantrel/game/timeline/actions/view/StoneViews.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/data/Position.h"
@@ -9,22 +10,24 @@
 namespace vantrel::game::timeline::actions::view {
 
 UpdateStonesAction::UpdateStonesAction(StoneList&& stones) : _items(SpareItems::take()) {
-  _items.reserve(stones.size());
+  roomFor(_items, stones.size());
   for (auto& stone : stones) _items.push_back(Item{std::move(stone), nullptr});
   stones.clear();
 }
 
 UpdateStonesAction::UpdateStonesAction(const StoneList& stones) : _items(SpareItems::take()) {
-  _items.reserve(stones.size());
+  roomFor(_items, stones.size());
   for (const auto& stone : stones) _items.push_back(Item{stone, nullptr});
 }
 
 UpdateStonesAction::UpdateStonesAction(std::shared_ptr<GameStone> stone) : _items(SpareItems::take()) {
+  roomFor(_items, 1);
   _items.push_back(Item{std::move(stone), nullptr});
 }
 
 UpdateStonesAction::UpdateStonesAction(std::shared_ptr<GameStone> one, std::shared_ptr<GameStone> two)
     : _items(SpareItems::take()) {
+  roomFor(_items, 2);
   _items.push_back(Item{std::move(one), nullptr});
   _items.push_back(Item{std::move(two), nullptr});
 }

@@ -1,0 +1,33 @@
+// The flare layer is made with every level, and play start and shuffles
+// start its timer: once a layer has been round, the next one's first start
+// allocates nothing. Counts every operator new of this test binary.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "support/CountingAllocator.h"
+#include "vantrel/graphics/layers/FlareLayer.h"
+
+namespace {
+
+namespace layers = vantrel::graphics::layers;
+using testsupport::allocations;
+
+TEST(FlareAllocation, ANewLayersFirstTimerStartAllocatesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
+#endif
+  {
+    auto earlier = std::make_shared<layers::FlareLayer>();
+    earlier->startTimer();
+    earlier->stopTimer();
+  }
+  auto layer = std::make_shared<layers::FlareLayer>();
+  const long before = allocations.load();
+  layer->startTimer();
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_TRUE(layer->timerRunning());
+  layer->stopTimer();
+}
+
+}  // namespace
