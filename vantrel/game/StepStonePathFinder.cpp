@@ -63,7 +63,7 @@ selector::ALL allSelector;
 
 // Free path points a new board's finder makes sure of (a few hundred bytes
 // of room for each of a busy cascade's moving stones).
-constexpr std::size_t FIRST_FREE_POINTS = 512;
+constexpr std::size_t FIRST_FREE_POINTS = 768;
 // The stones a board's busiest moves make while the stones they removed are
 // still held.
 constexpr int FIRST_IDLE_STONES = 512;
