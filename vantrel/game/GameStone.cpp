@@ -428,6 +428,18 @@ GameStone::StonePtr GameStone::madeAgain(const StoneType* stoneType, int x, int 
   return EmptyPlaces::handedOut(stone);
 }
 
+void GameStone::keepIdle(int count) {
+  // Half of each kind: a removal makes a placeholder, a spawn a regular one.
+  const int each = std::min(count / 2, IdlePlaces::CAPACITY);
+  while (idlePlaces.count < each && !idlePlaces.closed)
+    EmptyPlaces::keep(EmptyPlaces::madeInBlock(StoneType::EMPTY, -1, -1, StoneEffect::NONE));
+  while (idleRegulars.count < each && !idlePlaces.closed) {
+    const int before = idleRegulars.count;
+    EmptyPlaces::keep(EmptyPlaces::madeInBlock(StoneType::RED, -1, -1, StoneEffect::NONE));
+    if (idleRegulars.count == before) break;
+  }
+}
+
 void GameStone::clearHitRecords() noexcept {
   flyEffects.clear();
   for (auto& list : listPrepareEffects) PrepareLists::give(list);

@@ -61,6 +61,10 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   // A stone as the constructor makes it; one of regular rules dropped
   // earlier is made new again when there is one (GameStone.cpp).
   static StonePtr madeAgain(const StoneType* stoneType, int x, int y, const StoneEffect* effect);
+  // Makes idle placeholders until `count` stones wait for the two calls
+  // above: a board's set-up asks for room for its busiest moves, whose
+  // removed stones are held by their views until these have played.
+  static void keepIdle(int count);
 
   // Only canMatch is left open (a test's stand-in overrides it): the rest
   // are final, so that a call through a stone is a direct one.

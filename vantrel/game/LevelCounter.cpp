@@ -134,7 +134,15 @@ LevelCounter::Data::const_iterator LevelCounter::Data::find(std::string_view key
 }
 
 std::string LevelCounter::Data::takeKey(std::string_view key) {
-  if (_spareKeys.empty()) return std::string(key);
+  if (_spareKeys.empty()) {
+    // A key on the heap gets room for any later one, so that it serves
+    // every key as a spare (the moving objects' keys differ per board).
+    if (key.size() <= std::string().capacity()) return std::string(key);
+    std::string text;
+    text.reserve(std::max(key.size(), KEY_ROOM));
+    text.assign(key);
+    return text;
+  }
   // A spare too short for the key would only be made anew: one with room
   // comes to the back first.
   if (_spareKeys.back().capacity() < key.size()) {
@@ -144,6 +152,7 @@ std::string LevelCounter::Data::takeKey(std::string_view key) {
   }
   std::string text = std::move(_spareKeys.back());
   _spareKeys.pop_back();
+  if (text.capacity() < key.size()) text.reserve(std::max(key.size(), KEY_ROOM));
   text.assign(key);
   return text;
 }

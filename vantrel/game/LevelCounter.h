@@ -112,6 +112,8 @@ class LevelCounter final : public foundation::Object {
     // key strings wait here instead of being freed.
     std::vector<std::string> _spareKeys;
     static constexpr std::size_t SPARE_KEYS = 256;
+    // The room of a key string made on the heap: the longest keys boards use.
+    static constexpr std::size_t KEY_ROOM = 47;
 
     // Look-ups: where a key was last found, by the key's length and three of
     // its characters (a full hash costs more than the walk it saves). Slots

@@ -5,9 +5,19 @@
 
 namespace vantrel::game {
 
+namespace {
+// Set once the free items are destroyed: a stone that goes later (a static
+// object's board) lets its points go with it.
+bool itemsGone = false;
+}  // namespace
+
 PathItemPool::PathItemList& PathItemPool::_items() {
-  static PathItemList items;
-  return items;
+  struct Store {
+    PathItemList items;
+    ~Store() { itemsGone = true; }
+  };
+  static Store store;
+  return store.items;
 }
 
 PathItemPool::PathItemPtr PathItemPool::getItem(int pPosX, int pPosY, bool isVisible, bool isFallThu) {
@@ -49,14 +59,36 @@ void PathItemPool::appendItem(PathItemList& path, int pPosX, int pPosY, bool isV
   path.back()->setData(pPosX, pPosY, isVisible, isFallThu);
 }
 
-void PathItemPool::keepList(PathItemList& path) noexcept { StonePaths::give(path); }
+void PathItemPool::poolSoleItems(PathItemList& path) noexcept {
+  if (path.empty() || itemsGone) return;
+  PathItemList& items = _items();
+  for (PathItemPtr& item : path) {
+    // A point a view still holds stays as it is.
+    if (!item || item.use_count() != 1) continue;
+    try {
+      items.push_back(item);
+    } catch (...) {
+      // Out of memory: the point is simply freed with the list.
+      return;
+    }
+    items.back()->clean();
+  }
+}
+
+void PathItemPool::keepList(PathItemList& path) noexcept {
+  poolSoleItems(path);
+  StonePaths::give(path);
+}
 
 namespace {
 struct BeltPathTag;
 using BeltPaths = foundation::memory::SpareVectors<PathItemPool::PathItemPtr, BeltPathTag>;
 }  // namespace
 
-void PathItemPool::keepBeltList(PathItemList& path) noexcept { BeltPaths::give(path); }
+void PathItemPool::keepBeltList(PathItemList& path) noexcept {
+  poolSoleItems(path);
+  BeltPaths::give(path);
+}
 PathItemPool::PathItemList PathItemPool::takeBeltList() { return BeltPaths::take(); }
 
 void PathItemPool::releaseItem(PathItemPtr item) {

@@ -43,8 +43,9 @@ class PathItemPool {
     }
     appendItem(path, pPosX, pPosY, visible(), isFallThu);
   }
-  // A stone's path list given back when the stone goes (emptied: its items
-  // are let go, not pooled), for the next new stone's first step.
+  // A stone's path list given back when the stone goes, for the next new
+  // stone's first step; the points nothing else holds are pooled (a swap's
+  // or a belt's path is never released by a fall).
   static void keepList(PathItemList& path) noexcept;
   // The same for a stone's belt path (kept apart: belt paths are longer),
   // and an empty kept one for the next belt move, or none.
@@ -88,6 +89,9 @@ class PathItemPool {
   static void appendItem(PathItemList& path, int pPosX, int pPosY, bool isVisible, bool isFallThu);
   // releasePath for a path that holds items.
   static void poolPath(PathItemList& path);
+  // The list's points held by it alone, cleaned into the store; the list
+  // keeps them until it is cleared.
+  static void poolSoleItems(PathItemList& path) noexcept;
   static PathItemList& _items();
   static inline bool _unread = false;
 };

@@ -63,7 +63,10 @@ selector::ALL allSelector;
 
 // Free path points a new board's finder makes sure of (a few hundred bytes
 // of room for each of a busy cascade's moving stones).
-constexpr std::size_t FIRST_FREE_POINTS = 512;
+constexpr std::size_t FIRST_FREE_POINTS = 768;
+// The stones a board's busiest moves make while the stones they removed are
+// still held.
+constexpr int FIRST_IDLE_STONES = 512;
 
 // The sign rule of a slide: the summed fall directions of both cells must not
 // point against the slide on either axis.
@@ -135,6 +138,7 @@ StepStonePathFinder::StepStonePathFinder() : _fallThruPool(std::make_unique<Arra
   // The points of a board's busiest falls, from the start: paths are held
   // by their views until these have played.
   PathItemPool::keepFree(FIRST_FREE_POINTS);
+  GameStone::keepIdle(FIRST_IDLE_STONES);
 }
 
 StepStonePathFinder::~StepStonePathFinder() {

@@ -1,6 +1,7 @@
 // The counters' key index costs one block, however many keys it holds.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,4 +86,27 @@ TEST(CounterAllocation, ReadingKeysNeverWrittenAllocatesNothing) {
     counter.setCounterValue(absent[i], 9);
     for (std::size_t j = 0; j < absent.size(); ++j) ASSERT_EQ(counter.getValue(absent[j]), j <= i && j % 7 == 0 ? 9 : 0) << j;
   }
+}
+
+// Each board's moving objects bring keys of their own, of other lengths: the
+// key strings a board leaves have room for the next board's longer keys.
+TEST(CounterAllocation, AKeyStringLeftByABoardServesTheNextBoardsLongerKey) {
+  const auto shorter = [](int i) { return "moving_object_" + std::to_string(100 + i); };
+  const auto longer = [](int i) { return "moving_object_with_a_longer_name_" + std::to_string(100000 + i); };
+  {
+    // The longer texts are interned by a board of their own, gone first.
+    auto earlier = std::make_unique<LevelCounter>();
+    LevelCounter last;
+    for (int i = 0; i < 8; ++i) earlier->setCounterValue(longer(i), i);
+    for (int i = 0; i < 8; ++i) last.setCounterValue(shorter(i), i);
+    earlier.reset();
+  }
+  // Takes the map of the board gone last, with its shorter keys.
+  LevelCounter next;
+  std::vector<std::string> keys;
+  for (int i = 0; i < 8; ++i) keys.push_back(longer(i));
+  const long before = testsupport::allocations.load();
+  for (int i = 0; i < 8; ++i) next.setCounterValue(keys[static_cast<std::size_t>(i)], i);
+  EXPECT_EQ(testsupport::allocations.load() - before, 0);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(next.getValue(keys[static_cast<std::size_t>(i)]), i);
 }

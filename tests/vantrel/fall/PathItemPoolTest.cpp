@@ -134,6 +134,37 @@ TEST(PathItemPool, AppendTakesAKeptListAndAPooledItem) {
   EXPECT_EQ(path[1]->posX, 5);
 }
 
+// A list given back when its stone goes (a swap's or a belt's path is never
+// released by a fall) pools the points it alone holds, cleaned; a point a
+// view still holds is left to the view.
+TEST(PathItemPool, AGivenBackListPoolsTheItemsOnlyItHolds) {
+  for (const bool belt : {false, true}) {
+    SCOPED_TRACE(belt ? "belt list" : "stone list");
+    auto held = drainPool();
+    PathItemPool::PathItemList gone;
+    gone.push_back(PathItemPool::getItem(3, 4, true, true));
+    gone.push_back(PathItemPool::getItem(5, 6, true, false));
+    gone.push_back(nullptr);
+    gone[0]->x = 2.5f;
+    gone[0]->teleport = true;
+    PathItem* sole = gone[0].get();
+    const PathItemPool::PathItemPtr viewed = gone[1];
+    if (belt)
+      PathItemPool::keepBeltList(gone);
+    else
+      PathItemPool::keepList(gone);
+    EXPECT_TRUE(gone.empty());
+    ASSERT_EQ(PathItemPool::size(), 1u);
+    EXPECT_EQ(viewed.use_count(), 1);
+    EXPECT_EQ(viewed->posX, 5);
+    auto again = PathItemPool::getItem(0, 0, false, false);
+    EXPECT_EQ(again.get(), sole);
+    EXPECT_EQ(again.use_count(), 1);
+    EXPECT_FLOAT_EQ(again->x, 0.0f);
+    EXPECT_FALSE(again->teleport);
+  }
+}
+
 // Points no view reads: an empty path gets one empty point, a path with a
 // point gets none, the pool keeps its items, and the scope gives back the
 // mode it found.

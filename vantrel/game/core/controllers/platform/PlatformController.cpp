@@ -472,8 +472,10 @@ void PlatformController::compareMoveCandiadates() {
       p.collision += 1;
       p.movedCount -= 1;
       if (p.collision > MAX_COLLISIONS) {
-        Cc::logch(CHANNEL, "platform " + std::to_string(p.data()->id) + " gives up after " +
-                               std::to_string(p.collision) + " blocked attempts");
+        // A trial board's log is muted: its line is not even made.
+        if (!Cc::muted())
+          Cc::logch(CHANNEL, "platform " + std::to_string(p.data()->id) + " gives up after " +
+                                 std::to_string(p.collision) + " blocked attempts");
         removeCells(cells);
         addCells(p.union_());
         p.reset();
