@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 
@@ -14,7 +15,7 @@ namespace vantrel::game::timeline::actions::view {
 // what the view has queued.
 class PlayAnimationAction : public BaseActionView {
  public:
-  PlayAnimationAction(std::shared_ptr<GameStone> stone, std::string animation, float delay, bool singleInQueue);
+  PlayAnimationAction(std::shared_ptr<GameStone> stone, std::string_view animation, float delay, bool singleInQueue);
   ~PlayAnimationAction() override;
 
   void execute() override;
@@ -23,13 +24,14 @@ class PlayAnimationAction : public BaseActionView {
   // As SetVisibleStoneAction's.
   bool lockCycle() const override;
 
-  const std::string& animation() const { return _animation; }
+  const std::string& animation() const { return *_animation; }
   bool singleInQueue() const { return _singleInQueue; }
   float delay() const { return _delay; }
 
  private:
   std::shared_ptr<GameStone> _stone;
-  std::string _animation;
+  // The process's one copy of the id: a move files many such actions.
+  const std::string* _animation;
   float _delay;
   bool _singleInQueue;
   float _tempDuration = 0;
