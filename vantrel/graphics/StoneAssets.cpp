@@ -1,5 +1,7 @@
 #include "vantrel/graphics/StoneAssets.h"
 
+#include <deque>
+
 #include "display/display/Image.h"
 #include "foundation/Cc.h"
 #include "foundation/ValueMap.h"
@@ -79,6 +81,25 @@ std::shared_ptr<lumen::display::Image> StoneAssets::getImageFromAtlas(const std:
   auto image = std::make_shared<lumen::display::Image>(std::move(texture));
   image->alignPivot("center", "center");
   return image;
+}
+
+const std::string& StoneAssets::keptName(const game::StoneType* type, const game::StoneEffect* effect, int level) {
+  struct Kept {
+    const StoneAssets* assets;
+    const game::StoneType* type;
+    const game::StoneEffect* effect;
+    int level;
+    std::string name;
+  };
+  thread_local std::deque<Kept> kept;
+  StoneAssets* assets = getInstance();
+  for (const Kept& k : kept)
+    if (k.type == type && k.effect == effect && k.level == level && k.assets == assets) return k.name;
+  std::string name = assets ? assets->getName(type, effect, level)
+                            : std::string(type ? type->name() : "") +
+                                  (effect ? "_" + std::string(effect->name()) : std::string());
+  kept.push_back(Kept{assets, type, effect, level, std::move(name)});
+  return kept.back().name;
 }
 
 std::string StoneAssets::getName(const game::StoneType* type, const game::StoneEffect* effect, int level) {

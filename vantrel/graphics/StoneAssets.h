@@ -121,6 +121,11 @@ class StoneAssets : public foundation::Object, public domain::ISingleton {
     return instance;
   }
   static StoneAssets* getInstance() { return _instance; }
+  // The installed table's getName (kind and effect names joined when there
+  // is none), built once per table, kind, effect and level: effects name
+  // their clips at every flight and child, and most names are longer than a
+  // string holds in place. The names stay where they are as more are added.
+  static const std::string& keptName(const game::StoneType* type, const game::StoneEffect* effect, int level);
 
   StoneAssets();
   ~StoneAssets() override;

@@ -50,30 +50,6 @@ const std::string& squareFlySound() {
   return id;
 }
 
-std::string stoneAssetId(const StoneType* type, const StoneEffect* effect, int level) {
-  if (StoneAssets* assets = StoneAssets::getInstance()) return assets->getName(type, effect, level);
-  return std::string(type ? type->name() : "") + (effect ? "_" + std::string(effect->name()) : std::string());
-}
-
-// stoneAssetId, built once per kind, effect, level and asset table: every
-// square's flight names its clip, and most names are too long to be built
-// without the heap. The names stay where they are as more are added.
-const std::string& keptAssetId(const StoneType* type, const StoneEffect* effect, int level) {
-  struct Kept {
-    const StoneAssets* assets;
-    const StoneType* type;
-    const StoneEffect* effect;
-    int level;
-    std::string name;
-  };
-  thread_local std::deque<Kept> kept;
-  const StoneAssets* assets = StoneAssets::getInstance();
-  for (const Kept& k : kept)
-    if (k.type == type && k.effect == effect && k.level == level && k.assets == assets) return k.name;
-  kept.push_back(Kept{assets, type, effect, level, stoneAssetId(type, effect, level)});
-  return kept.back().name;
-}
-
 // The colour part of a clip id: the stone's relative type when regular, else blue.
 std::string colourName(const StoneType* type) {
   return std::string((type && type->regular ? type : StoneType::BLUE)->name());
@@ -169,7 +145,7 @@ const std::string& EffectSquareChild::clipName() {
     else if (*parent->subType() == "lineSquare")
       effect = StoneEffect::isHorizontal(square->effect()) ? StoneEffect::SQUARE_HORIZONTAL : StoneEffect::SQUARE_VERTICAL;
   }
-  return keptAssetId(square->stoneType(), effect, square->getLevel());
+  return StoneAssets::keptName(square->stoneType(), effect, square->getLevel());
 }
 
 void EffectSquareChild::preprocessing() {
@@ -236,7 +212,7 @@ const std::string& EffectSquareBonusChild::clipName() {
   else if (effect == StoneEffect::SQUARE_VERTICAL) carried = StoneEffect::VERTICAL;
   else if (effect == StoneEffect::SQUARE_HORIZONTAL) carried = StoneEffect::HORIZONTAL;
   else if (effect == StoneEffect::SQUARE_DIAGONAL) carried = StoneEffect::DIAGONAL;
-  return keptAssetId((merge ? merge : square)->stoneType(), carried, square->getLevel());
+  return StoneAssets::keptName((merge ? merge : square)->stoneType(), carried, square->getLevel());
 }
 
 void EffectSquareBonusChild::preprocessing() {

@@ -37,29 +37,6 @@ using sound::Sounds;
 
 namespace {
 
-std::string assetName(const StoneType* type, const StoneEffect* effect, int level) {
-  if (StoneAssets* assets = StoneAssets::getInstance()) return assets->getName(type, effect, level);
-  return std::string(type ? type->name() : "") + (effect ? "_" + std::string(effect->name()) : std::string());
-}
-
-// The name made once per assets, kind, effect and level: a flight names its
-// clip at every child.
-const std::string& keptAssetName(const StoneType* type, const StoneEffect* effect, int level) {
-  struct Kept {
-    const StoneAssets* assets;
-    const StoneType* type;
-    const StoneEffect* effect;
-    int level;
-    std::string name;
-  };
-  thread_local std::deque<Kept> kept;
-  const StoneAssets* assets = StoneAssets::getInstance();
-  for (const Kept& k : kept)
-    if (k.type == type && k.effect == effect && k.level == level && k.assets == assets) return k.name;
-  kept.push_back(Kept{assets, type, effect, level, assetName(type, effect, level)});
-  return kept.back().name;
-}
-
 const std::string& noName() {
   static const std::string none;
   return none;
@@ -92,7 +69,7 @@ const std::string& EffectKeyChild::clipName() const {
   const game::GameStone* stone = parent ? parent->stone().get() : nullptr;
   if (!stone) return noName();
   const game::GameStone* bonus = parent->createdBonus().get();
-  return keptAssetName(bonus ? bonus->stoneType() : stone->stoneType(), StoneEffect::KEY, stone->getLevel());
+  return StoneAssets::keptName(bonus ? bonus->stoneType() : stone->stoneType(), StoneEffect::KEY, stone->getLevel());
 }
 
 void EffectKeyChild::preprocessing() {
@@ -230,7 +207,7 @@ foundation::geom::Point EffectEnergyChild::getExplosionPoint(const game::Explosi
 
 const std::string& EffectEnergyChild::clipName() const {
   const game::GameStone* parent = _explosion ? parentStoneOf(*_explosion) : nullptr;
-  return parent ? keptAssetName(parent->stoneType(), StoneEffect::ENERGY, 1) : noName();
+  return parent ? StoneAssets::keptName(parent->stoneType(), StoneEffect::ENERGY, 1) : noName();
 }
 
 void EffectEnergyChild::preprocessing() {

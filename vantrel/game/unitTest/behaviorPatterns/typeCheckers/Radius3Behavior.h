@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/memory/VisitStamps.h"
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/TypeCombinationChecker.h"
 #include "vantrel/game/selector/ALL_RADIUS_GOAL.h"
 
@@ -40,7 +41,7 @@ class Radius3Behavior : public TypeCombinationChecker {
   std::vector<std::pair<int, int>> _offsets;
   int _offsetsRadius = -1;
   // The places this call has looked at.
-  PlaceStamps _seen;
+  foundation::memory::VisitStamps _seen;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers

@@ -32,13 +32,7 @@ struct FiledMovesTag;
 struct LastStonesTag;
 using FiledMoves = foundation::memory::SpareVectors<std::shared_ptr<Combination>, FiledMovesTag>;
 using LastStones = foundation::memory::SpareVectors<const GameStone*, LastStonesTag>;
-struct PlaceStampsTag;
-using StampLists = foundation::memory::SpareVectors<unsigned, PlaceStampsTag>;
 }  // namespace
-
-PlaceStamps::~PlaceStamps() { StampLists::give(_seen); }
-
-void PlaceStamps::take() { _seen = StampLists::take(); }
 
 bool TypeCombinationChecker::anywhere(selector::IStoneSelector& rule) const {
   // The places anyAround may read: on the table and in the active area.

@@ -1,11 +1,11 @@
 #pragma once
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "foundation/Object.h"
+#include "foundation/memory/VisitStamps.h"
 
 namespace vantrel::domain {
 class BehaviorData;
@@ -27,42 +27,6 @@ class IStoneSelector;
 namespace vantrel::game::unitTest::behaviorPatterns::typeCheckers {
 
 class GoalPriorityUtils;
-
-// The places one walk has visited, as VisitStamps keeps them, over a list
-// handed from one board's checkers to the next's: taken at the first walk
-// (most checkers never walk), given back emptied.
-class PlaceStamps {
- public:
-  PlaceStamps() = default;
-  ~PlaceStamps();
-  PlaceStamps(const PlaceStamps&) = delete;
-  PlaceStamps& operator=(const PlaceStamps&) = delete;
-
-  // Starts a walk over places 0..places-1.
-  void start(std::size_t places) {
-    if (_seen.size() != places) {
-      if (_seen.capacity() == 0) take();
-      _seen.assign(places, 0);
-      _stamp = 0;
-    }
-    if (++_stamp == 0) {
-      std::fill(_seen.begin(), _seen.end(), 0u);
-      _stamp = 1;
-    }
-  }
-  // Marks the place visited; false when this walk visited it already.
-  bool visit(std::size_t place) {
-    unsigned& seen = _seen[place];
-    if (seen == _stamp) return false;
-    seen = _stamp;
-    return true;
-  }
-
- private:
-  void take();
-  std::vector<unsigned> _seen;
-  unsigned _stamp = 0;
-};
 
 // One kind of good a trial move can do (behaviour types 1 to 17). check
 // tells whether a combination the move produced shows it, and may change
@@ -168,7 +132,7 @@ class TypeCombinationChecker : public foundation::Object {
  private:
   // anyAround's visited places, so the squares of neighbouring stones are
   // read once.
-  mutable PlaceStamps _seen;
+  mutable foundation::memory::VisitStamps _seen;
   // Whether the rule accepts any stone of the copy's active field, as found
   // for the classification numbered _presenceFor (0: not asked yet).
   bool anywhere(selector::IStoneSelector& rule) const;
