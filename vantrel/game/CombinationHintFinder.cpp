@@ -92,6 +92,8 @@ using SpareDuplicates = foundation::memory::SpareVectors<std::shared_ptr<GameSto
 
 CombinationHintFinder::CombinationHintFinder() : _duplicates(SpareDuplicates::take()) {
   _stonesSelectCache.reserve(128);
+  // Kept for the level's life: room for many listings' ice-cream merges.
+  _duplicates.reserve(256);
   // A pair move has one partner.
   _partners.reserve(1);
 }

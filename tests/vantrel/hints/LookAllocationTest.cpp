@@ -11,8 +11,13 @@
 #include "foundation/events/EventDispatcher.h"
 #include "pollek/support/PlayedLevel.h"
 #include "support/CountingAllocator.h"
+#include "tests/vantrel/hints/StoppedHintsLevel.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/GameField.h"
 #include "vantrel/game/controllers/ShuffleController.h"
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/GoalPriorityUtils.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/TypeCombinationChecker.h"
 
 namespace hintstest {
 namespace {
@@ -99,6 +104,46 @@ TEST(AnalysisEnd, AWarmPickAndCompletionAllocateNothing) {
     }
     tween::Tween::destroy();
     lumen::animation::Juggler::setCurrent(nullptr);
+  }
+}
+
+// The checkers get their lists' room with the board: one classification of
+// a big cascade's stones (three a place) and an analysis' filed moves grow
+// none of them, for every checker, the first time too.
+TEST(CheckerRoom, ABigCascadesClassificationAndAFullAnalysisAllocateNothing) {
+  using unitTest::behaviorPatterns::typeCheckers::GoalPriorityUtils;
+  using unitTest::behaviorPatterns::typeCheckers::TypeCombinationChecker;
+  StoppedHintsLevel board;
+  ASSERT_NE(board.copy, nullptr);
+  TypeCombinationChecker::StoneList stones;
+  for (int x = 0; x < board.copy->width(); ++x)
+    for (int y = 0; y < board.copy->height(); ++y)
+      if (const auto& stone = board.copy->getStone(x, y)) stones.push_back(stone);
+  ASSERT_FALSE(stones.empty());
+  const std::size_t most = TypeCombinationChecker::STONES_PER_PLACE *
+                           static_cast<std::size_t>(board.copy->width() * board.copy->height());
+  TypeCombinationChecker::StoneList cascade;
+  while (cascade.size() < most) cascade.push_back(stones[cascade.size() % stones.size()]);
+  const TypeCombinationChecker::StoneList one{stones.front()};
+  auto move = std::make_shared<Combination>(stones.front().get(), nullptr, nullptr, nullptr);
+  GoalPriorityUtils& goals = *board.hints->goalUtils();
+  unsigned number = 1;
+  auto classify = [&](TypeCombinationChecker& checker, const TypeCombinationChecker::StoneList& list) {
+    GoalPriorityUtils::Walk walk(goals);
+    checker.stillCopy = ++number;
+    checker.check(*move, list);
+    checker.stillCopy = 0;
+  };
+  for (const auto& checker : board.hints->checkers()) {
+    SCOPED_TRACE("checker type " + std::to_string(checker->type()));
+    checker->reset();
+    // The first use of what every checker shares, on a short list.
+    classify(*checker, one);
+    const long before = allocations.load();
+    classify(*checker, cascade);
+    for (std::size_t n = 0; n < TypeCombinationChecker::FILED_ROOM; ++n) checker->addCombination(move);
+    EXPECT_EQ(allocations.load() - before, 0);
+    checker->reset();
   }
 }
 

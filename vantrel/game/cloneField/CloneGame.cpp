@@ -92,6 +92,10 @@ void CloneGame::initField() {
   BaseCloneGame::initField();
   _swipeController = _injector->getInstance<controllers::SwipeController>().get();
   _swipeBonusController = _injector->getInstance<controllers::SwipeBonusController>().get();
+  // The first trial's result and its counters, made with the copy rather
+  // than in a move.
+  if (!_spare) _spare = freshResult();
+  if (!_spare->levelCounter && _counter) _spare->levelCounter = _counter->copy();
 }
 
 void CloneGame::onCascade(foundation::events::Event&) {
@@ -231,20 +235,22 @@ void CloneGame::fileTrial(const std::shared_ptr<Combination>& combination, Combi
   _timeline->addActionToFrame(std::move(explode), _timeline->currentFrame());
 }
 
+CloneGame::DataPtr CloneGame::freshResult() {
+  DataPtr result;
+  std::shared_ptr<CombinationData>* parked = parkedResult();
+  if (parked != nullptr && *parked && parked->use_count() == 1)
+    result = std::move(*parked);
+  else
+    result = foundation::memory::makeRecycled<CombinationData>(nullptr, CombinationList());
+  // A parked one keeps its room: this is a no-op then.
+  result->explodedStones.reserve(CombinationData::EXPLODED_PER_PLACE *
+                                 static_cast<std::size_t>(std::max(0, _field->width() * _field->height())));
+  return result;
+}
+
 void CloneGame::takeResult(const std::shared_ptr<Combination>& combination, const CombinationList& combinations) {
   // The last result is reused once its receiver has let it go.
-  if (!_spare || _spare.use_count() != 1) {
-    std::shared_ptr<CombinationData>* parked = parkedResult();
-    if (parked != nullptr && *parked && parked->use_count() == 1) {
-      _spare = std::move(*parked);
-    } else {
-      _spare = foundation::memory::makeRecycled<CombinationData>(nullptr, CombinationList());
-      // Room for a stone of every cell once: a trial explodes each stone
-      // once (nothing falls or spawns on the copy), bonuses' extra hits
-      // aside.
-      _spare->explodedStones.reserve(static_cast<std::size_t>(std::max(0, _field->width() * _field->height())));
-    }
-  }
+  if (!_spare || _spare.use_count() != 1) _spare = freshResult();
   _spare->combination = combination;
   _spare->combinations = combinations;
   _spare->explodedStones.clear();

@@ -215,6 +215,8 @@ class CloneGame : public BaseCloneGame {
   // A result for this copy: the last one when no one holds it, else one a
   // copy gone left (with its lists' room and counters), else a new one.
   void takeResult(const std::shared_ptr<Combination>& combination, const CombinationList& combinations);
+  // The parked result, else a new one, with room for a trial's stones.
+  DataPtr freshResult();
   // The climb records of copy cells whose real cell lost its climb (a belt
   // or platform carries them), as new ones: the next cell that gains one
   // takes it back.

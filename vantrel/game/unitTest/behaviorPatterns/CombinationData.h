@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,11 @@ class CombinationData : public foundation::Object {
  public:
   using CombinationList = std::vector<std::shared_ptr<Combination>>;
   using StoneList = std::vector<std::shared_ptr<GameStone>>;
+
+  // Room for the exploded stones per place of the board: a trial explodes
+  // each stone once (nothing falls or spawns on the copy), bonuses' extra
+  // hits aside, which a big cascade makes many of.
+  static constexpr std::size_t EXPLODED_PER_PLACE = 3;
 
   CombinationData(std::shared_ptr<Combination> combination, CombinationList combinations);
   ~CombinationData() override;

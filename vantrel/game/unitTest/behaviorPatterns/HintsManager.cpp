@@ -180,7 +180,16 @@ void HintsManager::initilize() {
   addChecker(std::make_shared<BarriersBehavior>(), 14);
   addChecker(std::make_shared<RandomBehavior>(), 15);
   setWeight({}, QUEUE_SELECT, true);
+  // The sort keys' room for the most moves a board can hold (four a
+  // place). (The move lists trade buffers with the search's own list, which
+  // keeps the largest it saw: they find their room there.)
+  _sortKeys.reserve(MOVES_PER_PLACE * boardPlaces());
   _canExecute = availableAnalize();
+}
+
+std::size_t HintsManager::boardPlaces() const {
+  if (_field == nullptr) return 0;
+  return static_cast<std::size_t>(std::max(0, _field->width())) * static_cast<std::size_t>(std::max(0, _field->height()));
 }
 
 void HintsManager::destroy() {
@@ -232,6 +241,7 @@ void HintsManager::addChecker(const CheckerPtr& checker, int queuePosition) {
   checker->cloneField = _cloneGameBulder ? _cloneGameBulder->getField() : nullptr;
   checker->queueSelect = queuePosition;
   checker->inited();
+  checker->makeRoom(boardPlaces());
   _checkers.push_back(checker);
   // The classification and the queue's pick need room for every checker:
   // made here, before any move.

@@ -206,6 +206,9 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   // candidates' and the last analysis's come back here (the first
   // _spareCount of them).
   static constexpr std::size_t SPARE_LISTS = 3;
+  // A place's stone moves four ways at most.
+  static constexpr std::size_t MOVES_PER_PLACE = 4;
+  std::size_t boardPlaces() const;
   std::array<CombinationList, SPARE_LISTS> _spareLists;
   std::size_t _spareCount = 0;
   // The completion event, made with the manager: its name is longer than a

@@ -131,6 +131,13 @@ bool Radius3Behavior::check(Combination& combination, const StoneList& stones) {
 
 void Radius3Behavior::inited() { selectRule.setup(getRadius(), _goalUtils); }
 
+void Radius3Behavior::makeRoom(std::size_t places) {
+  TypeCombinationChecker::makeRoom(places);
+  if (_offsetsRadius != getRadius()) takeOffsets();
+  // A walk's start on a list of the board's size clears nothing.
+  if (places > 0) _seen.start(places);
+}
+
 INJECT_EXTERNAL_CLASS(Radius3Behavior, "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.Radius3Behavior",
                       "com.tramlo.vantrel.game.unitTest.behaviorPatterns.typeCheckers.TypeCombinationChecker", nullptr)
     .ctor<>();

@@ -22,6 +22,8 @@ class Radius3Behavior : public TypeCombinationChecker {
  public:
   Radius3Behavior();
   void inited() override;
+  // The offsets and the visit stamps as well.
+  void makeRoom(std::size_t places) override;
   virtual int getRadius() const { return 2; }
   selector::ALL_RADIUS_GOAL selectRule;
   StoneList stonesCache;

@@ -151,6 +151,13 @@ TypeCombinationChecker::~TypeCombinationChecker() {
   FiledMoves::give(_combinations);
 }
 
+void TypeCombinationChecker::makeRoom(std::size_t places) {
+  if (_combinations.capacity() == 0) _combinations = FiledMoves::take();
+  _combinations.reserve(FILED_ROOM);
+  if (_lastStones.capacity() == 0) _lastStones = LastStones::take();
+  _lastStones.reserve(STONES_PER_PLACE * places);
+}
+
 void TypeCombinationChecker::addCombination(std::shared_ptr<Combination> combination) {
   if (_combinations.capacity() == 0) {
     _combinations = FiledMoves::take();

@@ -41,11 +41,18 @@ class TypeCombinationChecker : public foundation::Object {
   // The moves an analysis tries, at most (the hints manager's limit): the
   // room a checker's filed list is given.
   static constexpr std::size_t FILED_ROOM = 25;
+  // The stones one classification hands a checker, at most, per place of
+  // the board (a trial's exploded stones, extra hits included); a 9 x 9
+  // board's list stays short enough to be handed on.
+  static constexpr std::size_t STONES_PER_PLACE = 3;
 
   TypeCombinationChecker();
   ~TypeCombinationChecker() override;
 
   virtual void inited() {}
+  // Gives the lists a classification fills their room for a board of that
+  // many places, at set-up: a move's classification then makes none.
+  virtual void makeRoom(std::size_t places);
   virtual void addCombination(std::shared_ptr<Combination> combination);
   // Removes and returns one filed move; null when none is filed.
   virtual std::shared_ptr<Combination> getCombination();
