@@ -124,7 +124,9 @@ TEST(CheckerRoom, ABigCascadesClassificationAndAFullAnalysisAllocateNothing) {
                            static_cast<std::size_t>(board.copy->width() * board.copy->height());
   TypeCombinationChecker::StoneList cascade;
   while (cascade.size() < most) cascade.push_back(stones[cascade.size() % stones.size()]);
-  const TypeCombinationChecker::StoneList one{stones.front()};
+  // Two stones at opposite corners: what is sized by the stones' box (the
+  // test build's radius selection) takes the whole board's first.
+  const TypeCombinationChecker::StoneList corners{stones.front(), stones.back()};
   auto move = std::make_shared<Combination>(stones.front().get(), nullptr, nullptr, nullptr);
   GoalPriorityUtils& goals = *board.hints->goalUtils();
   unsigned number = 1;
@@ -137,8 +139,9 @@ TEST(CheckerRoom, ABigCascadesClassificationAndAFullAnalysisAllocateNothing) {
   for (const auto& checker : board.hints->checkers()) {
     SCOPED_TRACE("checker type " + std::to_string(checker->type()));
     checker->reset();
-    // The first use of what every checker shares, on a short list.
-    classify(*checker, one);
+    // The first use of what a checker shares or sizes by the board, on a
+    // short list.
+    classify(*checker, corners);
     const long before = allocations.load();
     classify(*checker, cascade);
     for (std::size_t n = 0; n < TypeCombinationChecker::FILED_ROOM; ++n) checker->addCombination(move);
