@@ -145,6 +145,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   static KeptArrays* keptArrays();
   void takeArrays(KeptArrays& kept);
   void giveArrays(KeptArrays& kept);
+  // Room in the work arrays for a board of that size.
+  void keepRoomFor(int width, int height);
 
   std::shared_ptr<generators::RandomGenerator> _random;
   std::shared_ptr<generators::GeneratorContainer> _generator;
