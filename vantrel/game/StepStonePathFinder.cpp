@@ -138,15 +138,7 @@ StepStonePathFinder::KeptArrays* StepStonePathFinder::keptArrays() {
 
 StepStonePathFinder::StepStonePathFinder() : _fallThruPool(std::make_unique<ArrayGameCellPool>()) {
   if (KeptArrays* kept = keptArrays()) takeArrays(*kept);
-  // A gap passage lists each gap once: room for every place of a 9x9 board
-  // in as many arrays as visits passing gaps nest, so that no passage grows
-  // one.
-  std::array<ArrayGameCellPool::CellArrayPtr, GAP_PATHS> paths;
-  for (ArrayGameCellPool::CellArrayPtr& path : paths) {
-    path = _fallThruPool->getItem();
-    path->reserve(GAP_PATH_ROOM);
-  }
-  for (ArrayGameCellPool::CellArrayPtr& path : paths) _fallThruPool->releaseItem(std::move(path));
+  keepGapRoom();
   // The points of a board's busiest falls, from the start: paths are held
   // by their views until these have played.
   PathItemPool::keepFree(FIRST_FREE_POINTS);
@@ -193,7 +185,19 @@ void StepStonePathFinder::giveArrays(KeptArrays& kept) {
   if (_fallThruPool->size() > kept.arrays->_fallThruPool->size()) _fallThruPool.swap(kept.arrays->_fallThruPool);
 }
 
-void StepStonePathFinder::keepRoomFor(int width, int height) {
+// A gap passage lists each gap once: room for every place of a 9x9 board in
+// as many arrays as visits passing gaps nest, so that no passage grows one.
+[[gnu::cold, gnu::noinline]] void StepStonePathFinder::keepGapRoom() {
+  std::array<ArrayGameCellPool::CellArrayPtr, GAP_PATHS> paths;
+  for (ArrayGameCellPool::CellArrayPtr& path : paths) {
+    path = _fallThruPool->getItem();
+    path->reserve(GAP_PATH_ROOM);
+  }
+  for (ArrayGameCellPool::CellArrayPtr& path : paths) _fallThruPool->releaseItem(std::move(path));
+}
+
+// Set-up only: kept out of the steps' inlining.
+[[gnu::cold, gnu::noinline]] void StepStonePathFinder::keepRoomFor(int width, int height) {
   if (width <= 0 || height <= 0) return;
   // A place, a column or a bit word each, or a stone of a place: the size
   // and one more (the ways' graph) hold any of them.
