@@ -92,8 +92,11 @@ void PathItemPool::keepBeltList(PathItemList& path) noexcept {
 PathItemPool::PathItemList PathItemPool::takeBeltList() { return BeltPaths::take(); }
 
 void PathItemPool::keepBeltRoom(std::size_t count) {
+  // The store's room only grows: made once per thread for the most asked.
+  static thread_local std::size_t made = 0;
   const std::size_t spares = BeltPaths::spares();
-  if (spares >= count) return;
+  if (made >= count || spares >= count) return;
+  made = count;
   // The store keeps its room when its lists are taken out again: lists of
   // one point each, given and taken back, leave it as it was but for that.
   std::vector<PathItemList> lists(count - spares);
