@@ -202,6 +202,7 @@ void StepStonePathFinder::giveArrays(KeptArrays& kept) {
   // A place, a column or a bit word each, or a stone of a place: the size
   // and one more (the ways' graph) hold any of them.
   const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  _roomSize = size;
 #define M3_ROOM_ARRAY(member) member.reserve(size + 1);
   M3_FINDER_KEPT_ARRAYS(M3_ROOM_ARRAY)
 #undef M3_ROOM_ARRAY
@@ -288,8 +289,9 @@ void StepStonePathFinder::findSpawnPoint() {
         _spawnCells.push_back(cells->cells()->getItem(x, y));
     }
   vantrel::misc::ArrayUtils::shuffleArray(_spawnCells, _random.get());
-  // Set-up: the first step then grows no array to the board's size.
-  keepRoomFor(width, height);
+  // Set-up: the first step then grows no array to the board's size. A belt
+  // asks again after its moves, and the arrays only grow.
+  if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > _roomSize) keepRoomFor(width, height);
 }
 
 void StepStonePathFinder::lock(bool value) {

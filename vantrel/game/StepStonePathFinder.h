@@ -149,6 +149,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // passages' arrays.
   void keepRoomFor(int width, int height);
   void keepGapRoom();
+  // The board size the arrays last got room for.
+  std::size_t _roomSize = 0;
 
   std::shared_ptr<generators::RandomGenerator> _random;
   std::shared_ptr<generators::GeneratorContainer> _generator;
