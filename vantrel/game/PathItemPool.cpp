@@ -91,6 +91,22 @@ void PathItemPool::keepBeltList(PathItemList& path) noexcept {
 }
 PathItemPool::PathItemList PathItemPool::takeBeltList() { return BeltPaths::take(); }
 
+void PathItemPool::keepBeltRoom(std::size_t count) {
+  // The store's room only grows: made once per thread for the most asked.
+  static thread_local std::size_t made = 0;
+  const std::size_t spares = BeltPaths::spares();
+  if (made >= count || spares >= count) return;
+  made = count;
+  // The store keeps its room when its lists are taken out again: lists of
+  // one point each, given and taken back, leave it as it was but for that.
+  std::vector<PathItemList> lists(count - spares);
+  for (PathItemList& list : lists) {
+    list.reserve(1);
+    BeltPaths::give(list);
+  }
+  for (std::size_t i = spares; i < count; ++i) BeltPaths::take();
+}
+
 void PathItemPool::releaseItem(PathItemPtr item) {
   if (!item) return;
   item->clean();
@@ -119,12 +135,19 @@ void PathItemPool::keepFree(std::size_t count) {
   if (items.size() >= count) return;
   items.reserve(count);
   while (items.size() < count) items.push_back(std::make_shared<PathItem>());
-  // And lists for the new stones' first paths, as appendItem makes them.
-  for (std::size_t lists = StonePaths::spares(); lists < count / 4; ++lists) {
+  // And lists for the new stones' first paths.
+  keepLists(count / 4);
+}
+
+void PathItemPool::keepLists(std::size_t count) {
+  // As appendItem makes them.
+  for (std::size_t lists = StonePaths::spares(); lists < count; ++lists) {
     PathItemList path;
     path.reserve(STEP_PATH_ROOM);
     StonePaths::give(path);
   }
 }
+
+std::size_t PathItemPool::spareLists() { return StonePaths::spares(); }
 
 }  // namespace vantrel::game

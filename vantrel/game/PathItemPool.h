@@ -69,6 +69,14 @@ class PathItemPool {
   // its busiest falls, so that the first ones of the process take no new
   // item.
   static void keepFree(std::size_t count);
+  // Makes spare lists until `count` are kept, for as many new stones' first
+  // paths: a busy cascade makes hundreds of stones while the ones it removed
+  // still hold their lists.
+  static void keepLists(std::size_t count);
+  // Room in the store of belt lists for `count` of them, so that stones
+  // going with their belt paths give them back without growing it.
+  static void keepBeltRoom(std::size_t count);
+  static std::size_t spareLists();
 
   // While one is alive, append gives an empty path one empty (null) point
   // and a path with a point nothing: the step's paths go back unread (a

@@ -67,6 +67,9 @@ constexpr std::size_t FIRST_FREE_POINTS = 768;
 // The stones a board's busiest moves make while the stones they removed are
 // still held.
 constexpr int FIRST_IDLE_STONES = 512;
+// The gap passages' arrays a new board's finder makes sure of, and their room.
+constexpr std::size_t GAP_PATHS = 8;
+constexpr std::size_t GAP_PATH_ROOM = 81;
 
 // The sign rule of a slide: the summed fall directions of both cells must not
 // point against the slide on either axis.
@@ -135,9 +138,14 @@ StepStonePathFinder::KeptArrays* StepStonePathFinder::keptArrays() {
 
 StepStonePathFinder::StepStonePathFinder() : _fallThruPool(std::make_unique<ArrayGameCellPool>()) {
   if (KeptArrays* kept = keptArrays()) takeArrays(*kept);
+  keepGapRoom();
   // The points of a board's busiest falls, from the start: paths are held
   // by their views until these have played.
   PathItemPool::keepFree(FIRST_FREE_POINTS);
+  // Every stone such a move makes takes a list for its first path, and as
+  // many go with their belt paths.
+  PathItemPool::keepLists(static_cast<std::size_t>(FIRST_IDLE_STONES));
+  PathItemPool::keepBeltRoom(static_cast<std::size_t>(FIRST_IDLE_STONES));
   GameStone::keepIdle(FIRST_IDLE_STONES);
 }
 
@@ -175,6 +183,33 @@ void StepStonePathFinder::giveArrays(KeptArrays& kept) {
   M3_FINDER_KEPT_ARRAYS(M3_GIVE_ARRAY)
 #undef M3_GIVE_ARRAY
   if (_fallThruPool->size() > kept.arrays->_fallThruPool->size()) _fallThruPool.swap(kept.arrays->_fallThruPool);
+}
+
+// A gap passage lists each gap once: room for every place of a 9x9 board in
+// as many arrays as visits passing gaps nest, so that no passage grows one.
+[[gnu::cold, gnu::noinline]] void StepStonePathFinder::keepGapRoom() {
+  std::array<ArrayGameCellPool::CellArrayPtr, GAP_PATHS> paths;
+  for (ArrayGameCellPool::CellArrayPtr& path : paths) {
+    path = _fallThruPool->getItem();
+    path->reserve(GAP_PATH_ROOM);
+  }
+  for (ArrayGameCellPool::CellArrayPtr& path : paths) _fallThruPool->releaseItem(std::move(path));
+}
+
+// Set-up only: kept out of the steps' inlining.
+[[gnu::cold, gnu::noinline]] void StepStonePathFinder::keepRoomFor(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  // A place, a column or a bit word each, or a stone of a place: the size
+  // and one more (the ways' graph) hold any of them.
+  const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  _roomSize = size;
+#define M3_ROOM_ARRAY(member) member.reserve(size + 1);
+  M3_FINDER_KEPT_ARRAYS(M3_ROOM_ARRAY)
+#undef M3_ROOM_ARRAY
+  // Each place and spawn cell marked; the primary marks' update lists.
+  _idleMarks.reserve(size + _spawnCells.size());
+  _scratchAt.reserve(6 * size + 16);
+  _primaryWritten.reserve(6 * size + 16);
 }
 #undef M3_FINDER_KEPT_ARRAYS
 
@@ -254,6 +289,9 @@ void StepStonePathFinder::findSpawnPoint() {
         _spawnCells.push_back(cells->cells()->getItem(x, y));
     }
   vantrel::misc::ArrayUtils::shuffleArray(_spawnCells, _random.get());
+  // Set-up: the first step then grows no array to the board's size. A belt
+  // asks again after its moves, and the arrays only grow.
+  if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > _roomSize) keepRoomFor(width, height);
 }
 
 void StepStonePathFinder::lock(bool value) {

@@ -145,6 +145,12 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   static KeptArrays* keptArrays();
   void takeArrays(KeptArrays& kept);
   void giveArrays(KeptArrays& kept);
+  // Room in the work arrays for a board of that size, and in the gap
+  // passages' arrays.
+  void keepRoomFor(int width, int height);
+  void keepGapRoom();
+  // The board size the arrays last got room for.
+  std::size_t _roomSize = 0;
 
   std::shared_ptr<generators::RandomGenerator> _random;
   std::shared_ptr<generators::GeneratorContainer> _generator;

@@ -8,6 +8,8 @@
 #include "foundation/memory/Recycler.h"
 #include "support/CountingAllocator.h"
 #include "vantrel/fall/FallFixture.h"
+#include "vantrel/game/timeline/actions/FallStoneComplete.h"
+#include "vantrel/game/timeline/actions/FallStonesAction.h"
 #include "vantrel/game/timeline/actions/view/FallStoneViewAction.h"
 
 using testsupport::allocations;
@@ -85,6 +87,43 @@ TEST(FallAllocation, FilledPointStoreServesFirstPathsWithoutAllocating) {
   EXPECT_EQ(PathItemPool::size(), 0u);
   EXPECT_EQ(paths[1][3]->posY, 3);
   EXPECT_TRUE(paths[1][3]->visible);
+}
+
+// A busy cascade makes hundreds of stones while the stones it removed still
+// hold their lists: after a board's set-up their first paths take kept
+// lists and pooled points without allocating.
+TEST(FallAllocation, BoardSetUpGivesACascadesNewStonesTheirFirstLists) {
+  FallBoard b;
+  b.draw({"R"});
+  std::vector<PathItemPool::PathItemList> paths(400);
+  const long before = allocations.load();
+  for (auto& path : paths) PathItemPool::append(path, 0, 1, true, false);
+  EXPECT_EQ(allocations.load() - before, 0);
+  for (auto& path : paths) {
+    ASSERT_EQ(path.size(), 1u);
+    PathItemPool::releasePath(path);
+    PathItemPool::keepList(path);
+  }
+}
+
+// The stones of a step whose ends fall in one frame join one step end: a
+// set-up fall action leaves room for a whole 9x9 board's step in each of
+// the step ends a cascade keeps waiting, so joining never allocates.
+TEST(FallAllocation, StepEndsTakeAWholeBoardsStonesWithoutAllocating) {
+  using vantrel::game::timeline::actions::FallStoneComplete;
+  using vantrel::game::timeline::actions::FallStonesAction;
+  auto stone = std::make_shared<GameStone>(StoneType::RED, 0, 1);
+  // The step ends' own blocks, as a first step makes them.
+  std::vector<std::shared_ptr<FallStoneComplete>> ends;
+  for (int i = 0; i < 3; ++i) ends.push_back(foundation::memory::makeRecycled<FallStoneComplete>(stone));
+  ends.clear();
+  const FallStonesAction fall;
+  const long before = allocations.load();
+  for (int i = 0; i < 3; ++i) {
+    ends.push_back(foundation::memory::makeRecycled<FallStoneComplete>(stone));
+    for (int joined = 1; joined < 81; ++joined) ends.back()->also(stone);
+  }
+  EXPECT_EQ(allocations.load() - before, 0);
 }
 
 // A board with views makes a view action for every moved stone of every

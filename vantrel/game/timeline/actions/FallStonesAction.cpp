@@ -1,10 +1,13 @@
 #include "vantrel/game/timeline/actions/FallStonesAction.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -17,7 +20,23 @@
 
 namespace vantrel::game::timeline::actions {
 
-FallStonesAction::FallStonesAction() = default;
+namespace {
+// The lists of the stones that join a step end (FallStoneComplete's own
+// spares): a board's set-up gives them room for a 9x9 board's largest step,
+// as many as a cascade keeps waiting at once, so that a busy step neither
+// takes an empty one nor grows one.
+using JoinedStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, FallStoneComplete>;
+constexpr std::size_t JOINED_LISTS = 32;
+constexpr std::size_t JOINED_ROOM = 96;
+}  // namespace
+
+FallStonesAction::FallStonesAction() {
+  for (std::size_t lists = JoinedStones::spares(); lists < JOINED_LISTS; ++lists) {
+    std::vector<std::shared_ptr<GameStone>> list;
+    list.reserve(JOINED_ROOM);
+    JoinedStones::give(list);
+  }
+}
 FallStonesAction::~FallStonesAction() = default;
 
 void FallStonesAction::execute() {
