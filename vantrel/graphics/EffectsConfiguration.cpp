@@ -43,10 +43,19 @@ using game::ExplosionEffect;
 using game::PrepareEffect;
 using game::StartEffect;
 
+namespace {
+// About three per explosion of a board's biggest cascades.
+constexpr std::size_t FIRST_SPARE_CALLS = 256;
+}  // namespace
+
 EffectsConfiguration::EffectsConfiguration() = default;
 EffectsConfiguration::~EffectsConfiguration() = default;
 
-void EffectsConfiguration::initialise() { buildEffects(); }
+void EffectsConfiguration::initialise() {
+  buildEffects();
+  // Enough delayed effect calls for the busiest cascade, from the start.
+  BaseEffect::keepSpareCalls(FIRST_SPARE_CALLS);
+}
 
 void EffectsConfiguration::buildEffects() {
   addEffect(StartEffect::KEY_CHILD, std::make_shared<EffectKeyChild>());
