@@ -13,6 +13,7 @@
 #include "vantrel/game/PrepareEffect.h"
 #include "vantrel/game/PrepareEffectData.h"
 #include "vantrel/game/StartEffect.h"
+#include "vantrel/graphics/effects/BonusExplosions.h"
 #include "vantrel/graphics/effects/ClimbAndBossFlights.h"
 #include "vantrel/graphics/effects/EffectStoneExplosion.h"
 #include "vantrel/graphics/effects/IceCreamEffects.h"
@@ -55,6 +56,7 @@ void EffectsConfiguration::initialise() {
   buildEffects();
   // Enough delayed effect calls for the busiest cascade, from the start.
   BaseEffect::keepSpareCalls(FIRST_SPARE_CALLS);
+  EffectSquareChild::keepNames();
 }
 
 void EffectsConfiguration::buildEffects() {

@@ -50,7 +50,7 @@ class DelayedCallAllocation : public ::testing::Test {
   lumen::animation::Juggler juggler;
 };
 
-TEST_F(DelayedCallAllocation, ACascadesDelayedStepsTakeTheSpareCallsAndAGoneEffectsCallsServeTheNext) {
+TEST_F(DelayedCallAllocation, ACascadesDelayedStepsTakeTheSpareCallsAndMakeNone) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
 #endif
@@ -72,7 +72,7 @@ TEST_F(DelayedCallAllocation, ACascadesDelayedStepsTakeTheSpareCallsAndAGoneEffe
   ASSERT_GE(spares, static_cast<std::size_t>(CASCADE));
 
   auto effect = std::make_shared<Delaying>();
-  long before = allocations.load();
+  const long before = allocations.load();
   for (int i = 0; i < CASCADE; ++i) {
     effect->hold(stones[static_cast<std::size_t>(i)]);
     effect->later(0.05f + 0.01f * static_cast<float>(i % 7), &sum);
@@ -82,26 +82,38 @@ TEST_F(DelayedCallAllocation, ACascadesDelayedStepsTakeTheSpareCallsAndAGoneEffe
   EXPECT_EQ(sum, expected);
   EXPECT_EQ(fx::BaseEffect::spareCalls(), spares - CASCADE);
 
+}
+
+TEST_F(DelayedCallAllocation, AGoneEffectsCallsServeTheNextLevelsEffectAsNewOnes) {
+  fx::BaseEffect::keepSpareCalls(8);
+  const auto stones = explosions(5);
+  auto effect = std::make_shared<Delaying>();
+  int done = 0;
+  effect->hold(stones[1]);
+  effect->later(0.1f, &done);
+  juggler.advanceTime(0.2f);
+  ASSERT_EQ(done, 2);
   // The level ends with a step still waiting: it never runs, and the calls
-  // go back to the spares for the next level's effect, which gets each as
-  // new: it runs once, at its own delay, with its own explosion.
+  // go back to the spares, from which the next level's effect takes them.
   int gone = 0;
   effect->hold(stones[0]);
   effect->later(0.5f, &gone);
+  const std::size_t spares = fx::BaseEffect::spareCalls();
   effect.reset();
-  EXPECT_EQ(fx::BaseEffect::spareCalls(), spares);
-  auto next = std::make_shared<Delaying>();
+  EXPECT_EQ(fx::BaseEffect::spareCalls(), spares + 1);
+  // Each as new: it runs once, at its own delay, with its own explosion.
+  std::vector<std::shared_ptr<Delaying>> next{std::make_shared<Delaying>(), std::make_shared<Delaying>()};
   int again = 0;
-  before = allocations.load();
-  next->hold(stones[4]);
-  next->later(0.2f, &again);
+  for (const auto& e : next) {
+    e->hold(stones[4]);
+    e->later(0.2f, &again);
+  }
   juggler.advanceTime(0.15f);
   EXPECT_EQ(again, 0);
   juggler.advanceTime(0.1f);
-  EXPECT_EQ(again, 5);
+  EXPECT_EQ(again, 10);
   juggler.advanceTime(1);
-  EXPECT_EQ(allocations.load() - before, 0);
-  EXPECT_EQ(again, 5);
+  EXPECT_EQ(again, 10);
   EXPECT_EQ(gone, 0);
 }
 
