@@ -1,6 +1,5 @@
 #include "vantrel/graphics/effects/StoneEffectBase.h"
 
-#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
