@@ -13,6 +13,7 @@
 #include "vantrel/game/PrepareEffect.h"
 #include "vantrel/game/PrepareEffectData.h"
 #include "vantrel/game/StartEffect.h"
+#include "vantrel/graphics/effects/BonusExplosions.h"
 #include "vantrel/graphics/effects/ClimbAndBossFlights.h"
 #include "vantrel/graphics/effects/EffectStoneExplosion.h"
 #include "vantrel/graphics/effects/IceCreamEffects.h"
@@ -43,10 +44,20 @@ using game::ExplosionEffect;
 using game::PrepareEffect;
 using game::StartEffect;
 
+namespace {
+// About three per explosion of a board's biggest cascades.
+constexpr std::size_t FIRST_SPARE_CALLS = 256;
+}  // namespace
+
 EffectsConfiguration::EffectsConfiguration() = default;
 EffectsConfiguration::~EffectsConfiguration() = default;
 
-void EffectsConfiguration::initialise() { buildEffects(); }
+void EffectsConfiguration::initialise() {
+  buildEffects();
+  // Enough delayed effect calls for the busiest cascade, from the start.
+  BaseEffect::keepSpareCalls(FIRST_SPARE_CALLS);
+  EffectSquareChild::keepNames();
+}
 
 void EffectsConfiguration::buildEffects() {
   addEffect(StartEffect::KEY_CHILD, std::make_shared<EffectKeyChild>());

@@ -31,6 +31,9 @@ InteractionController::~InteractionController() {
 void InteractionController::initalize() {
   _intecativeLayer = dynamic_cast<layers::InteractiveStoneLayer*>(_stones);
   _locks.clear();
+  // Room for every lock name a level uses, so a move's first lock of a name
+  // grows nothing.
+  _locks.reserve(MAX_LOCKS);
   _lastLockedStatus = true;
   if (_intecativeLayer) _intecativeLayer->setLockTouch(true);
   if (_ed && !_listening) {

@@ -60,6 +60,7 @@ class InteractionController : public foundation::Object {
   // a few keys, so a look is a short walk, and the list's room comes from
   // the boards before (no node made at a board's first lock).
   using Lock = std::pair<const std::string*, bool>;
+  static constexpr std::size_t MAX_LOCKS = 16;
   std::vector<Lock> _locks;
   Lock& lockOf(const std::string& key);
   // A controller nobody set up (bare test boards) starts unlocked.

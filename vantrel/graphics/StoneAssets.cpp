@@ -1,6 +1,7 @@
 #include "vantrel/graphics/StoneAssets.h"
 
-#include <deque>
+#include <cstdint>
+#include <unordered_map>
 
 #include "display/display/Image.h"
 #include "foundation/Cc.h"
@@ -84,22 +85,35 @@ std::shared_ptr<lumen::display::Image> StoneAssets::getImageFromAtlas(const std:
 }
 
 const std::string& StoneAssets::keptName(const game::StoneType* type, const game::StoneEffect* effect, int level) {
-  struct Kept {
+  struct Key {
     const StoneAssets* assets;
     const game::StoneType* type;
     const game::StoneEffect* effect;
     int level;
-    std::string name;
+    bool operator==(const Key&) const = default;
   };
-  thread_local std::deque<Kept> kept;
+  struct Hash {
+    std::size_t operator()(const Key& k) const {
+      std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.assets);
+      h = h * 0x9E3779B97F4A7C15ull ^ reinterpret_cast<std::uintptr_t>(k.type);
+      h = h * 0x9E3779B97F4A7C15ull ^ reinterpret_cast<std::uintptr_t>(k.effect);
+      h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.level));
+      return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+  };
+  // A node per name: the names stay where they are as more are added.
+  thread_local std::unordered_map<Key, std::string, Hash> kept = [] {
+    std::unordered_map<Key, std::string, Hash> map;
+    map.reserve(256);
+    return map;
+  }();
   StoneAssets* assets = getInstance();
-  for (const Kept& k : kept)
-    if (k.type == type && k.effect == effect && k.level == level && k.assets == assets) return k.name;
+  const Key key{assets, type, effect, level};
+  if (auto it = kept.find(key); it != kept.end()) return it->second;
   std::string name = assets ? assets->getName(type, effect, level)
                             : std::string(type ? type->name() : "") +
                                   (effect ? "_" + std::string(effect->name()) : std::string());
-  kept.push_back(Kept{assets, type, effect, level, std::move(name)});
-  return kept.back().name;
+  return kept.emplace(key, std::move(name)).first->second;
 }
 
 std::string StoneAssets::getName(const game::StoneType* type, const game::StoneEffect* effect, int level) {

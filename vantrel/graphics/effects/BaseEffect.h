@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,7 +15,11 @@ class BaseLayer;
 class DisplayObjectContainer;
 class Sprite;
 }  // namespace lumen::display
+namespace tween {
+class OwnedCall;
+}
 namespace vantrel::game {
+class Explosion;
 class GameCell;
 class GameField;
 class LevelCompleteController;
@@ -88,7 +94,16 @@ class BaseEffect : public foundation::Object {
 
   Layer* stoneEffectsLayer() const { return _stoneEffects; }
 
+  // Tops the thread's spare delayed calls up to count, so that a move's
+  // delayed effect steps, a big cascade's too, make none.
+  static void keepSpareCalls(std::size_t count);
+  static std::size_t spareCalls();
+
  protected:
+  using DelayedAction = std::function<void(const std::shared_ptr<game::Explosion>&)>;
+  // Runs action with bound after delay seconds, on the step and in the place
+  // an engine delayed call would; the level may end first, then nothing runs.
+  void delayedCall(float delay, std::shared_ptr<game::Explosion> bound, DelayedAction action);
   // Cell centre in board units: (64x + 32, 64y + 32).
   foundation::geom::Point cellCentre(int x, int y) const;
   game::GameCell* cellAt(int x, int y) const;
@@ -105,6 +120,32 @@ class BaseEffect : public foundation::Object {
   foundation::events::IEventDispatcher* _ed = nullptr;
   ui::field::interfaces::IGameFieldUI* _gameFieldUi = nullptr;
   layers::EffectsLayer* _effectsLayer = nullptr;
+
+ private:
+  // The delayed steps' calls: the effect is the level's for all its
+  // explosions, so each call, with its callback, is taken once and started
+  // again once done; the effect cancels those pending when it goes and hands
+  // them, emptied, to the thread's spares for the next level's effects,
+  // which a board's set-up fills (keepSpareCalls).
+  struct Pending {
+    std::shared_ptr<tween::OwnedCall> call;
+    std::shared_ptr<game::Explosion> bound;
+    DelayedAction action;
+    BaseEffect* owner = nullptr;
+    Pending* next = nullptr;
+  };
+  struct Spares;
+  static Pending* madePending();
+  static Pending* takeSpare();
+  static void giveSpare(Pending* pending) noexcept;
+  void runPending(Pending& pending);
+  // The effect's own calls, in the order it took them.
+  Pending* _pendingFirst = nullptr;
+  Pending* _pendingLast = nullptr;
+  // Where the next look for a free call begins: after the one taken last.
+  // The calls fire about in the order they were started, so the ones after
+  // it are mostly done, while those before it mostly still wait.
+  Pending* _pendingFrom = nullptr;
 };
 
 }  // namespace vantrel::graphics::effects

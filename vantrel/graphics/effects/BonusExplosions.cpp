@@ -148,6 +148,20 @@ const std::string& EffectSquareChild::clipName() {
   return StoneAssets::keptName(square->stoneType(), effect, square->getLevel());
 }
 
+void EffectSquareChild::keepNames() {
+  for (const StoneType* type : StoneType::regularsTypes()) {
+    kindText(type, "_effect_square_container");
+    kindText(type, "_effect_square");
+    for (const StoneEffect* effect : {StoneEffect::SQUARE, StoneEffect::SQUARE_BOMB, StoneEffect::SQUARE_HORIZONTAL,
+                                      StoneEffect::SQUARE_VERTICAL, StoneEffect::KEY})
+      StoneAssets::keptName(type, effect, 0);
+    // A bonus square's flight keeps the process's copy of its clip's name.
+    for (const StoneEffect* carried :
+         {StoneEffect::NONE, StoneEffect::BOMB, StoneEffect::VERTICAL, StoneEffect::HORIZONTAL, StoneEffect::DIAGONAL})
+      foundation::memory::internedText(StoneAssets::keptName(type, carried, 0));
+  }
+}
+
 void EffectSquareChild::preprocessing() {
   const game::GameStone& target = *_explosion->stone();
   if (target.duplicate) return;

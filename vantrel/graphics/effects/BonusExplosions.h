@@ -83,6 +83,10 @@ class EffectSquareChild : public StoneEffectBase {
   foundation::geom::Point getExplosionPoint(const game::Explosion& explosion) const override;
   // Valid until the next call on this effect.
   virtual const std::string& clipName();
+  // The names the squares' and keys' flights give their clips and bullets,
+  // for every regular colour: taken at a board's set-up, so that a move's
+  // first flight of a kind makes none.
+  static void keepNames();
 
  protected:
   // The target's view, shared, or none.

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "display/game/Delayed.h"
 #include "vantrel/graphics/layers/CellsLayer.h"
 #include "vantrel/graphics/pools/EffectAnimation.h"
 
@@ -28,17 +27,18 @@ const std::string& clipName(int level) {
 }
 }  // namespace
 
-EffectColorChange::EffectColorChange() : _redraw(this, &EffectColorChange::updateCellGFX) {}
-// The cells are the level's: nothing may be redrawn once it is gone.
-EffectColorChange::~EffectColorChange() { game::Delayed::killCallsTo2(_redraw); }
+EffectColorChange::EffectColorChange() = default;
+// The cells are the level's: the redraws still waiting go with the effect.
+EffectColorChange::~EffectColorChange() = default;
 
 void EffectColorChange::show(int pX, int pY, int level, const std::shared_ptr<game::Explosion>&,
                              const game::Direction*) {
   ClipPtr clip = showOnCells(pX, pY, clipName(level), true, -1, true);
   const float length = clip ? clip->totalTime() : 0.f;
+  // On one of the effect's own calls: a cascade colours many cells at once.
   if (game::GameCell* cell = cellAt(pX, pY))
-    game::Delayed::call2<game::GameCell*, layers::CellsLayer*>(std::max(0.f, length - REDRAW_ADVANCE),
-                                                               _redraw, cell, _grid);
+    delayedCall(std::max(0.f, length - REDRAW_ADVANCE), nullptr,
+                [this, cell](const std::shared_ptr<game::Explosion>&) { updateCellGFX(cell, _grid); });
   static const std::string sound = "cell_color_create";
   playSound(sound);
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include "foundation/Callback.h"
 #include "vantrel/graphics/effects/PrepeareEffectBase.h"
 
 namespace vantrel::game {
@@ -22,10 +21,6 @@ class EffectColorChange : public ConcreteEffectBase {
   void show(int pX, int pY, int level, const std::shared_ptr<game::Explosion>& explosion,
             const game::Direction* direction) override;
   virtual void updateCellGFX(game::GameCell* cell, layers::CellsLayer* grid);
-
- private:
-  // The redraw call, made once: every cell that takes a colour schedules it.
-  foundation::Callback<void(game::GameCell*, layers::CellsLayer*)> _redraw;
 };
 
 }  // namespace vantrel::graphics::effects

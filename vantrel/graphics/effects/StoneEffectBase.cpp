@@ -2,16 +2,9 @@
 
 #include <cmath>
 #include <typeinfo>
-#ifdef M3_OWNED_CALL_CHECK
-#include <cstdio>
-#include <cstdlib>
-#endif
 
 #include "display/display/BaseLayer.h"
-#include "display/game/Delayed.h"
-#include "display/tween/OwnedCall.h"
 #include "foundation/memory/Recycler.h"
-#include "foundation/memory/ThreadKept.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
@@ -29,48 +22,7 @@ constexpr float PI = 3.14159265358979f;
 }
 
 StoneEffectBase::StoneEffectBase() = default;
-// A call left pending would run on a destroyed effect.
-StoneEffectBase::~StoneEffectBase() {
-  for (const auto& pending : _pending) pending->call->cancel();
-  giveRoom();
-}
-
-namespace {
-// A few dozen effect classes delay explosions.
-constexpr std::size_t MAX_KEPT_ROOMS = 64;
-}  // namespace
-
-// An emptied list of pending calls and the class it served, waiting for the
-// next effect of the class.
-struct StoneEffectBase::Room {
-  const std::type_info* kind;
-  PendingList list;
-};
-
-void StoneEffectBase::takeRoom() {
-  _pendingKind = &typeid(*this);
-  auto* rooms = foundation::memory::threadKept<std::vector<Room>, StoneEffectBase>();
-  if (!rooms) return;
-  for (auto it = rooms->begin(); it != rooms->end(); ++it)
-    if (*it->kind == *_pendingKind) {
-      _pending = std::move(it->list);
-      rooms->erase(it);
-      return;
-    }
-}
-
-void StoneEffectBase::giveRoom() noexcept {
-  // The calls and their explosions go now; only the room is kept.
-  _pending.clear();
-  if (_pendingKind == nullptr || _pending.capacity() == 0) return;
-  auto* rooms = foundation::memory::threadKept<std::vector<Room>, StoneEffectBase>();
-  if (!rooms || rooms->size() >= MAX_KEPT_ROOMS) return;
-  try {
-    rooms->push_back(Room{_pendingKind, std::move(_pending)});
-  } catch (...) {
-    // Out of memory: the list is simply freed.
-  }
-}
+StoneEffectBase::~StoneEffectBase() = default;
 
 void StoneEffectBase::start(const ExplosionPtr& explosion, int comboCount) {
   _explosion = explosion;
@@ -161,47 +113,7 @@ float StoneEffectBase::showExplosionFromExplosion(const std::string& assetId, fl
 }
 
 void StoneEffectBase::delayedExplosion(float delay, std::function<void(const ExplosionPtr&)> action) {
-  // A free call: neither waiting nor kept by the step that fired it. Any
-  // free one does (each joins the root's end when started); looked for from
-  // the one after the last taken, round the list.
-  const std::size_t count = _pending.size();
-  std::size_t slot = count;
-  for (std::size_t i = 0, at = _pendingFrom < count ? _pendingFrom : 0; i < count; ++i, at = at + 1 < count ? at + 1 : 0)
-    if (_pending[at]->call.use_count() == 1) {
-      slot = at;
-      break;
-    }
-#ifdef M3_OWNED_CALL_CHECK
-  // The test build looks the whole list over: the call taken is free, and a
-  // new one is made only where none is.
-  for (std::size_t at = 0; at < count; ++at)
-    if (_pending[at]->call.use_count() == 1 ? slot == count : at == slot) {
-      std::fprintf(stderr, "effects: delayed explosion call %zu of %zu taken, call %zu is %s\n", slot, count, at,
-                   slot == count ? "free" : "busy");
-      std::abort();
-    }
-#endif
-  _pendingFrom = slot + 1;
-  if (slot == count) {
-    if (_pending.capacity() == 0) takeRoom();
-    auto pending = foundation::memory::makeRecycled<Pending>();
-    pending->call = tween::OwnedCall::create(game::Delayed::Callback0::lambda([this, slot] { runPending(slot); }));
-    _pending.push_back(std::move(pending));
-  }
-  Pending& pending = *_pending[slot];
-  pending.bound = _explosion;
-  pending.action = std::move(action);
-  pending.call->start(delay);
-}
-
-void StoneEffectBase::runPending(std::size_t slot) {
-  // Taken out first: the action may delay another explosion.
-  Pending& pending = *_pending[slot];
-  const ExplosionPtr bound = std::move(pending.bound);
-  const std::function<void(const ExplosionPtr&)> action = std::move(pending.action);
-  pending.bound = nullptr;
-  pending.action = nullptr;
-  if (action) action(bound);
+  delayedCall(delay, _explosion, std::move(action));
 }
 
 bool StoneEffectBase::takeHiddenClip(const game::Explosion& child) {

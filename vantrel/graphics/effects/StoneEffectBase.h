@@ -90,32 +90,6 @@ class StoneEffectBase : public BaseEffect {
   float _duration = 0;
   float _delayCell = 0;
 
- private:
-  // The delayed explosions' calls: the effect is the level's for all its
-  // explosions, so each call, with its callback, is made once and started
-  // again once done (an owned call fires on the step and in the place an
-  // engine delayed call would); the effect cancels those pending when it goes.
-  struct Pending {
-    std::shared_ptr<tween::OwnedCall> call;
-    ExplosionPtr bound;
-    std::function<void(const ExplosionPtr&)> action;
-  };
-  void runPending(std::size_t slot);
-  // Recycled blocks: the effects are made again with each level. A list
-  // past a block's size is the heap's, so the room of an effect's list
-  // passes to the next effect of its class (takeRoom, giveRoom).
-  using PendingList =
-      std::vector<std::shared_ptr<Pending>, foundation::memory::RecyclingAllocator<std::shared_ptr<Pending>>>;
-  PendingList _pending;
-  // The class the list's room was taken for (the destructor no longer sees it).
-  const std::type_info* _pendingKind = nullptr;
-  struct Room;
-  void takeRoom();
-  void giveRoom() noexcept;
-  // Where the next look for a free call begins: after the one taken last.
-  // The calls fire about in the order they were started, so the ones after
-  // it are mostly done, while those before it mostly still wait.
-  std::size_t _pendingFrom = 0;
 };
 
 // Explosions drawn as coloured line bursts.

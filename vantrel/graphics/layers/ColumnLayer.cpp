@@ -14,6 +14,8 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
+#include "vantrel/graphics/effects/EffectColumnDamage.h"
+#include "vantrel/graphics/effects/EffectColumnDestroy.h"
 #include "vantrel/graphics/layers/CellsLayer.h"
 #include "vantrel/graphics/layers/ColumnTile.h"
 
@@ -93,6 +95,28 @@ void ColumnLayer::createdView() {
     for (int y = 0; y < _table->height(); ++y) {
       game::GameCell* cell = _table->getCell(x, y);
       if (cell && cell->isColumn()) createView(cell);
+    }
+  keepNames();
+}
+
+void ColumnLayer::keepNames() const {
+  // Every id the column's tiles and hits may name, taken with the level:
+  // the first hit of each level and part would otherwise make it in a move.
+  for (int x = 0; x < _table->width(); ++x)
+    for (int y = 0; y < _table->height(); ++y) {
+      const game::GameCell* cell = _table->getCell(x, y);
+      const ColumnData* data = cell && cell->isColumn() ? cell->columnData.get() : nullptr;
+      if (!data) continue;
+      const auto& area = data->cellsArea;
+      const auto at = std::find(area.begin(), area.end(), cell);
+      if (at == area.end()) continue;
+      const std::string& part = partIdText(*data, static_cast<int>(at - area.begin()));
+      const int health = data->cellHealth(cell);
+      for (int level = 0; level <= health; ++level) {
+        graphicText(part, level);
+        joinedText(part, effects::EffectColumnDamage::EXPLODE, level);
+      }
+      joinedText(part, effects::EffectColumnDestroy::REMOVE);
     }
 }
 

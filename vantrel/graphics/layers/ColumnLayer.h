@@ -79,6 +79,7 @@ class ColumnLayer : public BaseCellLayer {
   INJECT_DECLARE();
 
   std::vector<Entry>::iterator find(const game::GameCell* cell);
+  void keepNames() const;
 
   // In creation order.
   std::vector<Entry> _animations;

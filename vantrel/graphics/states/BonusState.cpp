@@ -90,9 +90,27 @@ using PlayOutNamed = foundation::memory::SpareVectors<GameStone*, PlayOutNamedTa
 struct PlayOutStepsTag;
 using PlayOutSteps = foundation::memory::SpareVectors<int, PlayOutStepsTag>;
 
+// Room for a whole board (and a column's repeated hits) in two lists of
+// each use, taken with the level rather than grown by its play-out.
+constexpr std::size_t PLAY_OUT_ROOM = 128;
+template <class Spares>
+void keepRoom() {
+  auto first = Spares::take();
+  auto second = Spares::take();
+  first.reserve(PLAY_OUT_ROOM);
+  second.reserve(PLAY_OUT_ROOM);
+  Spares::give(second);
+  Spares::give(first);
+}
+
 }  // namespace
 
-BonusState::BonusState() : _generation(foundation::memory::makeRecycled<int>(0)) {}
+BonusState::BonusState() : _generation(foundation::memory::makeRecycled<int>(0)) {
+  keepRoom<PlayOutStones>();
+  keepRoom<PlayOutCells>();
+  keepRoom<PlayOutNamed>();
+  keepRoom<PlayOutSteps>();
+}
 BonusState::~BonusState() { dispose(); }
 
 std::vector<int> BonusState::getBonusCount(int movesLeft) {
