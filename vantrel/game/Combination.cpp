@@ -81,11 +81,47 @@ std::string stoneText(const GameStone& stone) {
 
 }  // namespace
 
+namespace {
+template <class Lists>
+void keepSpares(std::size_t count, std::size_t room) {
+  while (Lists::spares() < count) {
+    const std::size_t before = Lists::spares();
+    decltype(Lists::take()) list;
+    list.reserve(room);
+    Lists::give(list);
+    // The spares are full, or the store is gone.
+    if (Lists::spares() == before) break;
+  }
+}
+
+// Room for every stone of a 9x9 board and the one a bonus puts in front.
+constexpr std::size_t LONG_ROOM = 96;
+// As setEntry gives a map at its first entry.
+constexpr std::size_t MAP_ROOM = 16;
+}  // namespace
+
+void Combination::keepSpareLists(std::size_t count) {
+  keepSpares<ShortLists>(count, LIST_ROOM);
+  keepSpares<LongLists>(count / 8, LONG_ROOM);
+  keepSpares<KeptMap<std::shared_ptr<GameStone>>::Spares>(count / 8, MAP_ROOM);
+  keepSpares<KeptMap<const ExplosionEffect*>::Spares>(count / 8, MAP_ROOM);
+  keepSpares<KeptMap<const StartEffect*>::Spares>(count / 8, MAP_ROOM);
+}
+
 Combination::Combination(GameStone* stone, const Direction* direction, const StoneList* horizontal,
                          const StoneList* vertical, const ExplosionEffect* effect,
                          std::optional<std::string> soundToPlay, const StoneList* diagonal,
                          std::optional<bool> fromBooster) {
   reset(stone, direction, horizontal, vertical, effect, std::move(soundToPlay), diagonal, fromBooster);
+  // The match finders trade lists with their combinations: an absent one
+  // gets a spare's room too, so that the list it hands back later has room
+  // (a present one took a spare as it was copied).
+  const auto roomy = [](StoneList& list) {
+    if (list.capacity() == 0) list = ShortLists::take();
+  };
+  roomy(_horizontal);
+  roomy(_vertical);
+  roomy(_diagonal);
 }
 
 Combination::~Combination() {
@@ -98,16 +134,16 @@ Combination::~Combination() {
 namespace {
 // A spare list when the list has none, else room for one more than asked:
 // the bonus collector puts the central stone in front of a line's stones.
+// A list with too little room trades it for a spare's that is enough, as
+// a kept combination meets a larger match than it held before.
 [[gnu::noinline, gnu::cold]] void growFor(Combination::StoneList& list, std::size_t size, std::size_t room) {
-  if (list.capacity() == 0) {
-    Combination::StoneList spare = size > Combination::LIST_ROOM ? LongLists::take() : ShortLists::take();
-    if (spare.capacity() > size) {
-      list.swap(spare);
-      return;
-    }
-    giveList(spare);
+  Combination::StoneList spare = size > Combination::LIST_ROOM ? LongLists::take() : ShortLists::take();
+  if (spare.capacity() > size) {
+    spare.assign(list.begin(), list.end());
+    list.swap(spare);
   }
-  list.reserve(std::max(size + 1, room));
+  giveList(spare);
+  if (list.capacity() <= size) list.reserve(std::max(size + 1, room));
 }
 }  // namespace
 
