@@ -13,9 +13,6 @@ namespace vantrel::game {
 
 namespace {
 
-// The stones of a line of five, or a square with its extras.
-constexpr std::size_t OWN_STONES_ROOM = 16;
-
 // The lists of destroyed combinations, for those made after them: a
 // combination made new for a bonus or a play-out then copies its stones
 // into kept room. Long ones apart, so that a long list is not handed out
@@ -24,11 +21,15 @@ struct ShortListTag;
 struct LongListTag;
 using ShortLists = foundation::memory::SpareVectors<GameStone*, ShortListTag>;
 using LongLists = foundation::memory::SpareVectors<GameStone*, LongListTag>;
+// Room for every stone of a 9x9 board and the one a bonus puts in front.
+constexpr std::size_t LONG_ROOM = 96;
 
+// A spare always holds what its kind is taken for: a list with less room is
+// let go rather than handed to a take that it would fail.
 void giveList(Combination::StoneList& list) noexcept {
-  if (list.capacity() > Combination::LIST_ROOM)
+  if (list.capacity() >= LONG_ROOM)
     LongLists::give(list);
-  else
+  else if (list.capacity() == Combination::LIST_ROOM)
     ShortLists::give(list);
 }
 
@@ -94,8 +95,6 @@ void keepSpares(std::size_t count, std::size_t room) {
   }
 }
 
-// Room for every stone of a 9x9 board and the one a bonus puts in front.
-constexpr std::size_t LONG_ROOM = 96;
 // As setEntry gives a map at its first entry.
 constexpr std::size_t MAP_ROOM = 16;
 }  // namespace
@@ -143,7 +142,7 @@ namespace {
     list.swap(spare);
   }
   giveList(spare);
-  if (list.capacity() <= size) list.reserve(std::max(size + 1, room));
+  if (list.capacity() <= size) list.reserve(std::max(size + 1, size < Combination::LIST_ROOM ? room : LONG_ROOM));
 }
 }  // namespace
 
@@ -165,7 +164,7 @@ void Combination::joinLists() {
   // combination is reused for matches of every shape: room for the usual
   // ones at once, so that a larger match met later needs no new block.
   const std::size_t count = _horizontal.size() + _vertical.size() + _diagonal.size();
-  if (_ownStones.capacity() < count) growFor(_ownStones, count, OWN_STONES_ROOM);
+  if (_ownStones.capacity() < count) growFor(_ownStones, count, LIST_ROOM);
   for (GameStone* s : _horizontal) _ownStones.push_back(s);
   for (GameStone* s : _vertical) _ownStones.push_back(s);
   for (GameStone* s : _diagonal) _ownStones.push_back(s);

@@ -489,7 +489,7 @@ void GameStone::keepIdle(int count) {
   }
   const auto lists = static_cast<std::size_t>(std::max(0, each));
   keepSpares<FlyLists>(lists, 4);
-  keepSpares<PrepareLists>(lists, 4);
+  keepSpares<PrepareLists>(lists, 8);
   keepSpares<PrepareListLists>(lists, 4);
   EmptyPlaces::keepCounts(2 * static_cast<std::size_t>(std::max(0, count)));
 }
@@ -586,7 +586,7 @@ void GameStone::pushListPrepareEffects(const std::vector<std::shared_ptr<Prepare
     if (listPrepareEffects.capacity() == 0) listPrepareEffects.reserve(4);
   }
   std::vector<std::shared_ptr<PrepareEffectData>> list = PrepareLists::take();
-  if (list.capacity() == 0) list.reserve(std::max<std::size_t>(effects.size(), 4));
+  if (list.capacity() < effects.size()) list.reserve(std::max<std::size_t>(effects.size(), 8));
   list.assign(effects.begin(), effects.end());
   listPrepareEffects.push_back(std::move(list));
 }
