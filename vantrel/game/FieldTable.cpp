@@ -822,6 +822,10 @@ FieldTable::CellRefs& FieldTable::selectCells(selector::cells::ICellSelector* co
   return collectCells(condition, walkOf(selectType, area), cells);
 }
 
+namespace {
+thread_local std::vector<std::pair<const stonesComponents::ColumnData*, int>> keptColumnCounts;
+}  // namespace
+
 FieldTable::CellList& FieldTable::selectColumn(selector::IColumnSelector* condition, const SelectType* selectType,
                                                const Area* area, CellList& cells) {
   if (!condition) throw foundation::errors::ArgumentError("FieldTable.selectColumn: condition is null");
@@ -829,8 +833,7 @@ FieldTable::CellList& FieldTable::selectColumn(selector::IColumnSelector* condit
   const int maximum = condition->getMaximum();
   // Few column records per board: a short list beats a map. Kept with its
   // room, taken out while in use (a check may select again).
-  thread_local std::vector<std::pair<const stonesComponents::ColumnData*, int>> keptCounts;
-  std::vector<std::pair<const stonesComponents::ColumnData*, int>> counts = std::move(keptCounts);
+  std::vector<std::pair<const stonesComponents::ColumnData*, int>> counts = std::move(keptColumnCounts);
   counts.clear();
   for (int x = w.x0; x < w.x1; ++x) {
     for (int y = w.y0; y < w.y1; ++y) {
@@ -846,7 +849,7 @@ FieldTable::CellList& FieldTable::selectColumn(selector::IColumnSelector* condit
     }
   }
   counts.clear();
-  keptCounts = std::move(counts);
+  keptColumnCounts = std::move(counts);
   return cells;
 }
 
@@ -901,9 +904,12 @@ struct EntryParts {
   }
 };
 
+// The classes met, kept for every table.
+thread_local std::vector<EntryParts> knownParts;
+
 EntryParts partsOf(selector::ICellStoneSelector* entry) {
   if (!entry) return {nullptr, EntryParts::NONE, EntryParts::NONE, EntryParts::NONE};
-  thread_local std::vector<EntryParts> known;
+  std::vector<EntryParts>& known = knownParts;
   // The lists come in much the same order each time: the search starts
   // after the last class found, so it mostly ends at its first look.
   thread_local std::size_t next = 0;
@@ -1002,6 +1008,9 @@ void FieldTable::keepRankRoom() {
   // a stone and as a cell: room for all of them before any move.
   const std::size_t places = static_cast<std::size_t>(_cells->width()) * static_cast<std::size_t>(_cells->height());
   roomFor(keptPicks, 2 * places);
+  // Some dozens of selector classes, a few column records.
+  roomFor(knownParts, 64);
+  roomFor(keptColumnCounts, 16);
   roomFor(keptTaken, places);
   roomFor(keptOut, 2 * places);
   if (_scratchStones.capacity() == 0) _scratchStones = foundation::memory::SpareVectors<GameStonePtr, RankStonesTag>::take();
