@@ -31,11 +31,22 @@ std::map<int, ClinchData::DirectionSet> ClinchData::initClinches() {
 }
 
 bool ClinchData::blocked(int clinchId, const Direction* direction) {
-  if (clinchId == CLINCH_EMPTY) return false;
-  // An id the table does not know blocks nothing, like id 0.
-  const auto& table = CLINCHES();
-  auto it = table.find(clinchId);
-  return it != table.end() && it->second.count(direction) != 0;
+  // The table's sets, asked without it: the first fall over a clinch would
+  // build the table in the middle of a move. An id the table does not know
+  // blocks nothing, like id 0.
+  using D = Direction;
+  const Direction* d = direction;
+  switch (clinchId) {
+    case CLINCH_BOTTOM: return d == D::BOTTOM;
+    case CLINCH_TOP: return d == D::TOP;
+    case CLINCH_LEFT: return d == D::LEFT;
+    case CLINCH_RIGHT: return d == D::RIGHT;
+    case CLINCH_DIAGONAL_BOTTOM: return d == D::BOTTOM_RIGHT || d == D::BOTTOM || d == D::BOTTOM_LEFT;
+    case CLINCH_DIAGONAL_TOP: return d == D::TOP_RIGHT || d == D::TOP || d == D::TOP_LEFT;
+    case CLINCH_DIAGONAL_LEFT: return d == D::LEFT || d == D::TOP_LEFT || d == D::BOTTOM_LEFT;
+    case CLINCH_DIAGONAL_RIGHT: return d == D::RIGHT || d == D::TOP_RIGHT || d == D::BOTTOM_RIGHT;
+    default: return false;
+  }
 }
 
 }  // namespace vantrel::game

@@ -13,9 +13,6 @@ namespace vantrel::game {
 
 namespace {
 
-// The stones of a line of five, or a square with its extras.
-constexpr std::size_t OWN_STONES_ROOM = 16;
-
 // The lists of destroyed combinations, for those made after them: a
 // combination made new for a bonus or a play-out then copies its stones
 // into kept room. Long ones apart, so that a long list is not handed out
@@ -24,11 +21,15 @@ struct ShortListTag;
 struct LongListTag;
 using ShortLists = foundation::memory::SpareVectors<GameStone*, ShortListTag>;
 using LongLists = foundation::memory::SpareVectors<GameStone*, LongListTag>;
+// Room for every stone of a 9x9 board and the one a bonus puts in front.
+constexpr std::size_t LONG_ROOM = 96;
 
+// A spare always holds what its kind is taken for: a list with less room is
+// let go rather than handed to a take that it would fail.
 void giveList(Combination::StoneList& list) noexcept {
-  if (list.capacity() > Combination::LIST_ROOM)
+  if (list.capacity() >= LONG_ROOM)
     LongLists::give(list);
-  else
+  else if (list.capacity() == Combination::LIST_ROOM)
     ShortLists::give(list);
 }
 
@@ -81,11 +82,45 @@ std::string stoneText(const GameStone& stone) {
 
 }  // namespace
 
+namespace {
+template <class Lists>
+void keepSpares(std::size_t count, std::size_t room) {
+  while (Lists::spares() < count) {
+    const std::size_t before = Lists::spares();
+    decltype(Lists::take()) list;
+    list.reserve(room);
+    Lists::give(list);
+    // The spares are full, or the store is gone.
+    if (Lists::spares() == before) break;
+  }
+}
+
+// As setEntry gives a map at its first entry.
+constexpr std::size_t MAP_ROOM = 16;
+}  // namespace
+
+void Combination::keepSpareLists(std::size_t count) {
+  keepSpares<ShortLists>(count, LIST_ROOM);
+  keepSpares<LongLists>(count / 8, LONG_ROOM);
+  keepSpares<KeptMap<std::shared_ptr<GameStone>>::Spares>(count / 8, MAP_ROOM);
+  keepSpares<KeptMap<const ExplosionEffect*>::Spares>(count / 8, MAP_ROOM);
+  keepSpares<KeptMap<const StartEffect*>::Spares>(count / 8, MAP_ROOM);
+}
+
 Combination::Combination(GameStone* stone, const Direction* direction, const StoneList* horizontal,
                          const StoneList* vertical, const ExplosionEffect* effect,
                          std::optional<std::string> soundToPlay, const StoneList* diagonal,
                          std::optional<bool> fromBooster) {
   reset(stone, direction, horizontal, vertical, effect, std::move(soundToPlay), diagonal, fromBooster);
+  // The match finders trade lists with their combinations: an absent one
+  // gets a spare's room too, so that the list it hands back later has room
+  // (a present one took a spare as it was copied).
+  const auto roomy = [](StoneList& list) {
+    if (list.capacity() == 0) list = ShortLists::take();
+  };
+  roomy(_horizontal);
+  roomy(_vertical);
+  roomy(_diagonal);
 }
 
 Combination::~Combination() {
@@ -98,16 +133,16 @@ Combination::~Combination() {
 namespace {
 // A spare list when the list has none, else room for one more than asked:
 // the bonus collector puts the central stone in front of a line's stones.
+// A list with too little room trades it for a spare's that is enough, as
+// a kept combination meets a larger match than it held before.
 [[gnu::noinline, gnu::cold]] void growFor(Combination::StoneList& list, std::size_t size, std::size_t room) {
-  if (list.capacity() == 0) {
-    Combination::StoneList spare = size > Combination::LIST_ROOM ? LongLists::take() : ShortLists::take();
-    if (spare.capacity() > size) {
-      list.swap(spare);
-      return;
-    }
-    giveList(spare);
+  Combination::StoneList spare = size > Combination::LIST_ROOM ? LongLists::take() : ShortLists::take();
+  if (spare.capacity() > size) {
+    spare.assign(list.begin(), list.end());
+    list.swap(spare);
   }
-  list.reserve(std::max(size + 1, room));
+  giveList(spare);
+  if (list.capacity() <= size) list.reserve(std::max(size + 1, size < Combination::LIST_ROOM ? room : LONG_ROOM));
 }
 }  // namespace
 
@@ -129,7 +164,7 @@ void Combination::joinLists() {
   // combination is reused for matches of every shape: room for the usual
   // ones at once, so that a larger match met later needs no new block.
   const std::size_t count = _horizontal.size() + _vertical.size() + _diagonal.size();
-  if (_ownStones.capacity() < count) growFor(_ownStones, count, OWN_STONES_ROOM);
+  if (_ownStones.capacity() < count) growFor(_ownStones, count, LIST_ROOM);
   for (GameStone* s : _horizontal) _ownStones.push_back(s);
   for (GameStone* s : _vertical) _ownStones.push_back(s);
   for (GameStone* s : _diagonal) _ownStones.push_back(s);

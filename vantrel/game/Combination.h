@@ -130,6 +130,11 @@ class Combination final : public foundation::Object {
   // present one itself; else null.
   static const StoneList* lists(const StoneList* one, const StoneList* two, StoneList& scratch);
 
+  // Spare lists until `count` short ones (LIST_ROOM), an eighth as many
+  // long ones (a whole board's stones) and per-stone maps for an eighth
+  // wait: a board's set-up makes room for its busiest cascade, whose
+  // combinations take them as they are first made or first grow.
+  static void keepSpareLists(std::size_t count);
   // One line for logs.
   std::string debugInfoString() const;
   // Every field equal (the stones as the list each comes from): a reused

@@ -730,7 +730,11 @@ using SpareMade = foundation::memory::SpareVectors<std::shared_ptr<Combination>,
 using SpareHeld = foundation::memory::SpareVectors<std::shared_ptr<Combination>, HeldTag>;
 }  // namespace
 
-CombinationFinder::CombinationFinder() : _made(SpareMade::take()), _held(SpareHeld::take()) {}
+namespace {
+void keepOverlapRoom();
+}  // namespace
+
+CombinationFinder::CombinationFinder() : _made(SpareMade::take()), _held(SpareHeld::take()) { keepOverlapRoom(); }
 
 std::shared_ptr<Combination> CombinationFinder::keptCombination() {
   if (idleCombinations.count == 0) return madeNew(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -1529,7 +1533,19 @@ class EarlierOverlaps {
   static inline std::vector<Slot> slots;
   static inline std::vector<unsigned char> used;
   static inline unsigned epoch = 0;
+
+  friend void keepOverlapRoom();
 };
+
+// Room for a cascade's filter on a 9x9 board from the first finder on, not
+// from its first long list (a new slot is free under any epoch but 0, and
+// the first filter moves the epoch past 0).
+void keepOverlapRoom() {
+  constexpr std::size_t ENTRIES = 256;
+  constexpr std::size_t SLOTS = 1024;
+  if (EarlierOverlaps::used.capacity() < ENTRIES) EarlierOverlaps::used.reserve(ENTRIES);
+  if (EarlierOverlaps::slots.size() < SLOTS) EarlierOverlaps::slots.resize(SLOTS);
+}
 
 }  // namespace
 

@@ -115,6 +115,7 @@ void FieldTable::resize(int width, int height, bool reset) {
   }
   _area = std::make_shared<Area>(0, 0, _cells->width(), _cells->height());
   _playableArea = std::make_shared<Area>(0, 0, _cells->width(), _cells->height());
+  keepRankRoom();
 }
 
 void FieldTable::setActiveSize(int activeWidth, int activeHeight) {
@@ -821,6 +822,10 @@ FieldTable::CellRefs& FieldTable::selectCells(selector::cells::ICellSelector* co
   return collectCells(condition, walkOf(selectType, area), cells);
 }
 
+namespace {
+thread_local std::vector<std::pair<const stonesComponents::ColumnData*, int>> keptColumnCounts;
+}  // namespace
+
 FieldTable::CellList& FieldTable::selectColumn(selector::IColumnSelector* condition, const SelectType* selectType,
                                                const Area* area, CellList& cells) {
   if (!condition) throw foundation::errors::ArgumentError("FieldTable.selectColumn: condition is null");
@@ -828,8 +833,7 @@ FieldTable::CellList& FieldTable::selectColumn(selector::IColumnSelector* condit
   const int maximum = condition->getMaximum();
   // Few column records per board: a short list beats a map. Kept with its
   // room, taken out while in use (a check may select again).
-  thread_local std::vector<std::pair<const stonesComponents::ColumnData*, int>> keptCounts;
-  std::vector<std::pair<const stonesComponents::ColumnData*, int>> counts = std::move(keptCounts);
+  std::vector<std::pair<const stonesComponents::ColumnData*, int>> counts = std::move(keptColumnCounts);
   counts.clear();
   for (int x = w.x0; x < w.x1; ++x) {
     for (int y = w.y0; y < w.y1; ++y) {
@@ -845,7 +849,7 @@ FieldTable::CellList& FieldTable::selectColumn(selector::IColumnSelector* condit
     }
   }
   counts.clear();
-  keptCounts = std::move(counts);
+  keptColumnCounts = std::move(counts);
   return cells;
 }
 
@@ -900,9 +904,12 @@ struct EntryParts {
   }
 };
 
+// The classes met, kept for every table.
+thread_local std::vector<EntryParts> knownParts;
+
 EntryParts partsOf(selector::ICellStoneSelector* entry) {
   if (!entry) return {nullptr, EntryParts::NONE, EntryParts::NONE, EntryParts::NONE};
-  thread_local std::vector<EntryParts> known;
+  std::vector<EntryParts>& known = knownParts;
   // The lists come in much the same order each time: the search starts
   // after the last class found, so it mostly ends at its first look.
   thread_local std::size_t next = 0;
@@ -931,13 +938,106 @@ GameStonePtr squareStandIn(const GameCell& cell, int priority) {
 
 }  // namespace
 
+namespace {
+// The result is built as picks, taken out of their scratch like the table's
+// lists.
+thread_local std::vector<RankPick> keptPicks;
+thread_local FieldTable::StoneList keptTaken;
+thread_local FieldTable::StoneList keptOut;
+
+template <class List>
+void roomFor(List& list, std::size_t size) {
+  if (list.capacity() < size) list.reserve(size);
+}
+}  // namespace
+
+void FieldTable::CellSet::reserve(std::size_t cells) {
+  std::size_t room = 16;
+  while (room < 2 * cells) room *= 2;
+  if (room <= _slots.size()) return;
+  std::vector<const GameCell*> marked = std::move(_marked);
+  _slots.assign(room, nullptr);
+  _marked.clear();
+  _marked.reserve(room / 2);
+  for (const GameCell* cell : marked) insert(cell);
+}
+
+std::size_t FieldTable::CellSet::homeOf(const GameCell* cell) const noexcept {
+  // Cells lie apart by far more than 16 bytes: the low bits say nothing.
+  const auto bits = reinterpret_cast<std::uintptr_t>(cell) >> 4;
+  return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32) & (_slots.size() - 1);
+}
+
+void FieldTable::CellSet::clear() noexcept {
+  if (_marked.empty()) return;
+  const std::size_t mask = _slots.size() - 1;
+  // Every mark lies in the run of taken slots from its home on: freeing the
+  // runs from each home frees them all.
+  for (const GameCell* cell : _marked)
+    for (std::size_t at = homeOf(cell); _slots[at] != nullptr; at = (at + 1) & mask) _slots[at] = nullptr;
+  _marked.clear();
+}
+
+std::size_t FieldTable::CellSet::count(const GameCell* cell) const noexcept {
+  if (_slots.empty() || cell == nullptr) return 0;
+  const std::size_t mask = _slots.size() - 1;
+  for (std::size_t at = homeOf(cell); _slots[at] != nullptr; at = (at + 1) & mask)
+    if (_slots[at] == cell) return 1;
+  return 0;
+}
+
+void FieldTable::CellSet::insert(const GameCell* cell) {
+  if (cell == nullptr || count(cell) != 0) return;
+  if (2 * (_marked.size() + 1) > _slots.size()) reserve(_marked.size() + 1);
+  const std::size_t mask = _slots.size() - 1;
+  std::size_t at = homeOf(cell);
+  while (_slots[at] != nullptr) at = (at + 1) & mask;
+  _slots[at] = cell;
+  _marked.push_back(cell);
+}
+
+bool FieldTable::CellSet::operator==(const CellSet& other) const noexcept {
+  if (size() != other.size()) return false;
+  for (const GameCell* cell : _marked)
+    if (other.count(cell) == 0) return false;
+  return true;
+}
+
+void FieldTable::keepRankRoom() {
+  // A square's ranked selection takes at most every place of the board, as
+  // a stone and as a cell: room for all of them before any move.
+  const std::size_t places = static_cast<std::size_t>(_cells->width()) * static_cast<std::size_t>(_cells->height());
+  roomFor(keptPicks, 2 * places);
+  // Some dozens of selector classes, a few column records.
+  roomFor(knownParts, 64);
+  roomFor(keptColumnCounts, 16);
+  roomFor(keptTaken, places);
+  roomFor(keptOut, 2 * places);
+  if (_scratchStones.capacity() == 0) _scratchStones = foundation::memory::SpareVectors<GameStonePtr, RankStonesTag>::take();
+  if (_scratchCells.capacity() == 0) _scratchCells = foundation::memory::SpareVectors<GameCellPtr, RankCellsTag>::take();
+  if (_rankPlaces.capacity() == 0) _rankPlaces = foundation::memory::SpareVectors<RankPlace, FieldTable>::take();
+  if (_rankCells.capacity() == 0) _rankCells = foundation::memory::SpareVectors<RankCell, FieldTable>::take();
+  roomFor(_scratchStones, places);
+  roomFor(_scratchCells, places);
+  roomFor(_rankPlaces, places);
+  roomFor(_rankCells, places);
+  // Each cell is marked once at most.
+  _priorityCells.clear();
+  _priorityCells.reserve(places);
+  // A square's skip sets hold some of the board's stones each, in nodes of
+  // the recycler: nodes for a few boards' stones, made and dropped, wait
+  // there. The keys are never read through.
+  {
+    StoneSet nodes;
+    nodes.reserve(4 * places);
+    for (std::size_t k = 0; k < 4 * places; ++k)
+      nodes.insert(reinterpret_cast<const GameStone*>(std::uintptr_t{alignof(GameStone)} * (k + 1)));
+  }
+}
+
 FieldTable::StoneList& FieldTable::prioritySelector(const SelectorList& selectors, selector::IStoneSelector* commonRule,
                                                     int count, const StoneSet* skip, StoneList& result) {
   _priorityCells.clear();
-  // The result is built as picks, taken out of their scratch like the lists below.
-  thread_local std::vector<RankPick> keptPicks;
-  thread_local StoneList keptTaken;
-  thread_local StoneList keptOut;
   std::vector<RankPick> picks = std::move(keptPicks);
   StoneList taken = std::move(keptTaken);
   picks.clear();

@@ -78,9 +78,28 @@ class FieldTable final : public foundation::Object, public ICellTable {
   // Its nodes are recycled: every square's explosion fills one anew.
   using StoneSet = std::unordered_set<const GameStone*, std::hash<const GameStone*>, std::equal_to<const GameStone*>,
                                       foundation::memory::RecyclingAllocator<const GameStone*>>;
-  // Its nodes are recycled: every ranked selection fills it anew.
-  using CellSet = std::unordered_set<const GameCell*, std::hash<const GameCell*>, std::equal_to<const GameCell*>,
-                                     foundation::memory::RecyclingAllocator<const GameCell*>>;
+  // The cells a ranked selection has taken: membership only, never walked.
+  // Every ranked selection fills it anew, up to a board's cells: an open
+  // table of the addresses with room for them all, so that no mark makes a
+  // node. Cells change places, so the address is the key, not the place.
+  class CellSet {
+   public:
+    // Room for `cells` marks without growing.
+    void reserve(std::size_t cells);
+    void clear() noexcept;
+    std::size_t count(const GameCell* cell) const noexcept;
+    void insert(const GameCell* cell);
+    std::size_t size() const noexcept { return _marked.size(); }
+    bool empty() const noexcept { return _marked.empty(); }
+    // The same cells, in any order.
+    bool operator==(const CellSet& other) const noexcept;
+
+   private:
+    std::size_t homeOf(const GameCell* cell) const noexcept;
+    // Null where free; a power of two long, at least twice the marks.
+    std::vector<const GameCell*> _slots;
+    std::vector<const GameCell*> _marked;
+  };
   using SelectorList = std::vector<selector::ICellStoneSelector*>;
   using RecordList = std::vector<std::shared_ptr<dataSourcesObjs::FieldCellDataSource>>;
   using ParserMap = std::map<std::string, std::shared_ptr<tableParsers::ITableParser>, std::less<>>;
@@ -357,6 +376,8 @@ class FieldTable final : public foundation::Object, public ICellTable {
   CellList& selectRankedCells(selector::cells::ICellSelector* condition, const std::vector<RankCell>& places,
                               std::uint64_t needed, CellList& cells) const;
   std::vector<RankCell> _rankCells;
+  // Room for a ranked selection over the whole board, made with its size.
+  void keepRankRoom();
 
   // --- Compact board copy ---
  public:

@@ -60,7 +60,14 @@ GameField::~GameField() = default;
 void GameField::setRequirements(const GoalList& goals) { _actionController->setRequirements(goals); }
 
 void GameField::setCamera(std::shared_ptr<camera::CameraItem> camera) { _fieldTable->setCamera(std::move(camera)); }
-void GameField::setLevelSize(int width, int height) { _fieldTable->resize(width, height); }
+// The combinations a board's busiest cascade holds at once, each with a few
+// lists.
+constexpr std::size_t CASCADE_LISTS = 256;
+
+void GameField::setLevelSize(int width, int height) {
+  _fieldTable->resize(width, height);
+  Combination::keepSpareLists(CASCADE_LISTS);
+}
 void GameField::setActiveSize(int activeWidth, int activeHeight) {
   _fieldTable->setActiveSize(activeWidth, activeHeight);
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 #include <typeinfo>
+#include <vector>
 
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
@@ -108,8 +109,41 @@ void freeList(std::vector<T>& list) noexcept {
 // tallies, landing flags, held objects) is done when it is dropped.
 struct GameStone::EmptyPlaces {
   struct Drop {
-    void operator()(GameStone* stone) const noexcept { keep(stone); }
+    void operator()(GameStone* stone) const noexcept {
+      if (stone != nullptr) keep(stone);
+    }
   };
+
+  // The size of a handed-out stone's count block, as its allocator is asked.
+  static inline thread_local std::size_t countBytes = 0;
+  template <class T>
+  struct SizeProbe : foundation::memory::RecyclingAllocator<T> {
+    SizeProbe() noexcept = default;
+    template <class U>
+    SizeProbe(const SizeProbe<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+      countBytes = n * sizeof(T);
+      return foundation::memory::RecyclingAllocator<T>::allocate(n);
+    }
+    template <class U>
+    struct rebind {
+      using other = SizeProbe<U>;
+    };
+  };
+
+  // An idle stone still points at the count block of its last hand-out (its
+  // own weak reference) until it is handed out again, and the new block is
+  // taken before the old one goes: count blocks for `count` stones wait in
+  // the recycler, made before any move.
+  static void keepCounts(std::size_t count) {
+    if (countBytes == 0) (void)StonePtr(static_cast<GameStone*>(nullptr), Drop{}, SizeProbe<GameStone>());
+    const std::size_t bytes = countBytes;
+    if (bytes == 0) return;
+    std::vector<void*> blocks;
+    blocks.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) blocks.push_back(foundation::memory::Recycler::take(bytes));
+    for (void* block : blocks) foundation::memory::Recycler::give(block, bytes);
+  }
   struct Sweeper {
     ~Sweeper() {
       idlePlaces.closed = true;
@@ -428,6 +462,21 @@ GameStone::StonePtr GameStone::madeAgain(const StoneType* stoneType, int x, int 
   return EmptyPlaces::handedOut(stone);
 }
 
+namespace {
+// Spare lists of `room` until `count` wait: taken by the stones a cascade
+// hits, while those it hit before still hold theirs.
+template <class Lists>
+void keepSpares(std::size_t count, std::size_t room) {
+  while (Lists::spares() < count) {
+    const std::size_t before = Lists::spares();
+    decltype(Lists::take()) list;
+    list.reserve(room);
+    Lists::give(list);
+    if (Lists::spares() == before) break;
+  }
+}
+}  // namespace
+
 void GameStone::keepIdle(int count) {
   // Half of each kind: a removal makes a placeholder, a spawn a regular one.
   const int each = std::min(count / 2, IdlePlaces::CAPACITY);
@@ -438,6 +487,11 @@ void GameStone::keepIdle(int count) {
     EmptyPlaces::keep(EmptyPlaces::madeInBlock(StoneType::RED, -1, -1, StoneEffect::NONE));
     if (idleRegulars.count == before) break;
   }
+  const auto lists = static_cast<std::size_t>(std::max(0, each));
+  keepSpares<FlyLists>(lists, 4);
+  keepSpares<PrepareLists>(lists, 8);
+  keepSpares<PrepareListLists>(lists, 4);
+  EmptyPlaces::keepCounts(2 * static_cast<std::size_t>(std::max(0, count)));
 }
 
 void GameStone::clearHitRecords() noexcept {
@@ -532,7 +586,7 @@ void GameStone::pushListPrepareEffects(const std::vector<std::shared_ptr<Prepare
     if (listPrepareEffects.capacity() == 0) listPrepareEffects.reserve(4);
   }
   std::vector<std::shared_ptr<PrepareEffectData>> list = PrepareLists::take();
-  if (list.capacity() == 0) list.reserve(std::max<std::size_t>(effects.size(), 4));
+  if (list.capacity() < effects.size()) list.reserve(std::max<std::size_t>(effects.size(), 8));
   list.assign(effects.begin(), effects.end());
   listPrepareEffects.push_back(std::move(list));
 }

@@ -62,8 +62,9 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   // earlier is made new again when there is one (GameStone.cpp).
   static StonePtr madeAgain(const StoneType* stoneType, int x, int y, const StoneEffect* effect);
   // Makes idle placeholders until `count` stones wait for the two calls
-  // above: a board's set-up asks for room for its busiest moves, whose
-  // removed stones are held by their views until these have played.
+  // above, with spare hit-record lists and count blocks for them: a board's
+  // set-up asks for room for its busiest moves, whose removed stones are
+  // held by their views until these have played.
   static void keepIdle(int count);
 
   // Only canMatch is left open (a test's stand-in overrides it): the rest

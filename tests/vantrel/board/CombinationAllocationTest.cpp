@@ -5,11 +5,15 @@
 // this test binary.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "support/CountingAllocator.h"
 #include "vantrel/game/Combination.h"
 #include "vantrel/game/CombinationFinder.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/FieldTable.h"
 #include "vantrel/game/StoneCounter.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/support/BoardFixture.h"
@@ -19,6 +23,8 @@ using vantrel::game::Combination;
 using vantrel::game::CombinationFinder;
 using vantrel::game::Direction;
 using vantrel::game::ExplosionEffect;
+using vantrel::game::FieldTable;
+using vantrel::game::GameCell;
 using vantrel::game::StoneCounter;
 using vantrel::game::StoneEffect;
 using vantrel::game::StoneType;
@@ -110,4 +116,54 @@ TEST(CombinationAllocation, ABoardsStoneCounterTakesTheSlotsOfTheLastOne) {
 #endif
   EXPECT_EQ(second.stoneNumById(StoneType::RED, StoneEffect::NONE, red->getLevel(), false), 1);
   EXPECT_EQ(second.stoneNumById(StoneType::BLUE, StoneEffect::BOMB, blue->getLevel(), false), 0);
+}
+
+// A ranked selection marks the cells it takes, up to a whole board's: a
+// set with room for them keeps every mark and every clear free of the heap,
+// tells each cell apart by its address alone, and grows past its room.
+TEST(CombinationAllocation, TheRankedSelectionsCellMarksKeepTheirRoom) {
+  // Cells made one after another, as a board's are: near addresses.
+  std::vector<std::unique_ptr<GameCell>> made;
+  std::vector<const GameCell*> cells;
+  for (int k = 0; k < 200; ++k) {
+    made.push_back(std::make_unique<GameCell>(k % 9, k / 9));
+    cells.push_back(made.back().get());
+  }
+  const struct {
+    const char* name;
+    std::size_t room;
+    std::size_t marked;
+  } cases[] = {
+      {"a 9x9 board, every cell", 81, 81},
+      {"a few of them", 81, 5},
+      {"past its room", 9, 200},
+  };
+  for (const auto& shape : cases) {
+    SCOPED_TRACE(shape.name);
+    FieldTable::CellSet marks;
+    marks.reserve(shape.room);
+    const auto fill = [&] {
+      // Every other cell first, then the rest, each twice.
+      for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t k = 0; k < shape.marked; ++k)
+          if (k % 2 == 0 || pass == 1) marks.insert(cells[k]);
+      for (std::size_t k = 0; k < shape.marked; ++k) marks.insert(cells[k]);
+    };
+    fill();
+    EXPECT_EQ(marks.size(), shape.marked);
+    for (std::size_t k = 0; k < cells.size(); ++k) EXPECT_EQ(marks.count(cells[k]), k < shape.marked ? 1u : 0u) << k;
+    EXPECT_EQ(marks.count(nullptr), 0u);
+    marks.clear();
+    EXPECT_TRUE(marks.empty());
+    for (const GameCell* cell : cells) ASSERT_EQ(marks.count(cell), 0u);
+    // Warm now: the same marks again, and in the other order for equality.
+    const long before = allocations.load();
+    fill();
+    EXPECT_EQ(allocations.load() - before, 0);
+    FieldTable::CellSet reversed;
+    for (std::size_t k = shape.marked; k-- > 0;) reversed.insert(cells[k]);
+    EXPECT_TRUE(marks == reversed);
+    reversed.insert(cells[199]);
+    if (shape.marked < cells.size()) EXPECT_FALSE(marks == reversed);
+  }
 }

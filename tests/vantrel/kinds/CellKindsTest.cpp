@@ -89,6 +89,15 @@ TEST(ClinchData, BlockedDirections) {
       {9, D::BOTTOM, false},      {-1, D::TOP, false},
   };
   for (const Case& c : cases) EXPECT_EQ(ClinchData::blocked(c.id, c.d), c.blocked) << c.id << " " << c.d->name();
+  // The answers are the table's, for every id and direction.
+  for (int id = -1; id <= 9; ++id) {
+    for (const Direction* d : D::DIRECTIONS) {
+      const auto set = table.find(id);
+      const bool inTable = set != table.end() && set->second.count(d) != 0;
+      EXPECT_EQ(ClinchData::blocked(id, d), inTable) << id << " " << d->name();
+    }
+    EXPECT_FALSE(ClinchData::blocked(id, nullptr)) << id;
+  }
 }
 
 TEST(StarLevel, InstancesAndLookup) {

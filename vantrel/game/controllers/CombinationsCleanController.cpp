@@ -38,6 +38,11 @@ using SpareMatchable = foundation::memory::SpareVectors<std::shared_ptr<GameSton
 using SparePlaces = foundation::memory::SpareVectors<std::pair<long, GameCell*>, MatchableTag>;
 }  // namespace
 
+namespace {
+// The re-checks a board's busiest cascade has waiting at once.
+constexpr std::size_t CASCADE_LOOKS = 64;
+}  // namespace
+
 CombinationsCleanController::CombinationsCleanController()
     : _landed(SpareLanded::take()), _matchable(SpareMatchable::take()), _matchableAt(SparePlaces::take()) {
   // Every look's landings pass through it: room for a whole board's at
@@ -50,6 +55,7 @@ CombinationsCleanController::CombinationsCleanController()
   // The look's list trades places with the actions' spares: it is one of
   // them, and goes back with the controller, so no board loses one.
   _combinations = timeline::actions::CombinationsCleanAction::SpareCombinations::take();
+  timeline::actions::CombinationsCleanAction::keepSpares(CASCADE_LOOKS);
 }
 CombinationsCleanController::~CombinationsCleanController() {
   SparePlaces::give(_matchableAt);

@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/actions/CombinationsCleanAction.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -42,12 +43,32 @@ bool broken(const GameStone& centre, const std::vector<GameStone*>* list) {
 
 CombinationsCleanAction::CombinationsCleanAction(CombinationList combinations)
     : _combinations(std::move(combinations)), _holdStones(SpareStones::take()) {
+  // One block for all of them when the spare is short.
+  std::size_t count = 0;
+  for (const auto& combination : _combinations) {
+    const auto* stones = combination->stones();
+    count += 1 + (stones ? stones->size() : 0);
+  }
+  if (_holdStones.capacity() < count) _holdStones.reserve(std::max(count, HOLD_ROOM));
   for (const auto& combination : _combinations) {
     hold(combination->stone(), _holdStones);
     if (const auto* stones = combination->stones()) {
       for (GameStone* stone : *stones) hold(stone, _holdStones);
     }
   }
+}
+
+void CombinationsCleanAction::keepSpares(std::size_t count) {
+  const auto keep = [count]<class Spares, class List>(Spares, List list, std::size_t room) {
+    while (Spares::spares() < count) {
+      const std::size_t before = Spares::spares();
+      list.reserve(room);
+      Spares::give(list);
+      if (Spares::spares() == before) break;
+    }
+  };
+  keep(SpareStones{}, StoneList{}, HOLD_ROOM);
+  keep(SpareCombinations{}, CombinationList{}, COMBINATIONS_ROOM);
 }
 
 CombinationsCleanAction::~CombinationsCleanAction() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -23,7 +24,15 @@ class CombinationsCleanAction : public BaseAction {
   using SpareCombinations = foundation::memory::SpareVectors<std::shared_ptr<Combination>, CombinationsCleanAction>;
   using SpareStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, CombinationsCleanAction>;
 
+  // The stones of a landing's look on a 9x9 board (a cascade's lines share
+  // some), and its matches, mostly a few.
+  static constexpr std::size_t HOLD_ROOM = 96;
+  static constexpr std::size_t COMBINATIONS_ROOM = 8;
+
   explicit CombinationsCleanAction(CombinationList combinations);
+  // Spare lists with room until `count` of each wait: a board's set-up
+  // makes them for the actions of its busiest cascade.
+  static void keepSpares(std::size_t count);
   ~CombinationsCleanAction() override;
 
   void execute() override;
