@@ -90,6 +90,8 @@ void MotionController::setupSource() {
   selector::MOTION_CELLS motionCells;
   std::vector<GameCell*> cells;
   _field->table()->selectCells(&motionCells, selector::SelectType::ALL_FIELD, nullptr, cells);
+  // A portal's exits are motion cells: the kept list's room, taken here.
+  _portalExits.reserve(cells.size());
   // The start subtypes are part of play: they come from the level's seed, on
   // a stream of their own so that the game's draws keep their order.
   const std::int32_t seed = _random ? _random->levelSeed() : 1;
