@@ -181,66 +181,8 @@ constexpr std::size_t MAX_SHELVES = 4;
 // those of a long cascade, so that the first ones of the process borrow
 // without making any.
 constexpr std::size_t FIRST_FREE_LISTS = 192;
-// Emptied schedule entries a new timeline makes sure of: the far frames a
-// long cascade files at once.
-constexpr std::size_t FIRST_SPARE_FRAMES = 128;
 // Objects a cycle keeps: the room SpareVectors hands on.
 constexpr std::size_t KEPT_FOR_CYCLE_ROOM = 256;
-// A frame's list that fills up takes the room of one made for the largest
-// frame a board files (a cascade's explosions). The thread keeps such lists
-// apart from the shared pool, whose lists come back in any order: a big
-// frame would otherwise grow whichever small list it borrowed.
-constexpr std::size_t FULL_FRAME_ROOM = 512;
-constexpr std::size_t FULL_FRAMES = 8;
-struct FullFramesTag;
-using FullFrames = std::vector<std::unique_ptr<GameTimeline::ActionList>>;
-FullFrames* fullFrames() { return foundation::memory::threadKept<FullFrames, FullFramesTag>(); }
-
-// Made while a level is set up.
-void keepFullFrames() {
-  FullFrames* kept = fullFrames();
-  if (kept == nullptr || kept->size() >= FULL_FRAMES) return;
-  kept->reserve(FULL_FRAMES);
-  while (kept->size() < FULL_FRAMES) {
-    auto list = std::make_unique<GameTimeline::ActionList>();
-    list->reserve(FULL_FRAME_ROOM);
-    kept->push_back(std::move(list));
-  }
-}
-
-// The list object stays (a frame being played walks it by index): only its
-// storage changes, as a push past its room would change it.
-__attribute__((noinline)) void growFiled(GameTimeline::ActionList& list) {
-  FullFrames* kept = fullFrames();
-  if (kept == nullptr || kept->empty() || kept->back()->capacity() <= list.size()) {
-    list.reserve(std::max(FULL_FRAME_ROOM, list.size() * 2));
-    return;
-  }
-  std::unique_ptr<GameTimeline::ActionList> full = std::move(kept->back());
-  kept->pop_back();
-  full->insert(full->end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
-  list.swap(*full);
-  GameTimelineArrayPool::returnObject(std::move(full));
-}
-
-__attribute__((always_inline)) inline void pushFiled(GameTimeline::ActionList& list, GameTimeline::ActionPtr&& action) {
-  if (__builtin_expect(list.size() == list.capacity(), 0)) growFiled(list);
-  list.push_back(std::move(action));
-}
-
-// A list with a full frame's room goes back to the thread's own, the rest
-// to the pool; emptied either way, its entries released in order.
-void returnFiled(std::unique_ptr<GameTimeline::ActionList> list) {
-  if (list && list->capacity() >= FULL_FRAME_ROOM) {
-    FullFrames* kept = fullFrames();
-    if (kept != nullptr && kept->size() < FULL_FRAMES) {
-      list->clear();
-      kept->push_back(std::move(list));
-      return;
-    }
-  }
-  GameTimelineArrayPool::returnObject(std::move(list));
-}
 }  // namespace
 
 GameTimeline::GameTimeline() : _keptForCycle(SpareKept::take()) {
@@ -249,15 +191,9 @@ GameTimeline::GameTimeline() : _keptForCycle(SpareKept::take()) {
     kept->pop_back();
   }
   GameTimelineArrayPool::keepFree(FIRST_FREE_LISTS);
-  keepFullFrames();
   // Made here, while the level is set up, rather than by a move's cascade.
   _keptForCycle.reserve(KEPT_FOR_CYCLE_ROOM);
   _spareFrames.reserve(MAX_KEPT_FRAMES);
-  if (_spareFrames.size() < FIRST_SPARE_FRAMES) {
-    Schedule made;
-    for (std::size_t i = _spareFrames.size(); i < FIRST_SPARE_FRAMES; ++i) made.emplace(static_cast<int>(i), nullptr);
-    while (!made.empty()) _spareFrames.push_back(made.extract(made.begin()));
-  }
 #ifdef M3_TIMELINE_KIND_CHECK
   for (const Schedule::node_type& entry : _spareFrames)
     if (entry.empty() || entry.mapped()) {
@@ -275,7 +211,7 @@ GameTimeline::~GameTimeline() {
   releaseNearLists();
   while (!_timeline.empty()) {
     Schedule::node_type entry = _timeline.extract(_timeline.begin());
-    returnFiled(std::move(entry.mapped()));
+    GameTimelineArrayPool::returnObject(std::move(entry.mapped()));
     if (_spareFrames.size() < MAX_KEPT_FRAMES) _spareFrames.push_back(std::move(entry));
   }
   // The shelf keeps the list's room too, so that the next owner's frames
@@ -288,7 +224,7 @@ void GameTimeline::releaseNearLists() {
   for (int i = 0; _nearFiled > 0 && i < NEAR_FRAMES; ++i)
     if (std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame + i)) {
       --_nearFiled;
-      returnFiled(std::move(slot));
+      GameTimelineArrayPool::returnObject(std::move(slot));
     }
   _nearMask = 0;
   _nextFiled = NONE_FILED;
@@ -801,7 +737,7 @@ __attribute__((always_inline)) inline void GameTimeline::fileUnder(ActionPtr&& a
       if (frame < _nextFiled) _nextFiled = frame;
     }
     IGameTimelineAction& filed = *action;
-    pushFiled(*slot, std::move(action));
+    slot->push_back(std::move(action));
     filed.added();
     return;
   }
@@ -822,7 +758,7 @@ void GameTimeline::fileFar(ActionPtr&& action, int frame) {
     }
   }
   IGameTimelineAction& filed = *action;
-  pushFiled(*found->second, std::move(action));
+  found->second->push_back(std::move(action));
   filed.added();
 }
 
@@ -830,7 +766,7 @@ void GameTimeline::clearSchedule() {
   releaseNearLists();
   while (!_timeline.empty()) {
     Schedule::node_type entry = _timeline.extract(_timeline.begin());
-    returnFiled(std::move(entry.mapped()));
+    GameTimelineArrayPool::returnObject(std::move(entry.mapped()));
     _spareFrames.push_back(std::move(entry));
   }
   _cyclyEndCounter = 0;
@@ -1070,7 +1006,7 @@ void GameTimeline::playFiled(std::unique_ptr<ActionList>& slot) {
     --_nearFiled;
     _nearMask &= ~nearBit(_currentFrame);
     _nextFiled = _nearMask == 0 ? NONE_FILED : _currentFrame + framesToMarked();
-    returnFiled(std::move(slot));
+    GameTimelineArrayPool::returnObject(std::move(slot));
   }
 }
 
