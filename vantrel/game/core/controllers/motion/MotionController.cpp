@@ -114,6 +114,9 @@ void MotionController::setupSource() {
       info->neighbour = data.neighbour;
       info->id = static_cast<int>(_motions.size());
       updateStone(stone, cell);
+      // A move's swaps: a step per road cell, two at a portal, the eating
+      // and the blocked one; their room taken with the board.
+      info->swaps.reserve(2 * static_cast<std::size_t>(roadLength(*info)) + 2);
       _motions.push_back(cell->getStone());
       continue;
     }
