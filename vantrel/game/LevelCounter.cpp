@@ -134,13 +134,13 @@ LevelCounter::Data::const_iterator LevelCounter::Data::find(std::string_view key
 }
 
 namespace {
+// The room of a key string made on the heap: the longest keys boards use.
+constexpr std::size_t KEY_ROOM = 47;
 // Key strings on the heap that no map holds. They are kept for the thread, not
 // per map: every board makes its counters anew and meets keys of its own (the
 // board copy takes the level's before every trial move), and a map's own
 // leftovers seldom match what it meets next. Filled once, when the first
 // counter is made, with room for any key.
-// The room of a key string made on the heap: the longest keys boards use.
-constexpr std::size_t KEY_ROOM = 47;
 struct SpareKeys {
   static constexpr std::size_t MAX = 4096;
   static constexpr std::size_t FILLED = 256;

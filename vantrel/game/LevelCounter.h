@@ -34,9 +34,7 @@ class LevelCounter final : public foundation::Object {
     Data() : _keys(nextKeys()) { reserveRoom(); }
     // Copies the counters only; the spare storage stays with its owner, and
     // the copy makes its own index when looked up enough.
-    Data(const Data& source) : _entries(source._entries), _keyIds(source._keyIds), _keys(nextKeys()) {
-      reserveRoom();
-    }
+    Data(const Data& source) : _entries(source._entries), _keyIds(source._keyIds), _keys(nextKeys()) {}
     Data& operator=(const Data& source) {
       if (this != &source) {
         _entries = source._entries;
