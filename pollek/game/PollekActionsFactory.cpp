@@ -3,6 +3,7 @@
 #include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "pollek/game/PollekShuffleStartAction.h"
+#include "vantrel/game/timeline/actions/ShuffleAction.h"
 
 namespace pollek::game {
 
@@ -13,7 +14,8 @@ INJECT_EXTERNAL_CLASS(PollekActionsFactory, "com.tramlo.pollek.game.PollekAction
 std::shared_ptr<vantrel::game::timeline::BaseAction> PollekActionsFactory::createShuffleStartAction(
     const StoneList& stones) {
   // A recycled block: a shuffle comes with every board that runs out of moves.
-  return init(foundation::memory::makeRecycled<PollekShuffleStartAction>(stones));
+  return init(foundation::memory::makeRecycled<PollekShuffleStartAction>(
+      vantrel::game::timeline::actions::ShuffleAction::spareCopy(stones)));
 }
 
 }  // namespace pollek::game

@@ -6,6 +6,10 @@
 
 namespace vantrel::analytics {
 
+namespace {
+constexpr std::size_t MOVES_ROOM = 512;
+}  // namespace
+
 void CategoryLevels::clear() {
   createdSwipesCount = 0;
   activatedSwipesCount = 0;
@@ -18,6 +22,8 @@ void CategoryLevels::clear() {
   bossAIProgress = 0;
   availableBonusCombinations = false;
   availableMovesList.clear();
+  // One entry a move: room for a long level's moves, taken as it starts.
+  availableMovesList.reserve(MOVES_ROOM);
   hintManagerCombination.reset();
   simpleCombBonus = 0;
   combineBonusCount = 0;

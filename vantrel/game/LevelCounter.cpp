@@ -133,11 +133,42 @@ LevelCounter::Data::const_iterator LevelCounter::Data::find(std::string_view key
   return _entries.begin() + static_cast<std::ptrdiff_t>(lookup(key));
 }
 
+namespace {
+// The room of a key string made on the heap: the longest keys boards use.
+constexpr std::size_t KEY_ROOM = 47;
+// Key strings on the heap that no map holds. They are kept for the thread, not
+// per map: every board makes its counters anew and meets keys of its own (the
+// board copy takes the level's before every trial move), and a map's own
+// leftovers seldom match what it meets next. Filled once, when the first
+// counter is made, with room for any key.
+struct SpareKeys {
+  static constexpr std::size_t MAX = 4096;
+  static constexpr std::size_t FILLED = 256;
+  std::vector<std::string> list;
+  SpareKeys() {
+    list.reserve(MAX);
+    list.resize(FILLED);
+    for (std::string& key : list) key.reserve(KEY_ROOM);
+  }
+};
+struct SpareKeysTag;
+}  // namespace
+
+void LevelCounter::Data::reserveRoom() {
+  _entries.reserve(ROOM);
+  _keyIds.reserve(ROOM);
+  // The thread's spare keys are made with the first map, at a level's set-up.
+  foundation::memory::threadKept<SpareKeys, SpareKeysTag>();
+}
+
 std::string LevelCounter::Data::takeKey(std::string_view key) {
-  if (_spareKeys.empty()) {
+  // A short key sits in the string itself.
+  if (key.size() <= std::string().capacity()) return std::string(key);
+  SpareKeys* spare = foundation::memory::threadKept<SpareKeys, SpareKeysTag>();
+  std::vector<std::string>* spares = spare ? &spare->list : nullptr;
+  if (spares == nullptr || spares->empty()) {
     // A key on the heap gets room for any later one, so that it serves
     // every key as a spare (the moving objects' keys differ per board).
-    if (key.size() <= std::string().capacity()) return std::string(key);
     std::string text;
     text.reserve(std::max(key.size(), KEY_ROOM));
     text.assign(key);
@@ -145,16 +176,34 @@ std::string LevelCounter::Data::takeKey(std::string_view key) {
   }
   // A spare too short for the key would only be made anew: one with room
   // comes to the back first.
-  if (_spareKeys.back().capacity() < key.size()) {
-    auto fits = std::find_if(_spareKeys.begin(), _spareKeys.end(),
-                             [&](const std::string& spare) { return spare.capacity() >= key.size(); });
-    if (fits != _spareKeys.end()) std::swap(*fits, _spareKeys.back());
+  if (spares->back().capacity() < key.size()) {
+    auto fits = std::find_if(spares->begin(), spares->end(),
+                             [&](const std::string& s) { return s.capacity() >= key.size(); });
+    if (fits != spares->end()) std::swap(*fits, spares->back());
   }
-  std::string text = std::move(_spareKeys.back());
-  _spareKeys.pop_back();
+  std::string text = std::move(spares->back());
+  spares->pop_back();
   if (text.capacity() < key.size()) text.reserve(std::max(key.size(), KEY_ROOM));
   text.assign(key);
   return text;
+}
+
+void LevelCounter::Data::setKey(std::string& into, std::string_view key) {
+  if (into.capacity() >= key.size()) {
+    into.assign(key);
+    return;
+  }
+  std::string text = takeKey(key);
+  std::swap(into, text);
+  giveKey(std::move(text));
+}
+
+void LevelCounter::Data::giveKey(std::string&& key) noexcept {
+  // Short keys sit in the entry itself: only heap strings are worth keeping.
+  if (key.capacity() <= std::string().capacity()) return;
+  SpareKeys* spare = foundation::memory::threadKept<SpareKeys, SpareKeysTag>();
+  if (spare == nullptr || spare->list.size() >= SpareKeys::MAX) return;
+  spare->list.push_back(std::move(key));
 }
 
 std::pair<LevelCounter::Data::iterator, bool> LevelCounter::Data::emplace(std::string_view key, std::int32_t value) {
@@ -201,7 +250,7 @@ void LevelCounter::Data::assign(const Data& source) {
     if (_entries.size() == count) return;
     _keys = nextKeys();
     while (_entries.size() > count) {
-      _spareKeys.push_back(std::move(_entries.back().first));
+      giveKey(std::move(_entries.back().first));
       _entries.pop_back();
       _keyIds.pop_back();
     }
@@ -213,12 +262,15 @@ void LevelCounter::Data::assign(const Data& source) {
   _keyIds = source._keyIds;
   // Keys dropped from the end keep their strings for later entries.
   while (_entries.size() > source._entries.size()) {
-    _spareKeys.push_back(std::move(_entries.back().first));
+    giveKey(std::move(_entries.back().first));
     _entries.pop_back();
   }
   // The first keys both maps share keep their text: only values change.
   for (std::size_t i = 0; i < same; ++i) _entries[i].second = source._entries[i].second;
-  for (std::size_t i = same; i < _entries.size(); ++i) _entries[i] = source._entries[i];
+  for (std::size_t i = same; i < _entries.size(); ++i) {
+    setKey(_entries[i].first, source._entries[i].first);
+    _entries[i].second = source._entries[i].second;
+  }
   for (std::size_t i = _entries.size(); i < source._entries.size(); ++i)
     _entries.emplace_back(takeKey(source._entries[i].first), source._entries[i].second);
   if (_indexed) makeIndex();
@@ -240,10 +292,7 @@ void LevelCounter::Id::write() const {
 }
 
 void LevelCounter::Data::renew() {
-  // Short keys sit in the entry itself: only heap strings are worth keeping.
-  for (auto& entry : _entries)
-    if (entry.first.capacity() > std::string().capacity() && _spareKeys.size() < SPARE_KEYS)
-      _spareKeys.push_back(std::move(entry.first));
+  for (auto& entry : _entries) giveKey(std::move(entry.first));
   _entries.clear();
   _keyIds.clear();
   _index.clear();

@@ -29,7 +29,9 @@ class LevelCounter final : public foundation::Object {
     using iterator = std::vector<Entry>::iterator;
     using const_iterator = std::vector<Entry>::const_iterator;
 
-    Data() : _keys(nextKeys()) {}
+    // Room for the counters a level writes, so that a move's new key seldom
+    // grows the lists (a spare map keeps its room).
+    Data() : _keys(nextKeys()) { reserveRoom(); }
     // Copies the counters only; the spare storage stays with its owner, and
     // the copy makes its own index when looked up enough.
     Data(const Data& source) : _entries(source._entries), _keyIds(source._keyIds), _keys(nextKeys()) {}
@@ -75,7 +77,13 @@ class LevelCounter final : public foundation::Object {
 
    private:
     // A key's text for a new entry, in a spare string when there is one.
-    std::string takeKey(std::string_view key);
+    static std::string takeKey(std::string_view key);
+    // The entry's key becomes `key`, in a spare string when its own is too short.
+    static void setKey(std::string& into, std::string_view key);
+    // A key string no entry holds any more, for any map's next key.
+    static void giveKey(std::string&& key) noexcept;
+    static constexpr std::size_t ROOM = 64;
+    void reserveRoom();
 
     // The one text of a key in the process, never freed: two maps holding
     // the same key hold the same address, so copies compare keys by it.
@@ -107,13 +115,6 @@ class LevelCounter final : public foundation::Object {
     // The entry holding the key by the index, or size().
     std::size_t indexed(std::string_view key) const;
     std::uint64_t _keys;
-    // What an assign left over: the board copy takes the level's counters
-    // before every trial move and meets the same new keys in each, so their
-    // key strings wait here instead of being freed.
-    std::vector<std::string> _spareKeys;
-    static constexpr std::size_t SPARE_KEYS = 256;
-    // The room of a key string made on the heap: the longest keys boards use.
-    static constexpr std::size_t KEY_ROOM = 47;
 
     // Look-ups: where a key was last found, by the key's length and three of
     // its characters (a full hash costs more than the walk it saves). Slots

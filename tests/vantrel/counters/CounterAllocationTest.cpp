@@ -110,3 +110,25 @@ TEST(CounterAllocation, AKeyStringLeftByABoardServesTheNextBoardsLongerKey) {
   EXPECT_EQ(testsupport::allocations.load() - before, 0);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(next.getValue(keys[static_cast<std::size_t>(i)]), i);
 }
+
+// A board's counters come in maps other boards left, holding other keys:
+// the key strings one map gave back serve another map's new keys.
+TEST(CounterAllocation, AMapTakesTheKeyStringsAnotherMapGaveBack) {
+  {
+    auto withLong = std::make_unique<LevelCounter>();
+    LevelCounter withShort;
+    for (int i = 0; i < 40; ++i) withLong->setCounterValue(longKey(i), i);
+    // Short keys sit in their entries: this map keeps no key string.
+    for (int i = 0; i < 40; ++i) withShort.setCounterValue("k" + std::to_string(i), i);
+    withLong.reset();
+  }
+  // Takes the map of the counter gone last, the one of short keys.
+  LevelCounter next;
+  std::vector<std::string> keys;
+  for (int i = 0; i < 40; ++i) keys.push_back(longKey(i));
+  const long before = testsupport::allocations.load();
+  for (int i = 0; i < 40; ++i) next.setCounterValue(keys[static_cast<std::size_t>(i)], 100 + i);
+  EXPECT_EQ(testsupport::allocations.load() - before, 0);
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(next.getValue(keys[static_cast<std::size_t>(i)]), 100 + i);
+  EXPECT_EQ(next.getValue("k3"), 0);
+}

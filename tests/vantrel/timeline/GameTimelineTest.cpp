@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/animation/Juggler.h"
+#include "foundation/MemoryLog.h"
 #include "foundation/errors/IllegalOperationError.h"
 #include "support/ErrorText.h"
 #include "vantrel/admin/unitTest/GameTimelineUnitTest.h"
@@ -261,6 +262,29 @@ TEST(GameTimelineSchedule, ImmediateActionsNestOnlySoDeepAndTheRestWaitsAFrame) 
   EXPECT_EQ(ran, 200);
   EXPECT_LE(deepest, 64);
   EXPECT_TRUE(board.timeline->isTimelineEmpty());
+}
+
+// The line that says a chain went too deep is kept unformatted until the
+// log is read, and then reads as it always did.
+TEST(GameTimelineSchedule, TheTooDeepLineReadsInFullWhenTheLogIsRead) {
+  Board board;
+  int ran = 0;
+  std::function<void()> next = [&] {
+    if (ran == 70) return;
+    auto link = board.probe("link");
+    link->then = [&] {
+      ++ran;
+      next();
+    };
+    board.timeline->addAction(link, 0);
+  };
+  board.playTo(5);
+  const std::size_t before = foundation::MemoryLog::instance().lines().size();
+  next();
+  const std::vector<std::string>& lines = foundation::MemoryLog::instance().lines();
+  ASSERT_EQ(lines.size(), before + 1);
+  EXPECT_EQ(lines.back(), "Actions nested 64 deep on frame " + std::to_string(board.timeline->currentFrame()) +
+                              "; the next one waits for the next frame \n");
 }
 
 // An action made in place runs exactly where adding it without delay would

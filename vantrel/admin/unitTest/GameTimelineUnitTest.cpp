@@ -18,8 +18,9 @@ GameTimelineUnitTest::GameTimelineUnitTest() {
   // addAction records explosions and drops views due now inside a frame,
   // which a headless board would pass over anyway: the rest is the base's.
   shareFiling(true);
-  // A move's explosions, reused from move to move.
-  _explodeStones.reserve(128);
+  // A move's explosions, reused from move to move, with room for a big
+  // cascade's few hundred made while the board is set up.
+  _explodeStones.reserve(512);
 }
 
 GameTimelineUnitTest::~GameTimelineUnitTest() = default;

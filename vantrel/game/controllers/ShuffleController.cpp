@@ -85,8 +85,7 @@ std::string ShuffleController::refreshStones() {
   if (_mirrorController) _mirrorController->updateAllStones();
   // The list goes with the action: its room for a board's stones taken at
   // once rather than grown stone by stone.
-  timeline::actions::ShuffleAction::StoneList stones;
-  stones.reserve(static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT);
+  timeline::actions::ShuffleAction::StoneList stones = timeline::actions::ShuffleAction::spareList();
   _field->table()->selectStones(shuffleSelector(), selector::SelectType::ACTIVE_FIELD, nullptr, stones);
   if (_gameTimeline)
     _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::ShuffleAction>(std::move(stones)),

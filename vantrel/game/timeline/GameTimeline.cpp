@@ -181,6 +181,8 @@ constexpr std::size_t MAX_SHELVES = 4;
 // those of a long cascade, so that the first ones of the process borrow
 // without making any.
 constexpr std::size_t FIRST_FREE_LISTS = 192;
+// Objects a cycle keeps: the room SpareVectors hands on.
+constexpr std::size_t KEPT_FOR_CYCLE_ROOM = 256;
 }  // namespace
 
 GameTimeline::GameTimeline() : _keptForCycle(SpareKept::take()) {
@@ -189,6 +191,9 @@ GameTimeline::GameTimeline() : _keptForCycle(SpareKept::take()) {
     kept->pop_back();
   }
   GameTimelineArrayPool::keepFree(FIRST_FREE_LISTS);
+  // Made here, while the level is set up, rather than by a move's cascade.
+  _keptForCycle.reserve(KEPT_FOR_CYCLE_ROOM);
+  _spareFrames.reserve(MAX_KEPT_FRAMES);
 #ifdef M3_TIMELINE_KIND_CHECK
   for (const Schedule::node_type& entry : _spareFrames)
     if (entry.empty() || entry.mapped()) {
@@ -594,6 +599,12 @@ bool GameTimeline::eachFrameIdleWithoutCycle() {
 
 namespace {
 
+// Made only when the log is read: a big cascade meets this often.
+void nestedLine(std::string& out, const int* values) {
+  out = "Actions nested " + std::to_string(values[0]) + " deep on frame " + std::to_string(values[1]) +
+        "; the next one waits for the next frame";
+}
+
 // Made only when the log is read: a cycle starts at every move.
 void cycleStartLine(std::string& out, const int* values) {
   out = "startCycle mode: " + std::to_string(values[0]) + ", current: " + std::to_string(values[1]) +
@@ -649,8 +660,7 @@ void GameTimeline::addAction(ActionPtr action, float delay) {
   const float total = action->offset() + delay;
   bool file = _isInTickProcess ? (total != 0 || !action->allowExecuteImmidiately()) : total != 0;
   if (!file && _nestedActions >= MAX_NESTED_ACTIONS) {
-    Cc::log("Actions nested " + std::to_string(_nestedActions) + " deep on frame " + std::to_string(_currentFrame) +
-            "; the next one waits for the next frame");
+    Cc::logDeferred(foundation::DeferredLine{&nestedLine, {_nestedActions, _currentFrame, 0, 0}});
     file = true;
   }
   if (file) {

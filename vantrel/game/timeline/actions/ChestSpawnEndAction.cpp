@@ -109,12 +109,14 @@ std::shared_ptr<GameStone> ChestSpawnEndAction::checkAndUpdateTargetStone(const 
         if (!cell || cell->isNull) continue;
         const std::shared_ptr<GameStone>& near = cell->getStone();
         if (!near || !accepts.check(cell, near.get())) continue;
-        Cc::warn("Chest spawn target changed to " + std::to_string(x) + ":" + std::to_string(y));
+        // Words of at most the short-string size sit in their values: the
+        // line, joined with blanks, reads as one text would.
+        Cc::warn("Chest spawn", "target changed", "to", std::to_string(x) + ":" + std::to_string(y));
         return near;
       }
     }
   }
-  Cc::warn("No suitable stones for chest found");
+  Cc::warn("No suitable", "stones for", "chest found");
   return nullptr;
 }
 

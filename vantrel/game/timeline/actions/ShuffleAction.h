@@ -21,6 +21,12 @@ class ShuffleAction : public BaseAction {
   static constexpr float END_DELAY = 2.4f;
 
   explicit ShuffleAction(StoneList stones);
+  // The shuffle's stone lists (this action's and those of the actions it
+  // files) are kept with their room for the next shuffle, which comes with
+  // every board that runs out of moves: an empty one, or a copy of `stones`.
+  static StoneList spareList();
+  static StoneList spareCopy(const StoneList& stones);
+  static void keepList(StoneList& list) noexcept;
   ~ShuffleAction() override;
 
   void added() override;

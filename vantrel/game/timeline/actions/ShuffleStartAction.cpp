@@ -2,6 +2,7 @@
 
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/actions/ShuffleAction.h"
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/layers/FlareLayer.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
@@ -10,7 +11,7 @@
 namespace vantrel::game::timeline::actions {
 
 ShuffleStartAction::ShuffleStartAction(StoneList stones) : _stones(std::move(stones)) {}
-ShuffleStartAction::~ShuffleStartAction() = default;
+ShuffleStartAction::~ShuffleStartAction() { ShuffleAction::keepList(_stones); }
 
 // The views swirl round the board's centre; no stone blinks meanwhile.
 void ShuffleStartAction::execute() {

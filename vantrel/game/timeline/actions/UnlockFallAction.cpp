@@ -12,6 +12,9 @@ namespace vantrel::game::timeline::actions {
 
 namespace {
 using MoreStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, UnlockFallAction>;
+// Every stone of a 9x9 board may end its explosion under one frame: a list
+// with that room, made once and handed on, never grows in a cascade.
+constexpr std::size_t MORE_ROOM = 81;
 }
 
 UnlockFallAction::UnlockFallAction(std::shared_ptr<GameStone> stone) : _stone(std::move(stone)) {}
@@ -22,7 +25,10 @@ UnlockFallAction::~UnlockFallAction() {
 }
 
 void UnlockFallAction::also(std::shared_ptr<GameStone> stone) {
-  if (_more.capacity() == 0) _more = MoreStones::take();
+  if (_more.capacity() == 0) {
+    _more = MoreStones::take();
+    if (_more.capacity() < MORE_ROOM) _more.reserve(MORE_ROOM);
+  }
   _more.push_back(std::move(stone));
 }
 

@@ -85,8 +85,13 @@ void BossFightController::init() {
   _activeGoals.reserve(_requirements.size());
   _rotated.reserve(_requirements.size());
   _keyGoals.clear();
-  // Before the first explosion counts: the kept answers' room.
+  // Before the first explosion counts: the kept answers' room, and the
+  // watched lists' for as many counters as a level's map makes room for.
   _keyGoals.reserve(KEY_GOALS);
+  _watched.reserve(KEY_GOALS);
+  _rewatched.reserve(KEY_GOALS);
+  _countedAt.reserve(KEY_GOALS);
+  _moving.reserve(KEY_GOALS);
   _watched.clear();
   _countedAt.clear();
   _watchedMade = false;

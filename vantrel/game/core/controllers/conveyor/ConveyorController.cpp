@@ -1,5 +1,6 @@
 #include "vantrel/game/core/controllers/conveyor/ConveyorController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -172,6 +173,7 @@ void ConveyorController::setupSource() {
       });
   _canExecute = !_conveyors.empty();
   _moved.reserve(_conveyors.size());
+  if (_canExecute) keepBeltLists(static_cast<std::size_t>(_fieldTable->width() * _fieldTable->height()));
   vantrel::misc::sort::ConveyorSorter<Conveyor> sorter;
   vantrel::misc::ArrayUtils::sortArray(_conveyors, sorter);
 }
@@ -329,6 +331,22 @@ ConveyorController::PathList ConveyorController::getMovePath(Conveyor& conveyor,
   return items;
 }
 
+namespace {
+// A belt path's room: the steps of a belt move and the portals it passes.
+constexpr std::size_t BELT_ROOM = 8;
+}  // namespace
+
+void ConveyorController::keepBeltLists(std::size_t count) {
+  // Taken and given back: the kept lists all get room, and any missing are
+  // made, so a stone new to a belt takes one in a move without growing it.
+  std::vector<PathList> lists(count);
+  for (PathList& list : lists) {
+    list = PathItemPool::takeBeltList();
+    if (list.capacity() < BELT_ROOM) list.reserve(BELT_ROOM);
+  }
+  for (PathList& list : lists) PathItemPool::keepBeltList(list);
+}
+
 void ConveyorController::fillMovePath(Conveyor& conveyor, int x, int y, PathList& items) {
   // The list a stone kept from its last belt move is refilled: its room
   // stays; a stone without one takes a kept list.
@@ -343,7 +361,7 @@ void ConveyorController::fillMovePath(Conveyor& conveyor, int x, int y, PathList
   const int n = conveyor.data()->speed * stepsMove(conveyor);
   conveyor.steps = n;
   // One item a step and one a portal passed: room taken once, not by doubling.
-  if (n >= 0) items.reserve(static_cast<std::size_t>(n) + 1 + conveyor.portalsOut());
+  if (n >= 0) items.reserve(std::max(static_cast<std::size_t>(n) + 1 + conveyor.portalsOut(), BELT_ROOM));
   GameCell* previous = nullptr;
   for (int k = 0; k <= n; ++k) {
     const data::Position& p = *path[(start + static_cast<std::size_t>(k)) % length];

@@ -88,6 +88,8 @@ class ConveyorController : public game::controllers::CycleStartEndMechanicBase {
   virtual PathList getMovePath(Conveyor& conveyor, int x, int y);
   // getMovePath into a kept list (the stone's own), emptied first.
   void fillMovePath(Conveyor& conveyor, int x, int y, PathList& items);
+  // Makes sure of `count` kept belt lists with a belt path's room.
+  static void keepBeltLists(std::size_t count);
   virtual bool oneInActiveArea() const;
   virtual bool outActiveArea(const std::vector<GameCell*>& cells) const;
   // False when a cell holds a "lock" stone or no stone at all: an empty

@@ -90,6 +90,8 @@ void MotionController::setupSource() {
   selector::MOTION_CELLS motionCells;
   std::vector<GameCell*> cells;
   _field->table()->selectCells(&motionCells, selector::SelectType::ALL_FIELD, nullptr, cells);
+  // A portal's exits are motion cells: the kept list's room, taken here.
+  _portalExits.reserve(cells.size());
   // The start subtypes are part of play: they come from the level's seed, on
   // a stream of their own so that the game's draws keep their order.
   const std::int32_t seed = _random ? _random->levelSeed() : 1;
@@ -112,6 +114,9 @@ void MotionController::setupSource() {
       info->neighbour = data.neighbour;
       info->id = static_cast<int>(_motions.size());
       updateStone(stone, cell);
+      // A move's swaps: a step per road cell, two at a portal, the eating
+      // and the blocked one; their room taken with the board.
+      info->swaps.reserve(2 * static_cast<std::size_t>(roadLength(*info)) + 2);
       _motions.push_back(cell->getStone());
       continue;
     }

@@ -13,10 +13,15 @@ namespace {
 struct StepsTag;
 // A platform's planned steps, a list of lists: made per board with it.
 using SpareSteps = foundation::memory::SpareVectors<Platform::PositionList, StepsTag>;
+// Room for the steps of a run and for the cells of a big union, taken once:
+// the kept lists go from platform to platform, whose unions differ.
+constexpr std::size_t STEPS_ROOM = 16;
+constexpr std::size_t POSITIONS_ROOM = 32;
 }  // namespace
 
 Platform::Platform(GameCell* cell, std::shared_ptr<stonesComponents::PlatformData> data)
     : _data(std::move(data)), _cell(cell), _moveCandidates(SpareSteps::take()) {
+  if (_moveCandidates.capacity() < STEPS_ROOM) _moveCandidates.reserve(STEPS_ROOM);
   // The key only names level counters; it is not part of play.
   _key = std::to_string(_data ? _data->id : 0) + "_" +
          foundation::numberToString(vantrel::misc::GlobalRandom::fraction());
@@ -52,7 +57,9 @@ void Platform::setPreviousPositions(PositionList positions) {
 }
 
 Platform::PositionList Platform::spareList() {
-  return foundation::memory::SpareVectors<PositionList::value_type, Platform>::take();
+  PositionList list = foundation::memory::SpareVectors<PositionList::value_type, Platform>::take();
+  if (list.capacity() < POSITIONS_ROOM) list.reserve(POSITIONS_ROOM);
+  return list;
 }
 
 void Platform::keepList(PositionList list) {

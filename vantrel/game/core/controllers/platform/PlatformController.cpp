@@ -187,6 +187,21 @@ void PlatformController::setupSource() {
   vantrel::misc::sort::PlatformsSorter<Platform> sorter;
   vantrel::misc::ArrayUtils::sortArray(_platforms, sorter);
   _canExecute = !_platforms.empty();
+  // The lists a run fills, given their room with the board.
+  std::size_t cells = 0;
+  std::size_t widest = 0;
+  for (const auto& platform : _platforms) {
+    cells += platform->union_().size();
+    widest = std::max(widest, platform->union_().size());
+  }
+  _moved.reserve(_platforms.size());
+  _compared.reserve(_platforms.size());
+  _held.reserve(cells);
+  _stepCells.reserve(widest);
+  _nextCells.reserve(widest);
+  // Where the moving cells stand and where they land.
+  _taken.reserve(cells * 2);
+  _cloned.reserve(cells * 2);
 }
 
 void PlatformController::buildPlatform(GameCell* cell, const std::shared_ptr<stonesComponents::PlatformData>& data) {
@@ -472,10 +487,11 @@ void PlatformController::compareMoveCandiadates() {
       p.collision += 1;
       p.movedCount -= 1;
       if (p.collision > MAX_COLLISIONS) {
-        // A trial board's log is muted: its line is not even made.
+        // A trial board's log is muted: its line is not even made. The words
+        // go as values, each short enough to need no heap: the line reads the
+        // same, as every log joins values with one blank.
         if (!Cc::muted())
-          Cc::logch(CHANNEL, "platform " + std::to_string(p.data()->id) + " gives up after " +
-                                 std::to_string(p.collision) + " blocked attempts");
+          Cc::logch(CHANNEL, "platform", p.data()->id, "gives up after", p.collision, "blocked", "attempts");
         removeCells(cells);
         addCells(p.union_());
         p.reset();

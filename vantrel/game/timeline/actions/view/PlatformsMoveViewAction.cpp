@@ -199,6 +199,10 @@ void PlatformsMoveViewAction::updateCellView(const Platform& platform) {
         factory->runeEscapeLayer->updateCellGraphics(cell);
 }
 
+namespace {
+constexpr std::size_t ANIMATORS_ROOM = 64;
+}  // namespace
+
 void PlatformsMoveViewAction::moveTween(const Platform& platform) {
   auto timeline = std::static_pointer_cast<tween::TweenTimeline>(_timeLine.lock());
   if (!timeline || !platform.data()) return;
@@ -226,7 +230,11 @@ void PlatformsMoveViewAction::execute() {
   if (!factory || _moved.empty()) return;
   auto self = sharedFromThis<PlatformsMoveViewAction>();
   _animators.clear();
-  if (_animators.capacity() == 0) _animators = SpareAnimatorLists::take();
+  if (_animators.capacity() == 0) {
+    _animators = SpareAnimatorLists::take();
+    // One animator per moving cell: room for a few big platforms at once.
+    if (_animators.capacity() < ANIMATORS_ROOM) _animators.reserve(ANIMATORS_ROOM);
+  }
   auto timeline = tween::TweenTimeline::create();
   _timeLine = timeline;
   _board = boardOf(factory);
