@@ -16,9 +16,9 @@ namespace {
 constexpr std::size_t PEAK_NODES = 512;
 constexpr std::size_t PEAK_LONG_LISTS = 64;
 constexpr std::size_t PEAK_FLYING = 64;
-// Bombs waiting together on a board: rarely more, each with room for as many.
+// Bombs going off together at a cascade end, each naming all of them.
 constexpr std::size_t PEAK_WAITING = 64;
-constexpr std::size_t TOGETHER_ROOM = 16;
+constexpr std::size_t TOGETHER_ROOM = 64;
 // The target lists of nested bonus rules alive at once, and the child
 // lists of the bonuses a cascade has going.
 constexpr std::size_t PEAK_TARGET_LISTS = 16;

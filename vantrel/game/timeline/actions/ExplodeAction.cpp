@@ -81,6 +81,8 @@ constexpr std::size_t ANCESTOR_ROOM = 16;
 constexpr std::size_t PEAK_ACTIONS = 512;
 constexpr std::size_t PEAK_JOINED = 64;
 constexpr std::size_t PEAK_DEEP = 256;
+constexpr std::size_t JOINED_PEAK_ROOM = 64;
+constexpr std::size_t HELD_PEAK_ROOM = 128;
 
 // A view filed without delay from inside a frame's list joins that list and
 // runs before the frame ends (the list is walked to its end), so one that
@@ -134,10 +136,14 @@ ExplodeAction::~ExplodeAction() {
 }
 
 void ExplodeAction::keepRoom() {
+  // With the view and the unlock each hit files.
   keptRoom::keepBlocks(PEAK_ACTIONS, [] { return makeRecycled<ExplodeAction>(nullptr); });
+  keptRoom::keepBlocks(PEAK_ACTIONS, [] { return makeRecycled<view::ShowStoneExploisionAction>(nullptr); });
+  keptRoom::keepBlocks(PEAK_ACTIONS, [] { return makeRecycled<UnlockFallAction>(nullptr); });
   keptRoom::keepLists<AncestorLists>(PEAK_DEEP, ANCESTOR_ROOM);
-  keptRoom::keepLists<NodeLists>(PEAK_JOINED, JOINED_ROOM);
-  keptRoom::keepLists<JoinedLists>(PEAK_JOINED, HELD_ROOM);
+  // A whole board's nodes may join one action.
+  keptRoom::keepLists<NodeLists>(PEAK_JOINED, JOINED_PEAK_ROOM);
+  keptRoom::keepLists<JoinedLists>(PEAK_JOINED, HELD_PEAK_ROOM);
 }
 
 void ExplodeAction::prepareChildren(const ActionsFactory* factory, Explosion& explosion) {
