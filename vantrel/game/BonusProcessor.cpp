@@ -114,13 +114,21 @@ struct ExplodedTag;
 struct StandInsTag;
 using SpareExploded = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, ExplodedTag>;
 using SpareStandIns = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, StandInsTag>;
+
+// A board's stand-ins add up over its moves.
+constexpr std::size_t STAND_INS_ROOM = 256;
 }  // namespace
 
 BonusProcessor::BonusProcessor()
     : _explodedStones(SpareExploded::take()),
       _bonusBuilders(bonuses::createBonusRules()),
       _squareSelectors(std::make_shared<selector::combinated::SquareSelectors>()),
-      _standIns(SpareStandIns::take()) {}
+      _standIns(SpareStandIns::take()) {
+  // A board's set-up: its biggest bonuses then find their lists.
+  if (_explodedStones.capacity() < TARGETS_ROOM) _explodedStones.reserve(TARGETS_ROOM);
+  if (_standIns.capacity() < STAND_INS_ROOM) _standIns.reserve(STAND_INS_ROOM);
+  keepRoom();
+}
 
 BonusProcessor::~BonusProcessor() {
   SpareExploded::give(_explodedStones);
@@ -603,9 +611,62 @@ BonusProcessor::StoneList& BonusProcessor::selectByTargetType(const StonePtr& ta
   return _field->selectStones(&condition, SelectType::ACTIVE_FIELD, nullptr, result);
 }
 
+namespace {
+// BY_STONE_TYPE_EFFECTS_NO_BLOCKERS reading the effect list in place: that
+// one copies its list, a new one for every super bonus. The check build
+// asks it too, stone by stone (M3_TYPE_EFFECTS_CHECK).
+class TypeEffectsNoBlockers final : public selector::IStoneSelector {
+ public:
+  TypeEffectsNoBlockers(const GameStone* target, const BonusProcessor::EffectList& effects, bool skipLockCombination)
+      : _target(target),
+        _effects(effects),
+        _skipLockCombination(skipLockCombination),
+        _stoneType(target ? target->getStoneType() : nullptr)
+#ifdef M3_TYPE_EFFECTS_CHECK
+        ,
+        _long(target, effects, skipLockCombination)
+#endif
+  {
+  }
+  bool check(GameCell* cell, GameStone* stone) override {
+    const bool accepted = accepts(stone);
+#ifdef M3_TYPE_EFFECTS_CHECK
+    if (accepted != _long.check(cell, stone)) {
+      std::fprintf(stderr, "a bonus's kind and effect selection differs from the selector's\n");
+      std::abort();
+    }
+#else
+    (void)cell;
+#endif
+    return accepted;
+  }
+  int getMaximumCountToSelect() override { return 0; }
+
+ private:
+  bool accepts(const GameStone* stone) const {
+    if (!stone || stone == _target) return false;
+    if (_skipLockCombination && stone->lockCombination) return false;
+    if (stone->stoneType() != _stoneType || stone->mark) return false;
+    if (stone->isNet() || stone->isAmber() || stone->isSand() || stone->isInkElement()) return false;
+    const StoneEffect* effect = stone->effect();
+    for (const StoneEffect* e : _effects)
+      if (e == effect) return true;
+    return false;
+  }
+
+  const GameStone* _target;
+  const BonusProcessor::EffectList& _effects;
+  bool _skipLockCombination;
+  const StoneType* _stoneType;
+#ifdef M3_TYPE_EFFECTS_CHECK
+  selector::BY_STONE_TYPE_EFFECTS_NO_BLOCKERS _long;
+#endif
+};
+}  // namespace
+
 BonusProcessor::StoneList& BonusProcessor::selectByTypeEffects(const StonePtr& target, const EffectList& effects,
                                                                StoneList& result, bool skipLockCombination) {
-  selector::BY_STONE_TYPE_EFFECTS_NO_BLOCKERS condition(target.get(), effects, skipLockCombination);
+  TypeEffectsNoBlockers condition(target.get(), effects, skipLockCombination);
   return _field->selectStones(&condition, SelectType::ACTIVE_FIELD, nullptr, result);
 }
 

@@ -133,6 +133,12 @@ class BonusProcessor : public foundation::Object {
   // returned below start as one.
   struct TargetsTag;
   using SpareTargets = foundation::memory::SpareVectors<StonePtr, TargetsTag>;
+  // A bonus reaches every stone of a board at most, twice over for the
+  // stones it hits again.
+  static constexpr std::size_t TARGETS_ROOM = 128;
+  // Fills this thread's spare target, skip and child lists up to a big
+  // cascade's peak: called when a board's processor is made.
+  static void keepRoom();
   virtual StoneList lineWithBombArray(const StonePtr& stone);
   virtual StoneList& lineWithDiagonalArray(const StonePtr& stone, int swirl, StoneList& list);
   virtual StoneList lineWithLineArray(const StonePtr& stone, int swirl);

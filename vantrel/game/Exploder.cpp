@@ -113,7 +113,11 @@ void bump(LevelCounter::Data::Entry& entry, std::int32_t delta) {
 
 }  // namespace
 
-Exploder::Exploder() = default;
+// A board's set-up: its biggest cascades then find their nodes and lists.
+Exploder::Exploder() {
+  Explosion::keepRoom();
+  timeline::actions::ExplodeAction::keepRoom();
+}
 Exploder::~Exploder() = default;
 
 void Exploder::updateExplosion(Explosion& explosion, const Combination& combination) {

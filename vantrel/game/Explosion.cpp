@@ -16,6 +16,10 @@
 
 namespace vantrel::game {
 
+namespace {
+constexpr std::size_t ANCESTOR_ROOM = 16;
+}  // namespace
+
 Explosion::Explosion(StonePtr stone, const ExplosionEffect* effect)
     : _effect(effect ? effect : ExplosionEffect::NONE), _stone(std::move(stone)), _explosions(std::in_place) {}
 
@@ -29,7 +33,8 @@ Explosion::Explosion(StonePtr stone, const ExplosionEffect* effect, StonePtr spa
 
 Explosion::~Explosion() {
   // Every stone of every move makes a node: the lists are kept for the next.
-  if (_explosions) ChildLists::give(*_explosions);
+  // Only the nodes with children hold a list: the others pass by the call.
+  if (_explosions && _explosions->capacity() != 0) giveChildren(*_explosions);
   ScoreLists::give(_scores);
   FlyLists::give(_flyEffects);
   if (_prepareEffects) PrepareLists::give(*_prepareEffects);
@@ -42,7 +47,7 @@ void Explosion::clear() {
   startEffect = nullptr;
   FlyLists::give(_flyEffects);
   _isBonus = false;
-  if (_explosions) ChildLists::give(*_explosions);
+  if (_explosions) giveChildren(*_explosions);
   _explosions.reset();
   _scores.clear();
   _delay = 0;
@@ -73,20 +78,30 @@ ExplosionPtr Explosion::addExplosion(StonePtr stone, const ExplosionEffect* effe
   if (subType) child->_subType = std::move(subType);
   // A cleared node takes children again rather than losing them.
   if (!_explosions) _explosions.emplace();
-  if (_explosions->capacity() == 0) *_explosions = ChildLists::take();
-  _explosions->push_back(child);
+  std::vector<ExplosionPtr>& list = *_explosions;
+  if (list.size() == list.capacity()) {
+    if (list.capacity() == 0) list = ChildLists::take();
+    if (list.size() == list.capacity()) roomForChild(list);
+  }
+  list.push_back(child);
   return child;
 }
 
 void Explosion::addScore(std::shared_ptr<Score> score) {
   // Only the destroyed stones score: a list is taken for those.
-  if (_scores.capacity() == 0) _scores = ScoreLists::take();
+  if (_scores.capacity() == 0) {
+    _scores = ScoreLists::take();
+    if (_scores.capacity() < SCORE_ROOM) _scores.reserve(SCORE_ROOM);
+  }
   _scores.push_back(std::move(score));
 }
 
 void Explosion::addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data) {
   // Most hits fly nothing: a list is taken only for those that do.
-  if (_flyEffects.capacity() == 0) _flyEffects = FlyLists::take();
+  if (_flyEffects.capacity() == 0) {
+    _flyEffects = FlyLists::take();
+    if (_flyEffects.capacity() < FLY_ROOM) _flyEffects.reserve(FLY_ROOM);
+  }
   _flyEffects.push_back(std::move(data));
 }
 
@@ -111,11 +126,16 @@ void Explosion::generateSoundFromStoneState() {
 }
 
 void Explosion::addPrepareEffect(const PrepareEffect* effect, int level) {
-  if (!_prepareEffects) _prepareEffects.emplace(PrepareLists::take());
+  if (!_prepareEffects) {
+    _prepareEffects.emplace(PrepareLists::take());
+    if (_prepareEffects->capacity() < PREPARE_ROOM) _prepareEffects->reserve(PREPARE_ROOM);
+  }
   _prepareEffects->push_back(foundation::memory::makeRecycled<PrepareEffectData>(effect, level));
 }
 
 void Explosion::collectAncestors(std::vector<ExplosionPtr>& out) const {
+  // A new list gets room for a deep chain at once, not a step at a time.
+  if (out.capacity() == 0 && !parentExplosion.expired()) out.reserve(ANCESTOR_ROOM);
   // Each reference taken once, moved into the list.
   for (const ParentLink* link = &parentExplosion;;) {
     ExplosionPtr parent = link->lock();
@@ -124,6 +144,27 @@ void Explosion::collectAncestors(std::vector<ExplosionPtr>& out) const {
     out.push_back(std::move(parent));
   }
 }
+
+void Explosion::roomForChild(std::vector<ExplosionPtr>& list) {
+  if (list.capacity() == 0) {
+    list.reserve(SHORT_CHILDREN);  // no spare left
+    return;
+  }
+  if (list.capacity() >= LONG_CHILDREN) return;  // beyond a long list: it grows
+  std::vector<ExplosionPtr> longer = LongChildLists::take();
+  if (longer.capacity() < LONG_CHILDREN) longer.reserve(LONG_CHILDREN);
+  longer.insert(longer.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+  list.swap(longer);
+  ChildLists::give(longer);
+}
+
+[[gnu::noinline]] void Explosion::giveChildren(std::vector<ExplosionPtr>& list) noexcept {
+  if (list.capacity() >= LONG_CHILDREN)
+    LongChildLists::give(list);
+  else
+    ChildLists::give(list);
+}
+
 
 const ExplosionEffect* Explosion::noEffect() { return ExplosionEffect::NONE; }
 
@@ -139,8 +180,12 @@ int Explosion::posY() const {
 
 void Explosion::pushExplosion(ExplosionPtr child) {
   if (!_explosions) _explosions.emplace();
-  if (_explosions->capacity() == 0) *_explosions = ChildLists::take();
-  _explosions->push_back(std::move(child));
+  std::vector<ExplosionPtr>& list = *_explosions;
+  if (list.size() == list.capacity()) {
+    if (list.capacity() == 0) list = ChildLists::take();
+    if (list.size() == list.capacity()) roomForChild(list);
+  }
+  list.push_back(std::move(child));
 }
 
 void Explosion::removeExplosion(const ExplosionPtr& child) {

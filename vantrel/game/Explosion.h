@@ -85,6 +85,11 @@ class Explosion final : public foundation::Object {
   int posY() const;
   std::string debugInfoString() const;
 
+  // Fills this thread's spare nodes, child, score, fly and prepare lists up
+  // to a big cascade's peak, so that a move finds them: called when a board
+  // is set up, never inside a move.
+  static void keepRoom();
+
   const StonePtr& stone() const { return _stone; }
   void stone(StonePtr value) { _stone = std::move(value); }
   const ExplosionEffect* effect() const { return _effect; }
@@ -185,8 +190,22 @@ class Explosion final : public foundation::Object {
   using FlyLists = foundation::memory::SpareVectors<std::shared_ptr<graphics::FlyToPanelData>, FlyListTag>;
   struct PrepareListTag;
   using PrepareLists = foundation::memory::SpareVectors<std::shared_ptr<PrepareEffectData>, PrepareListTag>;
+  // A full short child list moves to a long one: most nodes have a few
+  // children, a bonus up to the board's stones.
+  struct LongChildListTag;
+  using LongChildLists = foundation::memory::SpareVectors<ExplosionPtr, LongChildListTag>;
+  static constexpr std::size_t SHORT_CHILDREN = 8;
+  static constexpr std::size_t LONG_CHILDREN = 128;
+  // A hit scores its stone, a created bonus and its own bonus at most.
+  static constexpr std::size_t SCORE_ROOM = 4;
+  static constexpr std::size_t FLY_ROOM = 4;
+  static constexpr std::size_t PREPARE_ROOM = 4;
 
   static inline const std::vector<ExplosionPtr> NO_EXPLOSIONS;
+  // Room for one more child, from the spares: a full short list moves to a
+  // long one rather than growing.
+  static void roomForChild(std::vector<ExplosionPtr>& list);
+  static void giveChildren(std::vector<ExplosionPtr>& list) noexcept;
   // ExplosionEffect::NONE, which this header does not see.
   static const ExplosionEffect* noEffect();
 

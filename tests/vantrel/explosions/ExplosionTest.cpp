@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/ErrorText.h"
 #include "vantrel/game/CellColor.h"
@@ -77,6 +78,34 @@ TEST(Explosion, ChildrenAndParentEffect) {
   EXPECT_EQ(first->parentEffect(), ExplosionEffect::NONE);
   first->parentExplosion = root;
   EXPECT_EQ(first->parentEffect(), ExplosionEffect::SUPER);
+}
+
+// A node's children outgrow a short list into a long one on the way:
+// whichever way each came, they stay in the order they were added, and a
+// node made after a big one has been dropped starts with none.
+TEST(Explosion, ChildrenKeepTheirOrderAsTheListGrows) {
+  std::vector<ExplosionPtr> added;
+  {
+    auto root = std::make_shared<Explosion>(stoneAt(0, 0), ExplosionEffect::SUPER);
+    for (int i = 0; i < 200; ++i) {
+      if (i % 3 == 0) {
+        added.push_back(std::make_shared<Explosion>(stoneAt(i % 9, i / 9)));
+        root->pushExplosion(added.back());
+      } else {
+        added.push_back(root->addExplosion(stoneAt(i % 9, i / 9)));
+      }
+    }
+    EXPECT_EQ(root->explosions(), added);
+    root->removeExplosion(added[100]);
+    added.erase(added.begin() + 100);
+    EXPECT_EQ(root->explosions(), added);
+  }
+  Explosion next(stoneAt(1, 1));
+  EXPECT_TRUE(next.explosions().empty());
+  EXPECT_TRUE(next.scores().empty());
+  auto child = next.addExplosion(stoneAt(2, 1));
+  ASSERT_EQ(next.explosions().size(), 1u);
+  EXPECT_EQ(next.explosions()[0], child);
 }
 
 TEST(Explosion, ParentLinkFollowsEveryAssignment) {

@@ -18,6 +18,7 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/ScoreController.h"
 #include "vantrel/game/StartEffect.h"
 #include "vantrel/game/StoneCounter.h"
@@ -71,6 +72,18 @@ using NodeLists = foundation::memory::SpareVectors<std::uint32_t, NodeListTag>;
 struct FrameListTag;
 using FrameLists = foundation::memory::SpareVectors<int, FrameListTag>;
 
+// Room as join and holdAncestors take it.
+constexpr std::size_t JOINED_ROOM = 16;
+constexpr std::size_t HELD_ROOM = 32;
+constexpr std::size_t ANCESTOR_ROOM = 16;
+// The actions of a big cascade waiting at once, the ones among them that
+// others joined and the ones deeper than a parent.
+constexpr std::size_t PEAK_ACTIONS = 512;
+constexpr std::size_t PEAK_JOINED = 64;
+constexpr std::size_t PEAK_DEEP = 256;
+constexpr std::size_t JOINED_PEAK_ROOM = 64;
+constexpr std::size_t HELD_PEAK_ROOM = 128;
+
 // A view filed without delay from inside a frame's list joins that list and
 // runs before the frame ends (the list is walked to its end), so one that
 // would do nothing there can be left out.
@@ -120,6 +133,17 @@ ExplodeAction::~ExplodeAction() {
   _explosion.reset();
   NodeLists::give(_joined);
   JoinedLists::give(_held);
+}
+
+void ExplodeAction::keepRoom() {
+  // With the view and the unlock each hit files.
+  keptRoom::keepBlocks(PEAK_ACTIONS, [] { return makeRecycled<ExplodeAction>(nullptr); });
+  keptRoom::keepBlocks(PEAK_ACTIONS, [] { return makeRecycled<view::ShowStoneExploisionAction>(nullptr); });
+  keptRoom::keepBlocks(PEAK_ACTIONS, [] { return makeRecycled<UnlockFallAction>(nullptr); });
+  keptRoom::keepLists<AncestorLists>(PEAK_DEEP, ANCESTOR_ROOM);
+  // A whole board's nodes may join one action.
+  keptRoom::keepLists<NodeLists>(PEAK_JOINED, JOINED_PEAK_ROOM);
+  keptRoom::keepLists<JoinedLists>(PEAK_JOINED, HELD_PEAK_ROOM);
 }
 
 void ExplodeAction::prepareChildren(const ActionsFactory* factory, Explosion& explosion) {
@@ -202,8 +226,8 @@ void ExplodeAction::join(std::shared_ptr<Explosion> explosion) {
     _held = JoinedLists::take();
     // Room for a large combination's nodes and their parents at once: a
     // spare that grew later would be a new list each time.
-    if (_joined.capacity() < 16) _joined.reserve(16);
-    if (_held.capacity() < 32) _held.reserve(32);
+    if (_joined.capacity() < JOINED_ROOM) _joined.reserve(JOINED_ROOM);
+    if (_held.capacity() < HELD_ROOM) _held.reserve(HELD_ROOM);
   }
   // Held as its own action's added() would: the parent, the ones above it
   // (each reference taken once), then the node.
@@ -240,7 +264,7 @@ void ExplodeAction::holdAncestors() {
       _farAncestors = AncestorLists::take();
       // Room for a deep chain at once: a new list grown step by step would
       // allocate at each step.
-      if (_farAncestors.capacity() < 16) _farAncestors.reserve(16);
+      if (_farAncestors.capacity() < ANCESTOR_ROOM) _farAncestors.reserve(ANCESTOR_ROOM);
     }
     _farAncestors.push_back(std::move(next));
   }

@@ -45,6 +45,9 @@ class ExplodeAction : public BaseAction {
   // the same as an action of the node would give.
   static void prepareChildren(const ActionsFactory* factory, Explosion& explosion);
   static float offsetOf(const ActionsFactory* factory, const Explosion& explosion);
+  // Fills this thread's spare actions and lists up to a big cascade's peak:
+  // called when a board is set up, never inside a move.
+  static void keepRoom();
   // The actions a filing of nodes made last, which the next nodes may join
   // (held, so no other action takes one's address meanwhile).
   struct Recent {

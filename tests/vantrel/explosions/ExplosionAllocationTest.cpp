@@ -1,0 +1,82 @@
+// A board's set-up fills the spare nodes, scores and lists of a big
+// cascade: its first tree over a whole board, every node scored and the
+// bonus nodes holding long child lists, then takes them all and allocates
+// nothing. Counts every operator new of this test binary.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "foundation/memory/Recycler.h"
+#include "support/CountingAllocator.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/game/ExplosionEffect.h"
+#include "vantrel/game/GameStone.h"
+#include "vantrel/game/PrepareEffect.h"
+#include "vantrel/game/Score.h"
+#include "vantrel/game/StoneType.h"
+
+using foundation::memory::makeRecycled;
+using testsupport::allocations;
+using vantrel::game::Explosion;
+using vantrel::game::ExplosionEffect;
+using vantrel::game::ExplosionPtr;
+using vantrel::game::GameStone;
+using vantrel::game::PrepareEffect;
+using vantrel::game::Score;
+using vantrel::game::StoneType;
+
+namespace {
+
+// A super over the board's 81 stones, each hit scored twice, and a line
+// among them over the nine of its row: every node of it alive at once.
+ExplosionPtr bigTree(const std::vector<std::shared_ptr<GameStone>>& stones) {
+  auto root = makeRecycled<Explosion>(stones[0], ExplosionEffect::SUPER);
+  for (std::size_t i = 1; i < stones.size(); ++i) {
+    ExplosionPtr child = root->addExplosion(stones[i]);
+    child->parentExplosion = root;
+    child->addScore(makeRecycled<Score>(10, nullptr));
+    child->addScore(makeRecycled<Score>(20, nullptr));
+  }
+  const ExplosionPtr& line = root->explosions()[8];
+  for (std::size_t i = 0; i < 9; ++i) {
+    auto child = makeRecycled<Explosion>(stones[i]);
+    child->parentExplosion = line;
+    child->addPrepareEffect(PrepareEffect::SAND, 1);
+    line->pushExplosion(std::move(child));
+  }
+  return root;
+}
+
+}  // namespace
+
+TEST(ExplosionAllocation, ABoardsSetUpHoldsABigCascadesNodesAndLists) {
+  std::vector<std::shared_ptr<GameStone>> stones;
+  for (int i = 0; i < 81; ++i) stones.push_back(std::make_shared<GameStone>(StoneType::RED, i % 9, i / 9));
+  // The thread's spare stores are made with their first use.
+  {
+    auto warm = makeRecycled<Explosion>(stones[0]);
+    warm->addExplosion(stones[1])->addScore(makeRecycled<Score>(1, nullptr));
+    warm->addPrepareEffect(PrepareEffect::SAND, 1);
+  }
+  Explosion::keepRoom();
+  const long before = allocations.load();
+  {
+    ExplosionPtr root = bigTree(stones);
+    EXPECT_EQ(root->explosions().size(), 80u);
+    EXPECT_EQ(root->explosions()[8]->explosions().size(), 9u);
+  }
+#if !defined(__SANITIZE_ADDRESS__)  // there the recycler hands every block to the heap
+  EXPECT_EQ(allocations.load() - before, 0);
+#else
+  (void)before;
+#endif
+  // What comes back from the spares is as a new node has it.
+  auto again = makeRecycled<Explosion>(stones[2]);
+  EXPECT_TRUE(again->explosions().empty());
+  EXPECT_TRUE(again->scores().empty());
+  EXPECT_EQ(again->prepareEffects(), nullptr);
+  again->addScore(makeRecycled<Score>(5, nullptr));
+  ASSERT_EQ(again->scores().size(), 1u);
+  EXPECT_EQ(again->scores()[0]->value(), 5);
+}

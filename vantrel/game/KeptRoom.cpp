@@ -1,0 +1,49 @@
+// The set-up fills of the explosion's classes, apart from their hot code:
+// that is then compiled as it was without them.
+#include "vantrel/game/KeptRoom.h"
+
+#include "foundation/memory/Recycler.h"
+#include "vantrel/game/BonusProcessor.h"
+#include "vantrel/game/Explosion.h"
+#include "vantrel/game/PrepareEffectData.h"
+#include "vantrel/game/Score.h"
+
+namespace vantrel::game {
+
+namespace {
+// The nodes of a big cascade alive at once, the bonus nodes among them and
+// the ones that fly or prepare an effect.
+constexpr std::size_t PEAK_NODES = 512;
+constexpr std::size_t PEAK_LONG_LISTS = 64;
+constexpr std::size_t PEAK_FLYING = 64;
+// Bombs going off together at a cascade end, each naming all of them.
+constexpr std::size_t PEAK_WAITING = 64;
+constexpr std::size_t TOGETHER_ROOM = 64;
+// The target lists of nested bonus rules alive at once, and the child
+// lists of the bonuses a cascade has going.
+constexpr std::size_t PEAK_TARGET_LISTS = 16;
+constexpr std::size_t PEAK_CHILD_LISTS = 32;
+}  // namespace
+
+void Explosion::keepRoom() {
+  using keptRoom::keepBlocks;
+  using keptRoom::keepLists;
+  keepBlocks(PEAK_NODES, [] { return foundation::memory::makeRecycled<Explosion>(nullptr); });
+  keepBlocks(PEAK_NODES, [] { return foundation::memory::makeRecycled<Score>(0, nullptr); });
+  keepBlocks(PEAK_FLYING, [] { return foundation::memory::makeRecycled<PrepareEffectData>(nullptr, 0); });
+  keepLists<ChildLists>(PEAK_NODES, SHORT_CHILDREN);
+  keepLists<LongChildLists>(PEAK_LONG_LISTS, LONG_CHILDREN);
+  keepLists<ScoreLists>(PEAK_NODES, SCORE_ROOM);
+  keepLists<FlyLists>(PEAK_FLYING, FLY_ROOM);
+  keepLists<PrepareLists>(PEAK_FLYING, PREPARE_ROOM);
+  keepLists<TogetherLists>(PEAK_WAITING, TOGETHER_ROOM);
+}
+
+void BonusProcessor::keepRoom() {
+  using keptRoom::keepLists;
+  keepLists<SpareTargets>(PEAK_TARGET_LISTS, TARGETS_ROOM);
+  keepLists<foundation::memory::SpareVectors<StonePtr, StoneSet>>(PEAK_TARGET_LISTS, TARGETS_ROOM);
+  keepLists<SpareExplosionList::Spares>(PEAK_CHILD_LISTS, TARGETS_ROOM);
+}
+
+}  // namespace vantrel::game
