@@ -137,6 +137,9 @@ class LevelEndScript {
       out << "win animation closed: " << _animationName << ", " << drawn - _animationAt << " frames after it opened\n";
       _animation = nullptr;
     }
+    // With no dialog up the met one is gone, and the next may take its
+    // address: it must not pass for the one already met.
+    if (!window) _seen = nullptr;
     if (window && window->opened() && window != _seen) {
       meet(*window, drawn, out);
       return;
