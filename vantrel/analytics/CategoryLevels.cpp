@@ -35,6 +35,11 @@ void CategoryLevels::clear() {
   buyedBoosters.clear();
 }
 
+void CategoryLevels::keepMovesRoom() {
+  if (availableMovesList.capacity() - availableMovesList.size() < MOVES_ROOM)
+    availableMovesList.reserve(availableMovesList.size() + MOVES_ROOM);
+}
+
 void CategoryLevels::setAvailableBonusCombinations(const CombinationList* combinations,
                                                    game::BonusCollector* collector) {
   availableBonusCombinations = false;

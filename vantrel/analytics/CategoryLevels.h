@@ -71,6 +71,9 @@ class CategoryLevels {
   // Resets the per-level statistics before a level is built; the session's
   // counts (attempts, levels opened) stay.
   static void clear();
+  // Room for a long level's moves more in availableMovesList, taken while a
+  // board is set up: a board may be played without the level being cleared.
+  static void keepMovesRoom();
   static void setAvailableBonusCombinations(const CombinationList* combinations, game::BonusCollector* collector);
   static void addAvailableMovesList(const CombinationList* combinations);
 };

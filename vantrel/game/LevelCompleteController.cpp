@@ -116,6 +116,10 @@ void LevelCompleteController::initialize() {
   // The counter's id text, which the goals' completion keys begin with, is
   // written now rather than by the first goal completed in a move.
   if (_levelCounter) (void)_levelCounter->uniqueID.str();
+  // The goals' names table too, else made by the first goal asked for in a
+  // move; it is made again whenever the goals differ.
+  (void)playerGoalNamed({});
+  analytics::CategoryLevels::keepMovesRoom();
 }
 
 void LevelCompleteController::lockForOnceCycle() { _lockedForCycle = true; }

@@ -100,5 +100,21 @@ TEST(TimelineAllocation, TimelinesAliveTogetherShareTheKeptEntries) {
   EXPECT_EQ(allocations.load() - before, 0);
 }
 
+// A timeline that finds no kept entries (more alive at once than the thread
+// keeps) files a cascade's far frames in entries it made while set up, and
+// a frame takes some sixty actions without growing its list.
+TEST(TimelineAllocation, TimelineWithoutKeptEntriesFilesALongCascade) {
+  std::vector<std::shared_ptr<Idle>> idle;
+  for (int i = 0; i < 60; ++i) idle.push_back(std::make_shared<Idle>());
+  std::vector<std::unique_ptr<Board>> boards;
+  for (int i = 0; i < 5; ++i) boards.push_back(std::make_unique<Board>());
+  for (auto& board : boards) {
+    const long before = allocations.load();
+    for (int frame = 200; frame < 230; ++frame) board->timeline->addActionToFrame(idle[frame % 60], frame);
+    for (auto& action : idle) board->timeline->addActionToFrame(action, 500);
+    EXPECT_EQ(allocations.load() - before, 0);
+  }
+}
+
 }  // namespace
 }  // namespace timelinetest

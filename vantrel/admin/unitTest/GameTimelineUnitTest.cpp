@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <typeinfo>
-#include <unordered_map>
+#include <cstddef>
 
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/Explosion.h"
@@ -33,22 +33,33 @@ using vantrel::game::timeline::actions::ExplodeAction;
 // The explosion an action is, if any. Every action of a trial move comes
 // here and most are not explosions; whether one is depends on its class
 // alone, so the cast is made once per class (a few classes make up nearly
-// all actions: the last answers sit in a small table before the map).
+// all actions: the last answers sit in a small table before the one of all
+// classes).
+struct KindOf {
+  const std::type_info* type = nullptr;
+  bool explode = false;
+};
+
+// Open addressing in a fixed table with room for every action class: a
+// class seen for the first time in a move allocates nothing.
+[[gnu::noinline]] KindOf lookUpKind(const std::type_info* type, IGameTimelineAction& action) {
+  constexpr std::size_t KINDS_ROOM = 512;
+  thread_local KindOf kinds[KINDS_ROOM];
+  std::size_t i = (reinterpret_cast<std::uintptr_t>(type) >> 4) & (KINDS_ROOM - 1);
+  std::size_t probes = 0;
+  while (kinds[i].type != nullptr && kinds[i].type != type && ++probes < KINDS_ROOM) i = (i + 1) & (KINDS_ROOM - 1);
+  if (kinds[i].type == type) return kinds[i];
+  const KindOf made{type, dynamic_cast<ExplodeAction*>(&action) != nullptr};
+  // A full table only costs the cast again next time.
+  if (kinds[i].type == nullptr) kinds[i] = made;
+  return made;
+}
+
 ExplodeAction* asExplode(IGameTimelineAction& action) {
   const std::type_info* type = &typeid(action);
-  struct Recent {
-    const std::type_info* type = nullptr;
-    bool explode = false;
-  };
-  thread_local Recent recent[16];
-  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 15u];
-  if (slot.type != type) {
-    thread_local std::unordered_map<const std::type_info*, bool> kinds;
-    auto found = kinds.find(type);
-    if (found == kinds.end())
-      found = kinds.emplace(type, dynamic_cast<ExplodeAction*>(&action) != nullptr).first;
-    slot = Recent{type, found->second};
-  }
+  thread_local KindOf recent[16];
+  KindOf& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 15u];
+  if (slot.type != type) slot = lookUpKind(type, action);
   return slot.explode ? static_cast<ExplodeAction*>(&action) : nullptr;
 }
 

@@ -70,6 +70,8 @@ InkwellController::InkwellController() {
   for (StoneList* list : {&_stonesBeforeCameraMove, &_inkwellStonesBeforeCameraMove, &_inkwellsSpawned,
                           &_stonesToSpawn, &_stonesForInkwell, &_tempStones})
     list->reserve(board);
+  // The spawn priorities' table too, else made by the first spawn of the process.
+  (void)INKWELLS_SELECTORS();
 }
 InkwellController::~InkwellController() = default;
 

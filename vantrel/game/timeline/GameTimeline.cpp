@@ -181,6 +181,8 @@ constexpr std::size_t MAX_SHELVES = 4;
 // those of a long cascade, so that the first ones of the process borrow
 // without making any.
 constexpr std::size_t FIRST_FREE_LISTS = 192;
+// Far frames of a long cascade, made with the timeline rather than by it.
+constexpr std::size_t FIRST_SPARE_FRAMES = 256;
 // Objects a cycle keeps: the room SpareVectors hands on.
 constexpr std::size_t KEPT_FOR_CYCLE_ROOM = 256;
 }  // namespace
@@ -194,6 +196,7 @@ GameTimeline::GameTimeline() : _keptForCycle(SpareKept::take()) {
   // Made here, while the level is set up, rather than by a move's cascade.
   _keptForCycle.reserve(KEPT_FOR_CYCLE_ROOM);
   _spareFrames.reserve(MAX_KEPT_FRAMES);
+  makeSpareFrames(FIRST_SPARE_FRAMES);
 #ifdef M3_TIMELINE_KIND_CHECK
   for (const Schedule::node_type& entry : _spareFrames)
     if (entry.empty() || entry.mapped()) {

@@ -386,6 +386,9 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // Emptied schedule entries, reused so that filing under a new frame
   // allocates nothing once the level has warmed up.
   std::vector<Schedule::node_type> _spareFrames;
+  // Makes emptied entries until `count` are spare: a new timeline's first
+  // long cascade then files its far frames without making any.
+  void makeSpareFrames(std::size_t count);
   ActionList _eachFrameAction;
   // The each-frame list as the frame loop walks it: each member's isView(),
   // asked once when it joins (every action class answers with a constant),

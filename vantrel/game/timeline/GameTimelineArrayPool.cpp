@@ -5,7 +5,8 @@
 namespace vantrel::game::timeline {
 
 namespace {
-constexpr std::size_t INITIAL_CAPACITY = 32;
+// A long cascade files up to about 60 actions under one frame.
+constexpr std::size_t INITIAL_CAPACITY = 64;
 }  // namespace
 
 constinit std::vector<std::unique_ptr<GameTimelineArrayPool::ActionList>> GameTimelineArrayPool::_lists;

@@ -119,7 +119,7 @@ void SwapAction::execute() {
     if (_stone2->stoneType() != StoneType::EMPTY) return;
     if (cell2 && cell2->motionData && cell2->motionData->locked) return;
     ReplayRecorder::getInstance()->swap(_stoneX, _stoneY, _direction, false);
-    dummySwap(std::make_shared<view::OneDummySwapViewAction>(_stone1, _stone2));
+    dummySwap(foundation::memory::makeRecycled<view::OneDummySwapViewAction>(_stone1, _stone2));
     return;
   }
   analytics::CategoryLevels::setAvailableBonusCombinations(
@@ -169,8 +169,7 @@ void SwapAction::swapIceCream() {
   GameField& field = *factory->field;
   field.stoneSetPosition(*_stone1, _stone2->posX(), _stone2->posY());
   field.stoneSetPosition(*_stone2, _stoneX, _stoneY);
-  factory->timeline->addAction(std::make_shared<view::UpdateStonesAction>(view::UpdateStonesAction::StoneList{_stone1}),
-                               0);
+  factory->timeline->addAction(foundation::memory::makeRecycled<view::UpdateStonesAction>(_stone1), 0);
   _combinations = findCombinations();
   playSound("12_swap");
   ReplayRecorder::getInstance()->swap(_stoneX, _stoneY, _direction, true);
@@ -266,10 +265,13 @@ void SwapAction::dummySwap(std::shared_ptr<view::BaseSwapViewAction> view) {
   const float duration = view->getDurration();
   timeline.addAction(foundation::memory::makeRecycled<view::DeactivateFieldAction>(SWAP_LOCK), 0);
   timeline.addAction(foundation::memory::makeRecycled<view::ActivateFieldAction>(SWAP_LOCK), duration);
-  timeline.addAction(std::make_shared<UnlockStonesAction>(UnlockStonesAction::StoneList{_stone1, _stone2}), duration);
+  UnlockStonesAction::StoneList unlocked = UnlockStonesAction::spareList();
+  unlocked.push_back(_stone1);
+  unlocked.push_back(_stone2);
+  timeline.addAction(foundation::memory::makeRecycled<UnlockStonesAction>(std::move(unlocked)), duration);
   timeline.addAction(foundation::memory::makeRecycled<view::UpdateStonesAction>(_stone1, _stone2), duration);
   if (!timeline.cycleStarted()) {
-    timeline.addAction(std::make_shared<view::ActivateBoostersAction>(), duration);
+    timeline.addAction(foundation::memory::makeRecycled<view::ActivateBoostersAction>(), duration);
   } else {
     _stone1->lastStepMove = true;
     _stone2->lastStepMove = true;

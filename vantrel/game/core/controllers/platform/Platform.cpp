@@ -1,5 +1,7 @@
 #include "vantrel/game/core/controllers/platform/Platform.h"
 
+#include <algorithm>
+
 #include "foundation/NumberText.h"
 #include "foundation/memory/SpareVectors.h"
 #include "foundation/misc/GlobalRandom.h"
@@ -60,6 +62,18 @@ Platform::PositionList Platform::spareList() {
   PositionList list = foundation::memory::SpareVectors<PositionList::value_type, Platform>::take();
   if (list.capacity() < POSITIONS_ROOM) list.reserve(POSITIONS_ROOM);
   return list;
+}
+
+void Platform::keepSpareLists(std::size_t count, std::size_t room) {
+  using Spares = foundation::memory::SpareVectors<PositionList::value_type, Platform>;
+  room = std::max(room, POSITIONS_ROOM);
+  std::vector<PositionList> made;
+  made.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    made.push_back(Spares::take());
+    if (made.back().capacity() < room) made.back().reserve(room);
+  }
+  for (PositionList& list : made) Spares::give(list);
 }
 
 void Platform::keepList(PositionList list) {

@@ -36,6 +36,9 @@ class Platform : public foundation::Object {
   // earlier positions), so that a run's lists are not made anew each time.
   PositionList spareList();
   void keepList(PositionList list);
+  // Makes sure `count` spare lists have room for `room` positions (at least
+  // the usual room), so that a run hands out none that grows.
+  static void keepSpareLists(std::size_t count, std::size_t room);
 
   GameCell* cell() const { return _cell; }
   int currentIndex() const { return _currentIndex; }

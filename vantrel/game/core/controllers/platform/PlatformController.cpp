@@ -202,6 +202,9 @@ void PlatformController::setupSource() {
   // Where the moving cells stand and where they land.
   _taken.reserve(cells * 2);
   _cloned.reserve(cells * 2);
+  // A platform holds its earlier positions and its planned steps, each in a
+  // spare list as wide as the widest union.
+  if (!_platforms.empty()) Platform::keepSpareLists(4 * _platforms.size() + 2, widest);
 }
 
 void PlatformController::buildPlatform(GameCell* cell, const std::shared_ptr<stonesComponents::PlatformData>& data) {
