@@ -1552,6 +1552,9 @@ void keepOverlapRoom() {
   constexpr std::size_t SLOTS = 1024;
   if (EarlierOverlaps::used.capacity() < ENTRIES) EarlierOverlaps::used.reserve(ENTRIES);
   if (EarlierOverlaps::slots.size() < SLOTS) EarlierOverlaps::slots.resize(SLOTS);
+  // And for its sort by bonus.
+  if (bonusKeys.capacity() < ENTRIES) bonusKeys.reserve(ENTRIES);
+  if (sortedScratch.capacity() < ENTRIES) sortedScratch.reserve(ENTRIES);
 }
 
 }  // namespace
