@@ -1,6 +1,8 @@
 #include "display/tween/PropertyTable.h"
 
-#include <map>
+#include <algorithm>
+#include <string_view>
+#include <utility>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -18,8 +20,9 @@ struct Table {
 
 struct Registry {
   std::vector<Table> tables;
-  // Per run-time class, every property its tables give, by name; built on first use.
-  std::unordered_map<std::type_index, std::map<std::string, const TweenProperty*, std::less<>>> resolved;
+  // Per run-time class, every property its tables give, sorted by name
+  // (the names live in the tables); built on first use, in one block.
+  std::unordered_map<std::type_index, std::vector<std::pair<std::string_view, const TweenProperty*>>> resolved;
 };
 
 Registry& registry() {
@@ -49,16 +52,29 @@ const TweenProperty* PropertyTable::find(foundation::Object* target, std::string
   auto& r = registry();
   const std::type_index type(typeid(*target));
   auto it = r.resolved.find(type);
+  using Entry = std::pair<std::string_view, const TweenProperty*>;
+  const auto byName = [](const Entry& a, const Entry& b) { return a.first < b.first; };
   if (it == r.resolved.end()) {
-    std::map<std::string, const TweenProperty*, std::less<>> all;
+    std::size_t count = 0;
+    for (const Table& t : r.tables)
+      if (t.isInstance(target)) count += t.properties.size();
+    std::vector<Entry> all;
+    all.reserve(count);
     for (const Table& t : r.tables) {
       if (!t.isInstance(target)) continue;
-      for (const auto& p : t.properties) all.emplace(p->name, p.get());
+      // Put in order as they come (a class has a few): a name given twice
+      // keeps its first table's property.
+      for (const auto& p : t.properties) {
+        const Entry entry{p->name, p.get()};
+        auto at = std::lower_bound(all.begin(), all.end(), entry, byName);
+        if (at == all.end() || at->first != entry.first) all.insert(at, entry);
+      }
     }
     it = r.resolved.emplace(type, std::move(all)).first;
   }
-  auto p = it->second.find(name);
-  return p == it->second.end() ? nullptr : p->second;
+  const auto& all = it->second;
+  auto p = std::lower_bound(all.begin(), all.end(), Entry{name, nullptr}, byName);
+  return p == all.end() || p->first != name ? nullptr : p->second;
 }
 
 }  // namespace tween

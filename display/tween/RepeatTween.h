@@ -34,23 +34,23 @@ class RepeatTween : public Tween {
 
   // A zero-length tween whose target is the callback and whose completion calls it.
   static std::shared_ptr<RepeatTween> delayedCall(float delay, core::TweenCallback callback);
-  // The same with arguments captured now.
+  // The same with arguments captured now (moved in: they were copies already).
   template <class A>
   static std::shared_ptr<RepeatTween> delayedCall1(float delay, foundation::Callback<void(A)> callback, A a) {
     TweenTarget key(callback);
-    return _delayed(delay, std::move(key), core::TweenCallback::lambda([callback, a]() { callback(a); }));
+    return _delayed(delay, std::move(key), core::TweenCallback::lambda([callback, a = std::move(a)]() { callback(a); }));
   }
   template <class A, class B>
   static std::shared_ptr<RepeatTween> delayedCall2(float delay, foundation::Callback<void(A, B)> callback, A a, B b) {
     TweenTarget key(callback);
-    return _delayed(delay, std::move(key), core::TweenCallback::lambda([callback, a, b]() { callback(a, b); }));
+    return _delayed(delay, std::move(key), core::TweenCallback::lambda([callback, a = std::move(a), b = std::move(b)]() { callback(a, b); }));
   }
   template <class A, class B, class C>
   static std::shared_ptr<RepeatTween> delayedCall3(float delay, foundation::Callback<void(A, B, C)> callback, A a,
                                                    B b, C c) {
     TweenTarget key(callback);
     return _delayed(delay, std::move(key),
-                    core::TweenCallback::lambda([callback, a, b, c]() { callback(a, b, c); }));
+                    core::TweenCallback::lambda([callback, a = std::move(a), b = std::move(b), c = std::move(c)]() { callback(a, b, c); }));
   }
   static void killDelayedCallsTo(core::TweenCallback callback);
   template <class A>

@@ -13,6 +13,9 @@ namespace vantrel::game {
 
 namespace {
 
+// Every stone of a 9x9 board.
+constexpr std::size_t WHOLE_BOARD = 81;
+
 // The lists of destroyed combinations, for those made after them: a
 // combination made new for a bonus or a play-out then copies its stones
 // into kept room. Long ones apart, so that a long list is not handed out
@@ -46,6 +49,10 @@ void setEntry(M& map, GameStone* stone, V value) {
     map.map = std::remove_cvref_t<decltype(map)>::Spares::take();
     // Room for a colour's stones at once rather than a block per doubling.
     if (map.map.capacity() < 16) map.map.reserve(16);
+  } else if (map.map.size() == map.map.capacity() && map.map.capacity() < WHOLE_BOARD) [[unlikely]] {
+    // Past a colour's room it is a board-wide effect: one step to a whole
+    // board's stones, which the spare then keeps, not a block per doubling.
+    map.map.reserve(WHOLE_BOARD);
   }
   map.map.emplace_back(stone, std::move(value));
 }

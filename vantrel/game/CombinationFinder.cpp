@@ -734,7 +734,14 @@ namespace {
 void keepOverlapRoom();
 }  // namespace
 
-CombinationFinder::CombinationFinder() : _made(SpareMade::take()), _held(SpareHeld::take()) { keepOverlapRoom(); }
+CombinationFinder::CombinationFinder() : _made(SpareMade::take()), _held(SpareHeld::take()) {
+  keepOverlapRoom();
+  // The held list trades buffers with the hints' kept lists: room for a
+  // 9x9 board's moves from the start (a spare keeps it), so that neither
+  // grows in a search.
+  constexpr std::size_t HELD_ROOM = 128;
+  if (_held.capacity() < HELD_ROOM) _held.reserve(HELD_ROOM);
+}
 
 std::shared_ptr<Combination> CombinationFinder::keptCombination() {
   if (idleCombinations.count == 0) return madeNew(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -1545,6 +1552,9 @@ void keepOverlapRoom() {
   constexpr std::size_t SLOTS = 1024;
   if (EarlierOverlaps::used.capacity() < ENTRIES) EarlierOverlaps::used.reserve(ENTRIES);
   if (EarlierOverlaps::slots.size() < SLOTS) EarlierOverlaps::slots.resize(SLOTS);
+  // And for its sort by bonus.
+  if (bonusKeys.capacity() < ENTRIES) bonusKeys.reserve(ENTRIES);
+  if (sortedScratch.capacity() < ENTRIES) sortedScratch.reserve(ENTRIES);
 }
 
 }  // namespace

@@ -1406,16 +1406,21 @@ using ShuffleOrder = foundation::memory::SpareVectors<const data::GameStoneShuff
 }  // namespace
 
 void FieldTable::shuffle(const StoneList& stones) {
+  // Room for a whole 9x9 board in each kept list, so that a larger board
+  // than the last costs no new blocks.
+  constexpr std::size_t WHOLE_BOARD = 81;
   StoneList remaining = ShuffleStones::take();
+  remaining.reserve(std::max(stones.size(), WHOLE_BOARD));
   remaining.assign(stones.begin(), stones.end());
   std::erase(remaining, nullptr);
   std::vector<data::GameStoneShuffleData> records = ShuffleRecords::take();
-  records.reserve(remaining.size());
+  records.reserve(std::max(remaining.size(), WHOLE_BOARD));
   for (const GameStonePtr& stone : remaining)
     records.emplace_back(stone->getStoneType(), stone->effect(), stone->mark, stone->getLevel());
   // The random sort compares by identity, as it did the records' shared
   // pointers: the same draws in the same order.
   std::vector<const data::GameStoneShuffleData*> order = ShuffleOrder::take();
+  order.reserve(records.capacity());
   for (const auto& record : records) order.push_back(&record);
   vantrel::misc::ArrayUtils::randomSort(order, _random.get());
   for (const data::GameStoneShuffleData* record : order) {

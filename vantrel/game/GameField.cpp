@@ -250,11 +250,16 @@ GameField::StoneList& GameField::selectStonesByDirection(const Direction* direct
   if (!insideActiveArea(cx, cy)) return list;
   GameCell* cell = _fieldTable->getCell(cx, cy);
   if (!cell) return list;
+  constexpr std::size_t WHOLE_BOARD = 81;
 
   while (cell) {
     GameStone* stone = cell->getStone().get();
     if (!stone || !checkRule->check(previous, stone, stoneType)) break;
     if (!cell->isNull && (!skipRule || skipRule->check(previous, stone, stoneType))) {
+      // Callers gather several rays in one kept list: once full, room for a
+      // whole board's stones, not a block per doubling in a blast.
+      if (list.size() == list.capacity()) [[unlikely]]
+        list.reserve(std::max<std::size_t>(2 * list.size(), WHOLE_BOARD));
       // A kept stone, as new (the stand-in is made often, in rays).
       if (stone->isDelayedExplosion())
         list.push_back(GameStone::madeAgain(StoneType::EMPTY, stone->posX(), stone->posY(), nullptr));

@@ -70,6 +70,11 @@ struct PrepareListTag;
 using PrepareLists = foundation::memory::SpareVectors<std::shared_ptr<PrepareEffectData>, PrepareListTag>;
 struct PrepareListsTag;
 using PrepareListLists = foundation::memory::SpareVectors<std::vector<std::shared_ptr<PrepareEffectData>>, PrepareListsTag>;
+// A prepare list's room, kept or made.
+constexpr std::size_t PREPARE_LIST_ROOM = 8;
+// A stone's room for groups: a blocker of several layers is hit by many
+// blasts of one cascade.
+constexpr std::size_t PREPARE_GROUPS_ROOM = 8;
 }  // namespace
 
 GameStone::~GameStone() {
@@ -489,8 +494,8 @@ void GameStone::keepIdle(int count) {
   }
   const auto lists = static_cast<std::size_t>(std::max(0, each));
   keepSpares<FlyLists>(lists, 4);
-  keepSpares<PrepareLists>(lists, 8);
-  keepSpares<PrepareListLists>(lists, 4);
+  keepSpares<PrepareLists>(lists, PREPARE_LIST_ROOM);
+  keepSpares<PrepareListLists>(lists, PREPARE_GROUPS_ROOM);
   EmptyPlaces::keepCounts(2 * static_cast<std::size_t>(std::max(0, count)));
 }
 
@@ -583,12 +588,18 @@ void GameStone::pushListPrepareEffects(const std::vector<std::shared_ptr<Prepare
   // With no spare to take, room for a few at once.
   if (listPrepareEffects.capacity() == 0) {
     listPrepareEffects = PrepareListLists::take();
-    if (listPrepareEffects.capacity() == 0) listPrepareEffects.reserve(4);
+    if (listPrepareEffects.capacity() == 0) listPrepareEffects.reserve(PREPARE_GROUPS_ROOM);
   }
   std::vector<std::shared_ptr<PrepareEffectData>> list = PrepareLists::take();
-  if (list.capacity() < effects.size()) list.reserve(std::max<std::size_t>(effects.size(), 8));
+  if (list.capacity() < effects.size()) list.reserve(std::max<std::size_t>(effects.size(), PREPARE_LIST_ROOM));
   list.assign(effects.begin(), effects.end());
   listPrepareEffects.push_back(std::move(list));
+}
+
+void GameStone::keepPrepareList(std::vector<std::shared_ptr<PrepareEffectData>>& list) noexcept {
+  // A short copy would only be outgrown by the next push: freed instead.
+  if (list.capacity() < PREPARE_LIST_ROOM) return;
+  PrepareLists::give(list);
 }
 
 void GameStone::addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data) {

@@ -87,6 +87,9 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   virtual void saveCounterEffect() final;
   virtual void clearCounterEffect() final { counterEffect = nullptr; }
   virtual void pushListPrepareEffects(const std::vector<std::shared_ptr<PrepareEffectData>>& effects) final;
+  // Takes back, emptied, a list of prepare effects that was moved off a stone
+  // and played, so that a later push finds its room again.
+  static void keepPrepareList(std::vector<std::shared_ptr<PrepareEffectData>>& list) noexcept;
   virtual void addFlyEffect(std::shared_ptr<graphics::FlyToPanelData> data) final;
   // Empties the hits' fly items and peeled layers, keeping the lists' room.
   void clearHitRecords() noexcept;

@@ -63,6 +63,24 @@ TEST(CombinationAllocation, AKeptCombinationComesBackNewAndKeepsItsRoom) {
   EXPECT_EQ(again->getEffectStone(b), ExplosionEffect::NONE);
 }
 
+// A board-wide bonus gives every stone a start effect: past a colour's room
+// the map takes a whole board's at once, not a block per doubling.
+TEST(CombinationAllocation, ABoardWideStartEffectMapGrowsOnceToTheWholeBoard) {
+  fixture::TestTable table{9, 9};
+  std::vector<vantrel::game::GameStone*> stones;
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 9; ++x) stones.push_back(table.put(x, y, x % 2 ? StoneType::RED : StoneType::BLUE));
+  Combination::StoneList h{stones[1], stones[2]};
+  Combination combination(stones[0], Direction::LEFT, &h, nullptr);
+  const long before = allocations.load();
+  for (vantrel::game::GameStone* stone : stones) combination.addStartEffectStones(stone, nullptr);
+  // At most the first room (when no spare map is kept) and the board's.
+  EXPECT_LE(allocations.load() - before, 2);
+  ASSERT_NE(combination.startEffectStones(), nullptr);
+  EXPECT_EQ(combination.startEffectStones()->size(), stones.size());
+  EXPECT_GE(combination.startEffectStones()->capacity(), stones.size());
+}
+
 // A play-out names every stone of the board in one combination made new;
 // a bonus pair's carry two short lists. Made again after the last one is
 // gone, each copies its stones into that one's room, and holds just them.

@@ -327,6 +327,28 @@ TEST(GameField, LineWalkStandsInForDelayedStonesAndPassesNullCells) {
   EXPECT_EQ(given.size(), 2u);
 }
 
+// A blast gathers many rays in one kept list: the first stone gives it room
+// for a whole board, later rays take none, and a ray that lists nothing
+// gives an empty list no block at all.
+TEST(GameField, LineWalkGivesAGatheringListAWholeBoardsRoomOnce) {
+  Level level;
+  level.draw({"RRRRRRRRG", "GGGGGGGGG"});
+  SameKind same;
+  GameField::StoneList list;
+  level.field->selectStonesByDirection(Direction::RIGHT, StoneType::GREEN, 0, 0, 0, &same, nullptr, list);
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(list.capacity(), 0u);
+
+  level.field->selectStonesByDirection(Direction::RIGHT, StoneType::RED, 0, 0, 0, &same, nullptr, list);
+  ASSERT_EQ(list.size(), 7u);
+  ASSERT_GE(list.capacity(), 81u);
+  const GameStonePtr* room = list.data();
+  for (int i = 0; i < 9; ++i)
+    level.field->selectStonesByDirection(Direction::RIGHT, StoneType::GREEN, 0, 1, 0, &same, nullptr, list);
+  EXPECT_EQ(list.size(), 7u + 9 * 8u);
+  EXPECT_EQ(list.data(), room);
+}
+
 TEST(GameField, CatsHandClearsBlockersOfNamedTargets) {
   struct Case {
     std::string name;

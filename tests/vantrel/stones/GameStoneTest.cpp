@@ -7,6 +7,7 @@
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/LayerTally.h"
+#include "vantrel/game/PrepareEffectData.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneSnapshot.h"
 #include "vantrel/game/StoneType.h"
@@ -344,4 +345,31 @@ TEST(GameStone, AnEmptyKeptListTakesAStoneOfTheOther) {
   EXPECT_EQ(again->effect(), StoneEffect::NONE);
   EXPECT_EQ(again->posX(), 5);
   EXPECT_EQ(again->posY(), 6);
+}
+
+// The view moves a stone's prepare groups off and plays them: a group given
+// back comes, emptied, to the next push; a short copy is let go instead of
+// going round to be outgrown.
+TEST(GameStone, APlayedPrepareGroupComesBackEmptyToTheNextPush) {
+  using Data = vantrel::game::PrepareEffectData;
+  auto data = std::make_shared<Data>(nullptr, 1);
+  std::vector<std::shared_ptr<Data>> played;
+  played.reserve(8);
+  played.push_back(data);
+  const std::shared_ptr<Data>* room = played.data();
+  GameStone::keepPrepareList(played);
+  EXPECT_EQ(data.use_count(), 1) << "given back emptied";
+
+  auto s = stone();
+  s->pushListPrepareEffects({data, data});
+  ASSERT_EQ(s->listPrepareEffects.size(), 1u);
+  EXPECT_EQ(s->listPrepareEffects[0].data(), room);
+  EXPECT_EQ(s->listPrepareEffects[0].size(), 2u);
+  s->clearHitRecords();  // the room is a spare again
+
+  std::vector<std::shared_ptr<Data>> shortCopy{data};
+  GameStone::keepPrepareList(shortCopy);
+  auto other = stone();
+  other->pushListPrepareEffects({data});
+  EXPECT_EQ(other->listPrepareEffects[0].data(), room) << "the short copy was not kept";
 }

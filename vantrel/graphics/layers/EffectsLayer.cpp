@@ -136,7 +136,11 @@ void EffectsLayer::showPrepareEffects(const ExplosionPtr& explosion) {
 }
 
 void EffectsLayer::playPrepareEffect(PrepareGroup prepareEffects, ExplosionPtr explosion) {
-  if (_destroyed || prepareEffects.empty() || !explosion) return;
+  // A group played out goes back to the stones' kept lists.
+  if (_destroyed || prepareEffects.empty() || !explosion) {
+    game::GameStone::keepPrepareList(prepareEffects);
+    return;
+  }
   std::shared_ptr<game::PrepareEffectData> entry = std::move(prepareEffects.front());
   prepareEffects.erase(prepareEffects.begin());
   if (entry && _effectsConfiguration) {
@@ -147,6 +151,8 @@ void EffectsLayer::playPrepareEffect(PrepareGroup prepareEffects, ExplosionPtr e
     game::Delayed::call2<PrepareGroup, ExplosionPtr>(explosion->prepeareDelay(),
                                                      PrepareCall(this, &EffectsLayer::playPrepareEffect),
                                                      std::move(prepareEffects), explosion);
+  else
+    game::GameStone::keepPrepareList(prepareEffects);
 }
 
 void EffectsLayer::showStoneStartEffect(const ExplosionPtr& explosion) {

@@ -50,22 +50,31 @@ void checkBare(const ConveyorAnimator& animator, double distance) {
 }  // namespace
 #endif
 
+namespace {
+// A belt's lists go round among belts only: each keeps the room of a whole
+// belt, which shorter lists of other uses would not have.
+struct BeltTag;
+using SpareAnimators = foundation::memory::SpareVectors<std::shared_ptr<ConveyorAnimator>, BeltTag>;
+using SpareBusy = foundation::memory::SpareVectors<ConveyorAnimator*, BeltTag>;
+using SpareStones = foundation::memory::SpareVectors<std::shared_ptr<game::GameStone>, BeltTag>;
+}  // namespace
+
 ContainerConveyorAnimator::ContainerConveyorAnimator(std::shared_ptr<Conveyor> conveyor,
                                                      std::shared_ptr<ConveyorAnimator::LockedViews> clonedViews)
     : _clonedViews(clonedViews ? std::move(clonedViews)
                                : foundation::memory::makeRecycled<ConveyorAnimator::LockedViews>()),
       _conveyor(std::move(conveyor)),
-      _animators(foundation::memory::SpareVectors<std::shared_ptr<ConveyorAnimator>>::take()),
-      _busy(foundation::memory::SpareVectors<ConveyorAnimator*>::take()),
-      _stonesToUpdate(foundation::memory::SpareVectors<std::shared_ptr<game::GameStone>>::take()) {}
+      _animators(SpareAnimators::take()),
+      _busy(SpareBusy::take()),
+      _stonesToUpdate(SpareStones::take()) {}
 
 ContainerConveyorAnimator::~ContainerConveyorAnimator() {
 #ifdef M3_BARE_BELT_CHECK
   bareChecked().erase(this);
 #endif
-  foundation::memory::SpareVectors<std::shared_ptr<ConveyorAnimator>>::give(_animators);
-  foundation::memory::SpareVectors<ConveyorAnimator*>::give(_busy);
-  foundation::memory::SpareVectors<std::shared_ptr<game::GameStone>>::give(_stonesToUpdate);
+  SpareAnimators::give(_animators);
+  SpareBusy::give(_busy);
+  SpareStones::give(_stonesToUpdate);
 }
 
 double ContainerConveyorAnimator::getTotalTime(const Conveyor& conveyor) {
@@ -84,6 +93,12 @@ void ContainerConveyorAnimator::initialise() {
   // One list per thread: the drop layer reads it only during the call.
   thread_local std::vector<std::pair<game::GameCell*, game::GameCell*>> drops;
   drops.clear();
+  // Room for every cell of the belt at once, not a block per doubling.
+  const std::size_t cells = _conveyor->union_().size();
+  if (drops.capacity() < cells) drops.reserve(cells);
+  if (_animators.capacity() < cells) _animators.reserve(cells);
+  if (_busy.capacity() < cells) _busy.reserve(cells);
+  if (_stonesToUpdate.capacity() < cells) _stonesToUpdate.reserve(cells);
   lumen::display::DisplayObjectContainer* passage = ConveyorAnimator::passageLayerOf(stoneLayer);
   for (game::GameCell* cell : _conveyor->union_()) {
     if (!cell || !cell->getStone()) continue;

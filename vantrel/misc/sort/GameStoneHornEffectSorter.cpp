@@ -1,8 +1,7 @@
 #include "vantrel/misc/sort/GameStoneHornEffectSorter.h"
 
 #include <climits>
-#include <map>
-#include <string>
+#include <string_view>
 
 #include "foundation/misc/sort/SortOrder.h"
 #include "vantrel/game/GameStone.h"
@@ -22,14 +21,21 @@ int GameStoneHornEffectSorter::compare(const std::shared_ptr<game::GameStone>& a
 
 int GameStoneHornEffectSorter::costOf(const game::GameStone& stone) {
   using game::StoneEffect;
-  static const std::map<std::string, int, std::less<>> costs{
-      {std::string(StoneEffect::ICE_CREAM->name()), 0}, {std::string(StoneEffect::SUPER->name()), 1},
-      {std::string(StoneEffect::BOMB->name()), 2},      {std::string(StoneEffect::DIAGONAL->name()), 3},
-      {std::string(StoneEffect::SWIPE->name()), 4},     {std::string(StoneEffect::HORIZONTAL->name()), 5},
-      {std::string(StoneEffect::VERTICAL->name()), 5},  {std::string(StoneEffect::SQUARE->name()), 6},
+  // By name, as effects of other objects may share one; a table of eight
+  // needs no map (nor its first build in the middle of a move).
+  struct Cost {
+    const StoneEffect* const& effect;
+    int cost;
   };
-  auto it = costs.find(stone.getInfo()->getEffect()->name());
-  return it == costs.end() ? NO_COST : it->second;
+  static const Cost costs[] = {
+      {StoneEffect::ICE_CREAM, 0}, {StoneEffect::SUPER, 1},      {StoneEffect::BOMB, 2},
+      {StoneEffect::DIAGONAL, 3},  {StoneEffect::SWIPE, 4},      {StoneEffect::HORIZONTAL, 5},
+      {StoneEffect::VERTICAL, 5},  {StoneEffect::SQUARE, 6},
+  };
+  const std::string_view name = stone.getInfo()->getEffect()->name();
+  for (const Cost& entry : costs)
+    if (entry.effect->name() == name) return entry.cost;
+  return NO_COST;
 }
 
 }  // namespace vantrel::misc::sort
