@@ -6,6 +6,7 @@
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 
@@ -87,31 +88,16 @@ std::string stoneText(const GameStone& stone) {
   return text;
 }
 
-}  // namespace
-
-namespace {
-template <class Lists>
-void keepSpares(std::size_t count, std::size_t room) {
-  while (Lists::spares() < count) {
-    const std::size_t before = Lists::spares();
-    decltype(Lists::take()) list;
-    list.reserve(room);
-    Lists::give(list);
-    // The spares are full, or the store is gone.
-    if (Lists::spares() == before) break;
-  }
-}
-
 // As setEntry gives a map at its first entry.
 constexpr std::size_t MAP_ROOM = 16;
 }  // namespace
 
 void Combination::keepSpareLists(std::size_t count) {
-  keepSpares<ShortLists>(count, LIST_ROOM);
-  keepSpares<LongLists>(count / 8, LONG_ROOM);
-  keepSpares<KeptMap<std::shared_ptr<GameStone>>::Spares>(count / 8, MAP_ROOM);
-  keepSpares<KeptMap<const ExplosionEffect*>::Spares>(count / 8, MAP_ROOM);
-  keepSpares<KeptMap<const StartEffect*>::Spares>(count / 8, MAP_ROOM);
+  keptRoom::topUpLists<ShortLists>(count, LIST_ROOM);
+  keptRoom::topUpLists<LongLists>(count / 8, LONG_ROOM);
+  keptRoom::topUpLists<KeptMap<std::shared_ptr<GameStone>>::Spares>(count / 8, MAP_ROOM);
+  keptRoom::topUpLists<KeptMap<const ExplosionEffect*>::Spares>(count / 8, MAP_ROOM);
+  keptRoom::topUpLists<KeptMap<const StartEffect*>::Spares>(count / 8, MAP_ROOM);
 }
 
 Combination::Combination(GameStone* stone, const Direction* direction, const StoneList* horizontal,

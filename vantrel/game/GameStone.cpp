@@ -13,6 +13,7 @@
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameCell.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/PathItemPool.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
@@ -467,20 +468,6 @@ GameStone::StonePtr GameStone::madeAgain(const StoneType* stoneType, int x, int 
   return EmptyPlaces::handedOut(stone);
 }
 
-namespace {
-// Spare lists of `room` until `count` wait: taken by the stones a cascade
-// hits, while those it hit before still hold theirs.
-template <class Lists>
-void keepSpares(std::size_t count, std::size_t room) {
-  while (Lists::spares() < count) {
-    const std::size_t before = Lists::spares();
-    decltype(Lists::take()) list;
-    list.reserve(room);
-    Lists::give(list);
-    if (Lists::spares() == before) break;
-  }
-}
-}  // namespace
 
 void GameStone::keepIdle(int count) {
   // Half of each kind: a removal makes a placeholder, a spawn a regular one.
@@ -493,9 +480,9 @@ void GameStone::keepIdle(int count) {
     if (idleRegulars.count == before) break;
   }
   const auto lists = static_cast<std::size_t>(std::max(0, each));
-  keepSpares<FlyLists>(lists, 4);
-  keepSpares<PrepareLists>(lists, PREPARE_LIST_ROOM);
-  keepSpares<PrepareListLists>(lists, PREPARE_GROUPS_ROOM);
+  keptRoom::topUpLists<FlyLists>(lists, 4);
+  keptRoom::topUpLists<PrepareLists>(lists, PREPARE_LIST_ROOM);
+  keptRoom::topUpLists<PrepareListLists>(lists, PREPARE_GROUPS_ROOM);
   EmptyPlaces::keepCounts(2 * static_cast<std::size_t>(std::max(0, count)));
 }
 

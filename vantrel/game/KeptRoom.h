@@ -21,6 +21,21 @@ void keepLists(std::size_t count, std::size_t room) {
   for (List& list : lists) Spares::give(list);
 }
 
+// Spare lists of `room` added to `Spares` until `count` wait (the lists
+// already there kept as they are): taken by what a cascade makes while the
+// lists handed out before are still held.
+template <class Spares>
+void topUpLists(std::size_t count, std::size_t room) {
+  while (Spares::spares() < count) {
+    const std::size_t before = Spares::spares();
+    decltype(Spares::take()) list;
+    list.reserve(room);
+    Spares::give(list);
+    // The spares are full, or the store is gone.
+    if (Spares::spares() == before) break;
+  }
+}
+
 // Idle recycled blocks for `count` objects at once of what `make` makes
 // (with foundation::memory::makeRecycled): all are made, then dropped.
 template <class Make>
