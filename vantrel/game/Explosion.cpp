@@ -54,7 +54,7 @@ void Explosion::clear() {
   _prepeareDelay = 0;
   _createdBonus = nullptr;
   _soundToPlay.reset();
-  _subType.reset();
+  _subType = SubType();
   _isSuper = false;
   if (_prepareEffects) PrepareLists::give(*_prepareEffects);
   _prepareEffects.reset();
@@ -75,7 +75,7 @@ ExplosionPtr Explosion::addExplosion(StonePtr stone, const ExplosionEffect* effe
                    ? foundation::memory::makeRecycled<Explosion>(std::move(stone), effect, std::move(spawnStone),
                                                                  std::move(data))
                    : foundation::memory::makeRecycled<Explosion>(std::move(stone), effect);
-  if (subType) child->_subType = std::move(subType);
+  if (subType) child->setSubType(subType);
   // A cleared node takes children again rather than losing them.
   if (!_explosions) _explosions.emplace();
   std::vector<ExplosionPtr>& list = *_explosions;

@@ -2,9 +2,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/Object.h"
+#include "foundation/memory/InternedText.h"
 #include "foundation/memory/SpareVectors.h"
 #include "foundation/Value.h"
 
@@ -113,8 +115,28 @@ class Explosion final : public foundation::Object {
   void prepeareDelay(float value) { _prepeareDelay = value; }
   bool isBonus() const { return _isBonus; }
   void isBonus(bool value) { _isBonus = value; }
-  const std::optional<std::string>& subType() const { return _subType; }
-  void subType(std::optional<std::string> value) { _subType = std::move(value); }
+  // The kind of bonus pair that made the node, as the process's one copy of
+  // its name: a node is made per combination, and copying the name into
+  // each would cost a string a combination.
+  class SubType {
+   public:
+    bool has_value() const { return _text != nullptr; }
+    explicit operator bool() const { return _text != nullptr; }
+    const std::string& operator*() const { return *_text; }
+    const std::string* operator->() const { return _text; }
+    friend bool operator==(const SubType& a, std::string_view b) { return a._text && *a._text == b; }
+    friend bool operator==(const SubType& a, const char* b) { return a == std::string_view(b); }
+    friend bool operator==(const SubType& a, const std::string& b) { return a == std::string_view(b); }
+    friend bool operator==(const SubType& a, const std::optional<std::string>& b) {
+      return b ? a == std::string_view(*b) : !a._text;
+    }
+
+   private:
+    friend class Explosion;
+    const std::string* _text = nullptr;
+  };
+  const SubType& subType() const { return _subType; }
+  void subType(const std::optional<std::string>& value) { setSubType(value); }
   bool isSuper() const { return _isSuper; }
   void isSuper(bool value) { _isSuper = value; }
   const StonePtr& mergeStone() const { return _mergeStone; }
@@ -219,7 +241,10 @@ class Explosion final : public foundation::Object {
   float _prepeareDelay = 0;
   StonePtr _createdBonus;
   std::optional<std::string> _soundToPlay;
-  std::optional<std::string> _subType;
+  SubType _subType;
+  void setSubType(const std::optional<std::string>& value) {
+    _subType._text = value ? &foundation::memory::internedText(*value) : nullptr;
+  }
   bool _isSuper = false;
   std::optional<std::vector<std::shared_ptr<PrepareEffectData>>> _prepareEffects;
   StonePtr _mergeStone;

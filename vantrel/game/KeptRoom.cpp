@@ -5,8 +5,10 @@
 #include "foundation/memory/Recycler.h"
 #include "vantrel/game/BonusProcessor.h"
 #include "vantrel/game/Explosion.h"
+#include "vantrel/game/GameStone.h"
 #include "vantrel/game/PrepareEffectData.h"
 #include "vantrel/game/Score.h"
+#include "vantrel/game/StoneType.h"
 
 namespace vantrel::game {
 
@@ -16,6 +18,9 @@ namespace {
 constexpr std::size_t PEAK_NODES = 512;
 constexpr std::size_t PEAK_LONG_LISTS = 64;
 constexpr std::size_t PEAK_FLYING = 64;
+// Stones made during a cascade and held past it by its nodes and actions:
+// the bonuses it creates, the chests' drops, the stand-ins and fallen ones.
+constexpr std::size_t PEAK_STONES = 512;
 // Bombs going off together at a cascade end, each naming all of them.
 constexpr std::size_t PEAK_WAITING = 64;
 constexpr std::size_t TOGETHER_ROOM = 64;
@@ -31,6 +36,7 @@ void Explosion::keepRoom() {
   keepBlocks(PEAK_NODES, [] { return foundation::memory::makeRecycled<Explosion>(nullptr); });
   keepBlocks(PEAK_NODES, [] { return foundation::memory::makeRecycled<Score>(0, nullptr); });
   keepBlocks(PEAK_FLYING, [] { return foundation::memory::makeRecycled<PrepareEffectData>(nullptr, 0); });
+  keepBlocks(PEAK_STONES, [] { return foundation::memory::makeRecycled<GameStone>(StoneType::EMPTY, 0, 0); });
   keepLists<ChildLists>(PEAK_NODES, SHORT_CHILDREN);
   keepLists<LongChildLists>(PEAK_LONG_LISTS, LONG_CHILDREN);
   keepLists<ScoreLists>(PEAK_NODES, SCORE_ROOM);

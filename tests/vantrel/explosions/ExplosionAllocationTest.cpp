@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "foundation/memory/Recycler.h"
@@ -79,4 +81,44 @@ TEST(ExplosionAllocation, ABoardsSetUpHoldsABigCascadesNodesAndLists) {
   again->addScore(makeRecycled<Score>(5, nullptr));
   ASSERT_EQ(again->scores().size(), 1u);
   EXPECT_EQ(again->scores()[0]->value(), 5);
+}
+
+// The stones a cascade makes (bonuses, chest drops, stand-ins) come from
+// blocks the set-up kept, however many are alive at once.
+TEST(ExplosionAllocation, ABoardsSetUpHoldsACascadesNewStones) {
+  makeRecycled<GameStone>(StoneType::RED, 0, 0);
+  Explosion::keepRoom();
+  std::vector<std::shared_ptr<GameStone>> made;
+  made.reserve(400);
+  const long before = allocations.load();
+  {
+    for (int i = 0; i < 400; ++i) made.push_back(makeRecycled<GameStone>(StoneType::BLUE, i % 9, i / 9 % 9));
+    EXPECT_EQ(made.back()->stoneType(), StoneType::BLUE);
+    made.clear();
+  }
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_EQ(allocations.load() - before, 0);
+#else
+  (void)before;
+#endif
+}
+
+// A node's subtype is the one copy of the name shared by every node of it:
+// setting it copies no string, and it compares as the name it was given.
+TEST(ExplosionAllocation, SubTypeIsOneSharedCopyOfTheName) {
+  auto a = makeRecycled<Explosion>(nullptr);
+  auto b = makeRecycled<Explosion>(nullptr);
+  a->subType(std::string("diagonalDiagonal"));
+  const std::optional<std::string> name("diagonalDiagonal");
+  const long before = allocations.load();
+  b->subType(name);
+  EXPECT_EQ(allocations.load() - before, 0);
+  ASSERT_TRUE(b->subType().has_value());
+  EXPECT_EQ(&*a->subType(), &*b->subType());
+  EXPECT_TRUE(b->subType() == name);
+  EXPECT_FALSE(b->subType() == std::optional<std::string>("bombBomb"));
+  EXPECT_FALSE(b->subType() == std::optional<std::string>());
+  b->subType(std::nullopt);
+  EXPECT_FALSE(b->subType().has_value());
+  EXPECT_TRUE(b->subType() == std::optional<std::string>());
 }

@@ -26,6 +26,7 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/LevelCompleteController.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
@@ -201,6 +202,11 @@ ChestController::ChestController()
     if (list->capacity() < board) list->reserve(board);
   for (std::vector<GameCell*>* list : {&_colorCells, &_colorBase})
     if (list->capacity() < board) list->reserve(board);
+  // An opening may use every place and spawn on each.
+  if (_usedStones.capacity() < board) _usedStones.reserve(board);
+  if (_spawnedStones.capacity() < board) _spawnedStones.reserve(board);
+  // One opening's target copy at a time; a spawn's listener may open another.
+  keptRoom::keepLists<DropTargets>(2, board);
 }
 
 ChestController::~ChestController() {

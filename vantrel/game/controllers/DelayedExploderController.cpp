@@ -29,7 +29,12 @@ using SpareExplosions = foundation::memory::SpareVectors<std::shared_ptr<Explosi
 }  // namespace
 
 DelayedExploderController::DelayedExploderController()
-    : _selectedStones(SpareSelected::take()), _spareExplosions(SpareExplosions::take()) {}
+    : _selectedStones(SpareSelected::take()), _spareExplosions(SpareExplosions::take()) {
+  // Every stone of a board may wait: room now rather than in a move.
+  constexpr auto board = static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT;
+  if (_selectedStones.capacity() < board) _selectedStones.reserve(board);
+  if (_spareExplosions.capacity() < board) _spareExplosions.reserve(board);
+}
 DelayedExploderController::~DelayedExploderController() {
   SpareSelected::give(_selectedStones);
   SpareExplosions::give(_spareExplosions);

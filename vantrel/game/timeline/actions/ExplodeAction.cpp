@@ -47,6 +47,7 @@
 #include "vantrel/game/timeline/actions/CreateBonusAction.h"
 #include "vantrel/game/timeline/actions/ExplodeCellAction.h"
 #include "vantrel/game/timeline/actions/NamedPlacesRun.h"
+#include "vantrel/game/timeline/actions/SquareExplodeFinishAction.h"
 #include "vantrel/game/timeline/actions/SquareExplodeStartAction.h"
 #include "vantrel/game/timeline/actions/TweenExplodeStartAction.h"
 #include "vantrel/game/timeline/actions/UnlockFallAction.h"
@@ -144,6 +145,7 @@ void ExplodeAction::keepRoom() {
   // A whole board's nodes may join one action.
   keptRoom::keepLists<NodeLists>(PEAK_JOINED, JOINED_PEAK_ROOM);
   keptRoom::keepLists<JoinedLists>(PEAK_JOINED, HELD_PEAK_ROOM);
+  SquareExplodeFinishAction::keepRoom();
 }
 
 void ExplodeAction::prepareChildren(const ActionsFactory* factory, Explosion& explosion) {

@@ -7,6 +7,7 @@
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -21,6 +22,13 @@ SquareExplodeFinishAction::SquareExplodeFinishAction(std::shared_ptr<Explosion> 
   if (_targetExplosion) _targetExplosion->collectAncestors(_ancestors);
 }
 SquareExplodeFinishAction::~SquareExplodeFinishAction() { SpareAncestors::give(_ancestors); }
+
+void SquareExplodeFinishAction::keepRoom() {
+  // As deep as collectAncestors reserves for a new list.
+  constexpr std::size_t PEAK_SQUARES = 32;
+  constexpr std::size_t ANCESTOR_ROOM = 16;
+  keptRoom::keepLists<SpareAncestors>(PEAK_SQUARES, ANCESTOR_ROOM);
+}
 
 bool SquareExplodeFinishAction::lockCycle() const {
   return !(factory && factory->fieldBuilderDO && factory->fieldBuilderDO->oldMode);

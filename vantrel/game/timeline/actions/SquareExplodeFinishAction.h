@@ -21,6 +21,10 @@ class SquareExplodeFinishAction : public BaseAction {
   void execute() override;
   bool lockCycle() const override;
 
+  // Spare ancestor lists for the squares of a big cascade in flight at once,
+  // filled while a board is set up.
+  static void keepRoom();
+
  private:
   std::shared_ptr<Explosion> _targetExplosion;
   // The target's tree, alive until the square lands; in a spare list.
