@@ -106,6 +106,11 @@ TEST(TimelineAllocation, TimelinesAliveTogetherShareTheKeptEntries) {
 TEST(TimelineAllocation, TimelineWithoutKeptEntriesFilesALongCascade) {
   std::vector<std::shared_ptr<Idle>> idle;
   for (int i = 0; i < 60; ++i) idle.push_back(std::make_shared<Idle>());
+  {
+    // The checking build looks an action class's kind up once per process.
+    Board warm;
+    warm.timeline->addActionToFrame(idle[0], 100);
+  }
   std::vector<std::unique_ptr<Board>> boards;
   for (int i = 0; i < 5; ++i) boards.push_back(std::make_unique<Board>());
   for (auto& board : boards) {
