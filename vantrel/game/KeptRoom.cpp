@@ -33,10 +33,10 @@ constexpr std::size_t PEAK_CHILD_LISTS = 32;
 void Explosion::keepRoom() {
   using keptRoom::keepBlocks;
   using keptRoom::keepLists;
-  keepBlocks(PEAK_NODES, [] { return foundation::memory::makeRecycled<Explosion>(nullptr); });
-  keepBlocks(PEAK_NODES, [] { return foundation::memory::makeRecycled<Score>(0, nullptr); });
-  keepBlocks(PEAK_FLYING, [] { return foundation::memory::makeRecycled<PrepareEffectData>(nullptr, 0); });
-  keepBlocks(PEAK_STONES, [] { return foundation::memory::makeRecycled<GameStone>(StoneType::EMPTY, 0, 0); });
+  keepBlocks<Explosion>(PEAK_NODES, nullptr);
+  keepBlocks<Score>(PEAK_NODES, 0, nullptr);
+  keepBlocks<PrepareEffectData>(PEAK_FLYING, nullptr, 0);
+  keptRoom::keepMade(PEAK_STONES, [] { return foundation::memory::makeRecycled<GameStone>(StoneType::EMPTY, 0, 0); });
   keepLists<ChildLists>(PEAK_NODES, SHORT_CHILDREN);
   keepLists<LongChildLists>(PEAK_LONG_LISTS, LONG_CHILDREN);
   keepLists<ScoreLists>(PEAK_NODES, SCORE_ROOM);

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
+
+#include "foundation/memory/Recycler.h"
 
 namespace vantrel::game::keptRoom {
 
@@ -36,10 +39,41 @@ void topUpLists(std::size_t count, std::size_t room) {
   }
 }
 
-// Idle recycled blocks for `count` objects at once of what `make` makes
-// (with foundation::memory::makeRecycled): all are made, then dropped.
+// What std::allocate_shared asks of a stateless allocator: the size of a
+// recycled block holding a T and its count, as makeRecycled makes it.
+template <class T>
+struct BlockProbe {
+  using value_type = T;
+  static inline thread_local std::size_t asked = 0;
+  BlockProbe() noexcept = default;
+  template <class U>
+  BlockProbe(const BlockProbe<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    BlockProbe<char>::asked = n * sizeof(T);
+    return static_cast<T*>(foundation::memory::Recycler::take(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t n) noexcept { foundation::memory::Recycler::give(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const BlockProbe<U>&) const noexcept {
+    return true;
+  }
+};
+
+// Idle recycled blocks for `count` objects at once of what
+// foundation::memory::makeRecycled<T>(args...) makes: one is made to learn
+// its block's size, the rest are left as memory.
+template <class T, class... Args>
+void keepBlocks(std::size_t count, Args&&... args) {
+  BlockProbe<char>::asked = 0;
+  (void)std::allocate_shared<T>(BlockProbe<T>(), std::forward<Args>(args)...);
+  foundation::memory::Recycler::keepIdle(BlockProbe<char>::asked, count);
+}
+
+// As keepBlocks, for a class whose objects take blocks of their own when
+// made (a stone's count and lists): `count` of what `make` makes are alive
+// at once, then dropped.
 template <class Make>
-void keepBlocks(std::size_t count, Make make) {
+void keepMade(std::size_t count, Make make) {
   std::vector<decltype(make())> made;
   made.reserve(count);
   while (made.size() < count) made.push_back(make());

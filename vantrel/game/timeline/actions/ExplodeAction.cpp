@@ -138,9 +138,9 @@ ExplodeAction::~ExplodeAction() {
 
 void ExplodeAction::keepRoom() {
   // With the view and the unlock each hit files.
-  keptRoom::keepBlocks(PEAK_ACTIONS, [] { return makeRecycled<ExplodeAction>(nullptr); });
-  keptRoom::keepBlocks(PEAK_ACTIONS, [] { return makeRecycled<view::ShowStoneExploisionAction>(nullptr); });
-  keptRoom::keepBlocks(PEAK_ACTIONS, [] { return makeRecycled<UnlockFallAction>(nullptr); });
+  keptRoom::keepBlocks<ExplodeAction>(PEAK_ACTIONS, nullptr);
+  keptRoom::keepBlocks<view::ShowStoneExploisionAction>(PEAK_ACTIONS, nullptr);
+  keptRoom::keepBlocks<UnlockFallAction>(PEAK_ACTIONS, nullptr);
   keptRoom::keepLists<AncestorLists>(PEAK_DEEP, ANCESTOR_ROOM);
   // A whole board's nodes may join one action.
   keptRoom::keepLists<NodeLists>(PEAK_JOINED, JOINED_PEAK_ROOM);
