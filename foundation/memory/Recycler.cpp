@@ -64,25 +64,6 @@ void Recycler::giveSlow(void* block, std::size_t bytes) noexcept {
   M3_POISON(block, size);
 }
 
-void Recycler::keepIdle(std::size_t bytes, std::size_t count) {
-#if defined(__SANITIZE_ADDRESS__)
-  // Every block goes to the heap there.
-  (void)bytes;
-  (void)count;
-#else
-  if (bytes == 0 || bytes > MAX_BLOCK) return;
-  const std::size_t c = classOf(bytes);
-  const std::size_t size = (c + 1) * GRAIN;
-  (void)&sweeper;
-  while (!lists.closed && lists.counts[c] < count && lists.counts[c] < MAX_IDLE) {
-    auto* idle = static_cast<Idle*>(::operator new(size));
-    idle->next = lists.heads[c];
-    lists.heads[c] = idle;
-    ++lists.counts[c];
-  }
-#endif
-}
-
 std::size_t Recycler::idleBlocks() noexcept {
   std::size_t idle = 0;
   for (std::size_t count : lists.counts) idle += count;

@@ -54,9 +54,6 @@ class Recycler {
   }
   // Idle blocks of this thread, all classes together.
   static std::size_t idleBlocks() noexcept;
-  // At least `count` idle blocks in the class of `bytes`, made now: a set-up
-  // fills what its busiest moment will take, without making the objects.
-  static void keepIdle(std::size_t bytes, std::size_t count);
 
  private:
   static constexpr std::size_t CLASSES = MAX_BLOCK / GRAIN;

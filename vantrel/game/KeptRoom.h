@@ -61,12 +61,18 @@ struct BlockProbe {
 
 // Idle recycled blocks for `count` objects at once of what
 // foundation::memory::makeRecycled<T>(args...) makes: one is made to learn
-// its block's size, the rest are left as memory.
+// its block's size, then `count` blocks of it are taken at once and given
+// back, as memory.
 template <class T, class... Args>
 void keepBlocks(std::size_t count, Args&&... args) {
   BlockProbe<char>::asked = 0;
   (void)std::allocate_shared<T>(BlockProbe<T>(), std::forward<Args>(args)...);
-  foundation::memory::Recycler::keepIdle(BlockProbe<char>::asked, count);
+  const std::size_t bytes = BlockProbe<char>::asked;
+  if (bytes == 0) return;
+  std::vector<void*> blocks;
+  blocks.reserve(count);
+  while (blocks.size() < count) blocks.push_back(foundation::memory::Recycler::take(bytes));
+  for (void* block : blocks) foundation::memory::Recycler::give(block, bytes);
 }
 
 // As keepBlocks, for a class whose objects take blocks of their own when
