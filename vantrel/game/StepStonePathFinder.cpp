@@ -749,24 +749,38 @@ void StepStonePathFinder::findPath() {
   // flags written since (the same stones, every listed one still marked:
   // only the searches unmark),
   // with no landing to take, the same primary marks and no spawn cell that
-  // could act, leaves the search nothing to do: its spread reaches no
-  // listed place again, and it would visit nothing and spawn nothing.
+  // could spawn, leaves the search nothing to do but count the spawn cells
+  // down: its spread reaches no listed place again, and it would visit
+  // nothing and spawn nothing.
   const bool quiet = _quietSearch && _walkSame && _shortcuts && _stonesFinished.empty() && _kindsTaken &&
-                     _listedFromWalk && onlyFlagsSinceWalk() && spawnsIdle();
+                     _listedFromWalk && onlyFlagsSinceWalk() && spawnsOnlyCount();
   _quietSearch = false;
   if (quiet) {
 #ifdef M3_FALL_STEP_CHECK
-    // The test build searches all the same and compares.
+    // The test build searches all the same and compares: the visits change
+    // nothing, and the spawn does what the count-down alone does (taken
+    // again from the counts before it).
     const std::size_t placedBefore = _placed.size();
     moveByPrimaryTrajection();
+    const bool visitsChanged = _searchChanged;
+    static thread_local std::vector<int> before;
+    static thread_local std::vector<int> searched;
+    before.clear();
+    searched.clear();
+    for (const GameCellPtr& spawn : _spawnCells) before.push_back(spawn->spawnInARow);
     spawnStones();
-    if (_visitsListed != 0 || _visits != 0 || _searchChanged || _pathsSeen || _placed.size() != placedBefore) {
+    for (const GameCellPtr& spawn : _spawnCells) searched.push_back(spawn->spawnInARow);
+    for (std::size_t i = 0; i < _spawnCells.size(); ++i) _spawnCells[i]->spawnInARow = before[i];
+    const bool counted = countSpawnsDown();
+    bool same = counted == _searchChanged;
+    for (std::size_t i = 0; i < _spawnCells.size(); ++i) same &= _spawnCells[i]->spawnInARow == searched[i];
+    if (_visitsListed != 0 || _visits != 0 || visitsChanged || !same || _pathsSeen || _placed.size() != placedBefore) {
       std::fprintf(stderr, "fall step: the search left out after a quiet one had work (%zu to visit)\n",
                    _visitsListed);
       std::abort();
     }
 #else
-    _searchChanged = false;
+    _searchChanged = countSpawnsDown();
     _visits = 0;
     _kindsTaken = false;
     _gridKept = false;
@@ -780,7 +794,7 @@ void StepStonePathFinder::findPath() {
   // What a search without visits, moves or paths may change besides: the
   // marks of resting stones (all of them marked after it, and only the
   // searches unmark), its landings (the next walk lists none of them) and
-  // spawn counts (spawnsIdle reads them).
+  // spawn counts (spawnsOnlyCount reads them).
   _quietSearch = _shortcuts && _visitsListed == 0 && !_pathsSeen && _placed.empty();
   _idle = false;
   if (_searchChanged || _pathsSeen) return;
@@ -2931,17 +2945,28 @@ bool StepStonePathFinder::onlyFlagsSinceWalk() const {
   return true;
 }
 
-// No spawn cell would spawn or count down (spawnStones, without the search
-// for an exit through a gap: a cell that could lead through one counts as
-// acting).
-bool StepStonePathFinder::spawnsIdle() const {
+// No spawn cell would spawn (spawnStones, without the search for an exit
+// through a gap: a cell that could lead through one counts as spawning); the
+// counts of those not locked may go down.
+bool StepStonePathFinder::spawnsOnlyCount() const {
   for (const GameCellPtr& spawn : _spawnCells) {
     const GameCell* cell = spawn.get();
     if (cell->spawnLocked) continue;
-    if (cell->spawnInARow >= 1 || selector::EMPTY_ALLOW_MOVE::test(cell, stoneOf(cell))) return false;
+    if (selector::EMPTY_ALLOW_MOVE::test(cell, stoneOf(cell))) return false;
     if (!cell->blockEmptyFall && canFallThru(cell)) return false;
   }
   return true;
+}
+
+// What spawnStones leaves where no spawn cell spawns; whether any counted.
+bool StepStonePathFinder::countSpawnsDown() {
+  bool counted = false;
+  for (const GameCellPtr& spawn : _spawnCells)
+    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) {
+      --spawn->spawnInARow;
+      counted = true;
+    }
+  return counted;
 }
 
 void StepStonePathFinder::generateStone(GameCell* spawnCell, GameCell* target, const CellArray* fallThruPath) {

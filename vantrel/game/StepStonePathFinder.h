@@ -270,7 +270,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // put no stone into a cell and gave none a path (it may have marked
   // resting stones, taken landings and counted spawn cells down); with the
   // same walk answers, no landing, the same primary marks and no spawn cell
-  // that could act, the next search would change nothing.
+  // that could spawn, the next search would change nothing but the spawn
+  // counts.
   bool _quietSearch = false;
   // The last walk was kept and every place it asked answered as kept (the
   // same stone, and the same bits but those of WALK_SAME_IGNORES).
@@ -278,7 +279,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // The stones the last search's visit list held.
   std::size_t _visitsListed = 0;
   int _quietSearchesLeftOut = 0;
-  bool spawnsIdle() const;
+  bool spawnsOnlyCount() const;
+  bool countSpawnsDown();
   bool onlyFlagsSinceWalk() const;
   int _restOnlySteps = 0;
   int _afterMovesSteps = 0;
