@@ -308,6 +308,40 @@ TEST(FallSpawn, SpawnRunShrinksWhileTheCellCannotTakeAStone) {
   EXPECT_EQ(b.cell(0, 0)->spawnInARow, 0);
 }
 
+// A spawn cell held by a stone that waits above a stone still falling: no
+// stone can move, but the board is kept from rest by the empty place below.
+// Fed the change counts as the timeline feeds them, the searches after the
+// first are left out as quiet, and they count the spawn run down as the
+// searches do.
+TEST(FallSpawn, SpawnRunShrinksAlikeWhenTheQuietSearchesAreLeftOut) {
+  std::vector<int> runs[2];
+  int leftOut[2] = {0, 0};
+  for (const bool shortcuts : {true, false}) {
+    FallBoard b;
+    b.draw({"R", "G", "."}, {"v", ".", "."});
+    b.finder->useShortcuts(shortcuts);
+    b.stone(0, 1)->lockFall = true;
+    b.cell(0, 0)->spawnInARow = 3;
+    std::uint64_t changes = 0;
+    for (int step = 0; step < 5; ++step) {
+      b.finder->changesBeforeStep(changes);
+      b.finder->modelChangesBefore(0);
+      EXPECT_EQ(b.begin(), 0u) << "step " << step;
+      if (b.finder->stepWrote()) ++changes;
+      b.finder->modelChangesAfter(0);
+      runs[shortcuts].push_back(b.cell(0, 0)->spawnInARow);
+    }
+    EXPECT_EQ(b.rows(), (Rows{"R", "G", "."}));
+    leftOut[shortcuts] = b.finder->quietSearchesLeftOut();
+  }
+  EXPECT_EQ(runs[true], (std::vector<int>{2, 1, 0, 0, 0}));
+  EXPECT_EQ(runs[true], runs[false]);
+  // Left out at the second to fourth steps: two counting down, then one
+  // with the run spent, after which the step is repeated as it was.
+  EXPECT_EQ(leftOut[true], 3);
+  EXPECT_EQ(leftOut[false], 0);
+}
+
 TEST(FallSpawn, UniqueStonesDrawOnlyWhenTheLevelAsksForThem) {
   {
     FallBoard b;
