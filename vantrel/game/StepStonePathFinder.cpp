@@ -515,13 +515,41 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
       restAgain();
       return finishPathfinding();
     }
-    if (_repeat == Repeat::SEARCHED) _repeat = quietRest() ? Repeat::QUIET : Repeat::IDLE;
-    if (_repeat == Repeat::QUIET)
-      quietStep();
-    else
-      idleStep();
-    ++_repeatedSteps;
-    return finishPathfinding();
+    if (_repeat != Repeat::COUNTING) {
+      if (_repeat == Repeat::SEARCHED) _repeat = quietRest() ? Repeat::QUIET : Repeat::IDLE;
+      if (_repeat == Repeat::QUIET)
+        quietStep();
+      else
+        idleStep();
+      ++_repeatedSteps;
+      return finishPathfinding();
+    }
+    // After a quiet step that only counted spawn cells down, with nothing
+    // but its own report since; once none counts, the step is searched as
+    // any other.
+    if (spawnsCounting()) {
+#ifdef M3_FALL_STEP_CHECK
+      // The test build steps all the same and compares: the walk answers
+      // as before, the search is left out and only the counts go down.
+      static thread_local std::vector<int> counts;
+      counts.clear();
+      for (const GameCellPtr& spawn : _spawnCells)
+        counts.push_back(spawn->spawnInARow - (!spawn->spawnLocked && spawn->spawnInARow >= 1 ? 1 : 0));
+      const int leftOut = _quietSearchesLeftOut;
+      const StoneList& stepped = changedStep(counted);
+      bool same = stepped.empty() && _wrote && _quietSearchesLeftOut == leftOut + 1 && _repeat == Repeat::COUNTING;
+      for (std::size_t i = 0; i < _spawnCells.size(); ++i) same &= _spawnCells[i]->spawnInARow == counts[i];
+      if (!same) {
+        std::fprintf(stderr, "fall step: after a quiet count-down the step did otherwise\n");
+        std::abort();
+      }
+      ++_countsRepeated;
+      return stepped;
+#else
+      countAgain();
+      return finishPathfinding();
+#endif
+    }
   }
   if (std::exchange(_afterMoves, false) && _shortcuts && counted && untouched && nothingAfterMoves()) {
 #ifdef M3_FALL_STEP_CHECK
@@ -660,6 +688,7 @@ void StepStonePathFinder::afterMovesStep() {
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::changedStep(bool counted) {
   _repeat = Repeat::NONE;
   const Rest rest = _shortcuts ? restOf() : Rest::NONE;
+  _restNone = rest == Rest::NONE;
   if (rest == Rest::QUIET) {
     quietStep();
     if (counted) {
@@ -779,14 +808,23 @@ void StepStonePathFinder::findPath() {
                    _visitsListed);
       std::abort();
     }
+    const bool countedDown = counted;
 #else
     _searchChanged = countSpawnsDown();
+    const bool countedDown = _searchChanged;
     _visits = 0;
     _kindsTaken = false;
     _gridKept = false;
     _visitsListed = 0;
 #endif
     ++_quietSearchesLeftOut;
+    // On a board kept from rest, a step that only counted spawn cells down
+    // is reported with one move of the caller's count; while nothing else
+    // moves it, the next step is the same (countAgain).
+    if (countedDown && _stepCounted && _restNone) {
+      _repeat = Repeat::COUNTING;
+      _repeatAt = _changes + 1;
+    }
   } else {
     moveByPrimaryTrajection();
     spawnStones();
@@ -2956,6 +2994,36 @@ bool StepStonePathFinder::spawnsOnlyCount() const {
     if (!cell->blockEmptyFall && canFallThru(cell)) return false;
   }
   return true;
+}
+
+bool StepStonePathFinder::spawnsCounting() const {
+  for (const GameCellPtr& spawn : _spawnCells)
+    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) return true;
+  return false;
+}
+
+// What the step after the quiet count-down leaves: the walk would answer as
+// it did (no place was written at, and it reads no count), so the board is
+// kept from rest as it was and the search is left out again; no stone holds
+// a path, and none is moved.
+void StepStonePathFinder::countAgain() {
+  _stonesToMove.clear();
+  _stonesFinished.clear();
+  _searchChanged = countSpawnsDown();
+  _visits = 0;
+  _visitsListed = 0;
+  _kindsTaken = false;
+  _gridKept = false;
+  _quietSearch = true;
+  _idle = false;
+  _atRest = false;
+  _pathsSeen = false;
+  _wrote = true;
+  _restWithoutPaths = true;
+  ++_quietSearchesLeftOut;
+  ++_countsRepeated;
+  _repeat = Repeat::COUNTING;
+  _repeatAt = _changes + 1;
 }
 
 // What spawnStones leaves where no spawn cell spawns; whether any counted.

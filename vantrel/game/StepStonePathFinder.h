@@ -281,6 +281,21 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   int _quietSearchesLeftOut = 0;
   bool spawnsOnlyCount() const;
   bool countSpawnsDown();
+  // Whether a spawn cell not locked still counts down.
+  bool spawnsCounting() const;
+  // The step after a quiet one that only counted spawn cells down, on a
+  // board nothing but that step's report touched since: the walk answers as
+  // before, and the search is left out again and counts them down again.
+  void countAgain();
+  // The step's rest test found the board kept from rest.
+  bool _restNone = false;
+  int _countsRepeated = 0;
+
+ public:
+  // Steps taken as the quiet count-down before them, without the walk.
+  int countsRepeated() const { return _countsRepeated; }
+
+ private:
   bool onlyFlagsSinceWalk() const;
   int _restOnlySteps = 0;
   int _afterMovesSteps = 0;
@@ -311,7 +326,9 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // SEARCHED: after a search that changed nothing and marked the places.
   // RESTED: after a rest step, while the count stands where the caller's
   // report of that step put it (see restAgain).
-  enum class Repeat : unsigned char { NONE, QUIET, IDLE, SEARCHED, RESTED };
+  // COUNTING: after a step whose search was left out as quiet and only
+  // counted spawn cells down, the same way (see countAgain).
+  enum class Repeat : unsigned char { NONE, QUIET, IDLE, SEARCHED, RESTED, COUNTING };
   Repeat _repeat = Repeat::NONE;
   std::uint64_t _repeatAt = 0;
   int _repeatedSteps = 0;
