@@ -312,10 +312,12 @@ TEST(FallSpawn, SpawnRunShrinksWhileTheCellCannotTakeAStone) {
 // stone can move, but the board is kept from rest by the empty place below.
 // Fed the change counts as the timeline feeds them, the searches after the
 // first are left out as quiet, and they count the spawn run down as the
-// searches do.
+// searches do; a step right after such a one, with nothing else between, is
+// taken as it without the walk.
 TEST(FallSpawn, SpawnRunShrinksAlikeWhenTheQuietSearchesAreLeftOut) {
   std::vector<int> runs[2];
   int leftOut[2] = {0, 0};
+  int repeated[2] = {0, 0};
   for (const bool shortcuts : {true, false}) {
     FallBoard b;
     b.draw({"R", "G", "."}, {"v", ".", "."});
@@ -333,13 +335,16 @@ TEST(FallSpawn, SpawnRunShrinksAlikeWhenTheQuietSearchesAreLeftOut) {
     }
     EXPECT_EQ(b.rows(), (Rows{"R", "G", "."}));
     leftOut[shortcuts] = b.finder->quietSearchesLeftOut();
+    repeated[shortcuts] = b.finder->countsRepeated();
   }
   EXPECT_EQ(runs[true], (std::vector<int>{2, 1, 0, 0, 0}));
   EXPECT_EQ(runs[true], runs[false]);
-  // Left out at the second to fourth steps: two counting down, then one
-  // with the run spent, after which the step is repeated as it was.
+  // Left out at the second to fourth steps: two counting down (the third
+  // taken as the second), then one with the run spent, after which the step
+  // is repeated as it was.
   EXPECT_EQ(leftOut[true], 3);
-  EXPECT_EQ(leftOut[false], 0);
+  EXPECT_EQ(repeated[true], 1);
+  EXPECT_EQ(leftOut[false] + repeated[false], 0);
 }
 
 TEST(FallSpawn, UniqueStonesDrawOnlyWhenTheLevelAsksForThem) {
