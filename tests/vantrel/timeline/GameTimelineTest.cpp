@@ -117,6 +117,39 @@ TEST(GameTimelineClock, TimeAheadOfTheFramesIsReadWithoutTouchingTheClocks) {
   EXPECT_NEAR(board.timeline->frameTimeAhead(), 0.003f, 1e-6);
 }
 
+// Frames counted off together (a long display step between cycles) sum to
+// the frames' time exactly as frame by frame: in one step while every
+// partial sum is exact, one by one where a sum of fine bits (a display time
+// taken back) rounds as it grows.
+TEST(GameTimelineClock, FramesCountedOffTogetherSumAsFrameByFrame) {
+  struct Case {
+    float takenBack;  // display time the frame clock is brought back to (0: none)
+    float step;       // one display step, counted off whole
+  };
+  // The third's 999 frames round otherwise in one step than one by one.
+  const Case cases[] = {{0, 9.99f}, {0.3333333f, 9.99f}, {2.4254458441674842e-09f, 9.995f}, {1e-9f, 0.5f}};
+  for (const Case& c : cases) {
+    GameTimeline together;
+    GameTimeline byFrame;
+    for (GameTimeline* timeline : {&together, &byFrame}) {
+      if (c.takenBack == 0) continue;
+      for (int i = 0; i < 100; ++i) timeline->playNextFrame();
+      timeline->advanceTime(c.takenBack);
+      timeline->frameTimeleft();
+    }
+    ASSERT_EQ(together.framesTime(), byFrame.framesTime());
+    together.advanceTime(c.step);
+    const int frames = together.currentFrame() - byFrame.currentFrame();
+    ASSERT_GT(frames, 40) << c.step;
+    for (int i = 0; i < frames; ++i) {
+      byFrame.playNextFrame();
+      // Read at every frame: summed one at a time.
+      (void)byFrame.framesTime();
+    }
+    EXPECT_EQ(together.framesTime(), byFrame.framesTime()) << "taken back to " << c.takenBack << ", step " << c.step;
+  }
+}
+
 // In long steps of the display clock the frames that would only count are
 // counted off together: the same actions run in the same frames, the cycle
 // ends in the same frame and as many frames pass as quiet as frame by frame.

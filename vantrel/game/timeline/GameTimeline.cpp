@@ -1,6 +1,8 @@
 #include "vantrel/game/timeline/GameTimeline.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -360,7 +362,7 @@ void GameTimeline::advanceTime(float time) {
     if (_held) {
       // Given away, that time is no longer ahead of the frames: a view
       // started later is not advanced by it.
-      _totalFramesTime += static_cast<double>(_frameTime) * (frames - i) + _prefFrameTimeLeft;
+      _totalFramesTime = framesTime() + (static_cast<double>(_frameTime) * (frames - i) + _prefFrameTimeLeft);
       _prefFrameTimeLeft = 0;
       return;
     }
@@ -411,8 +413,8 @@ int GameTimeline::passIdleFrames(float time, int most) {
     if (quiet && nearFiled && frames > 0) ahead -= frames;
 #ifdef M3_IDLE_FRAME_CHECK
     // Played the usual way, the frames must come out as counted below.
-    double framesTime = _totalFramesTime;
-    for (int i = 0; i < frames; ++i) framesTime += _frameTime;
+    double summed = framesTime();
+    for (int i = 0; i < frames; ++i) summed += _frameTime;
     const int frame = _currentFrame + (frames > 0 ? frames : 0);
     const float left = available - _frameTime * static_cast<float>(frames);
     const double total = _totalTime + scaled;
@@ -420,7 +422,7 @@ int GameTimeline::passIdleFrames(float time, int most) {
     const std::uint64_t changes = _changes;
     advanceTime(time);
     if (_currentFrame != frame || _prefFrameTimeLeft != left || _totalTime != total ||
-        _totalFramesTime != framesTime || _quietPassed != quietPassed || _changes != changes) {
+        framesTime() != summed || _quietPassed != quietPassed || _changes != changes) {
       std::fprintf(stderr, "timeline: frame %d, passed as idle, played otherwise\n", _currentFrame);
       std::abort();
     }
@@ -443,10 +445,7 @@ int GameTimeline::passIdleFrames(float time, int most) {
       _isInTickProcess = false;
       _quietPassed += static_cast<std::uint64_t>(frames);
     }
-    // Frame by frame, as nextFrameNumber sums them: a double plus a float.
-    double framesTime = _totalFramesTime;
-    for (int i = 0; i < frames; ++i) framesTime += _frameTime;
-    _totalFramesTime = framesTime;
+    _framesUnsummed += frames;
     _currentFrame += frames;
 #endif
   }
@@ -469,7 +468,7 @@ bool GameTimeline::passesIdleFrame(float time) const {
 }
 
 float GameTimeline::frameTimeleft() {
-  if (_totalTime < _totalFramesTime) _totalFramesTime = _totalTime;
+  if (_totalTime < framesTime()) _totalFramesTime = _totalTime;
   return frameTimeAhead();
 }
 
@@ -797,7 +796,7 @@ void GameTimeline::takeInReach() {
 
 void GameTimeline::nextFrameNumber() {
   ++_currentFrame;
-  _totalFramesTime += _frameTime;
+  ++_framesUnsummed;
   if (!_timeline.empty() && static_cast<long long>(_timeline.begin()->first) - _currentFrame < NEAR_FRAMES)
     takeInReach();
 #ifdef M3_TIMELINE_KIND_CHECK
@@ -832,14 +831,57 @@ int GameTimeline::framesBeforeReach() const {
 }
 
 double GameTimeline::framesTimeAfter(int count) const {
-  // Frame by frame, as nextFrameNumber sums them: a double plus a float.
-  double framesTime = _totalFramesTime;
-  for (int i = 0; i < count; ++i) framesTime += _frameTime;
-  return framesTime;
+  // Frame by frame: a double plus a float each.
+  double summed = framesTime();
+  for (int i = 0; i < count; ++i) summed += _frameTime;
+  return summed;
+}
+
+void GameTimeline::sumFrames() const {
+  // The frame time is a multiple of 2^-29 (a float of 0.01's size), and so
+  // is the sum when its lowest bit is no finer; where the final sum (the
+  // largest partial one) stays under 2^53 of the sum's finest unit, every
+  // addition frame by frame is exact and their result is the one product
+  // and addition below. Elsewhere (a sum made fine by a hold's remainder,
+  // or a long one) the frames are added one by one.
+  const double step = _frameTime;
+  const double start = _totalFramesTime;
+  const std::int64_t count = _framesUnsummed;
+  _framesUnsummed = 0;
+  auto unitExponent = [](double value) {
+    // The exponent of the lowest set bit of a positive normal double.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>(bits >> 52 & 0x7ff);
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+    return biased - 1075 + std::countr_zero(mantissa);
+  };
+  int unit = unitExponent(step);
+  if (start != 0) unit = std::min(unit, unitExponent(start));
+  double summed = start + static_cast<double>(count) * step;
+  // The sum is positive and normal: under 2^k when its exponent is under k.
+  const int top = static_cast<int>(std::bit_cast<std::uint64_t>(summed) >> 52 & 0x7ff) - 1023;
+  const bool exact = start >= 0 && std::isnormal(step) && (start == 0 || std::isnormal(start)) &&
+                     count < (std::int64_t{1} << 24) && top < 53 + unit;
+#ifdef M3_FRAME_SUM_CHECK
+  {
+    double byFrames = start;
+    for (std::int64_t i = 0; i < count; ++i) byFrames += step;
+    if (exact && byFrames != summed) {
+      std::fprintf(stderr, "timeline: frame %d, %lld frames summed at once differ from their sum frame by frame\n",
+                   _currentFrame, static_cast<long long>(count));
+      std::abort();
+    }
+  }
+#endif
+  if (!exact) {
+    summed = start;
+    for (std::int64_t i = 0; i < count; ++i) summed += step;
+  }
+  _totalFramesTime = summed;
 }
 
 void GameTimeline::checkJump(int frame, double framesTime) const {
-  if (_currentFrame != frame || _totalFramesTime != framesTime) {
+  if (_currentFrame != frame || this->framesTime() != framesTime) {
     std::fprintf(stderr, "timeline: frame %d, a jump over idle frames would have ended at frame %d\n", _currentFrame,
                  frame);
     std::abort();
@@ -848,7 +890,7 @@ void GameTimeline::checkJump(int frame, double framesTime) const {
 }
 
 void GameTimeline::skipFrames(int count) {
-  _totalFramesTime = framesTimeAfter(count);
+  _framesUnsummed += count;
   _currentFrame += count;
   // Every frame of the map that came in reach on the way; none is due yet,
   // as each was filed a whole ring ahead or more.

@@ -75,8 +75,14 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // ask it where the board has views, and the clocks stay as on a board
   // without them.
   float frameTimeAhead() const {
-    const float ahead = static_cast<float>(_totalTime - _totalFramesTime);
+    const float ahead = static_cast<float>(_totalTime - framesTime());
     return ahead < 0 ? 0 : ahead;
+  }
+  // Seconds of frames played, summed frame by frame in double precision
+  // (less what frameTimeleft took back, plus what a hold gave away).
+  double framesTime() const {
+    if (_framesUnsummed != 0) sumFrames();
+    return _totalFramesTime;
   }
   // Run once after injection: builds the each-frame list.
   virtual void initialize();
@@ -436,7 +442,14 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   bool _gameStarted = false;
   int _currrentMode = 0;
   double _totalTime = 0;
-  double _totalFramesTime = 0;
+  // Frames are counted here as they pass and summed into _totalFramesTime
+  // only when it is read: headless play reads it at a hold at most, and most
+  // frames are counted off several at a time.
+  mutable double _totalFramesTime = 0;
+  mutable std::int64_t _framesUnsummed = 0;
+  // Adds the counted frames as that many additions of _frameTime would, in
+  // one step where every partial sum is exact.
+  void sumFrames() const;
   bool _destroyed = false;
   bool _isInTickProcess = false;
   bool _onClock = false;
