@@ -1,8 +1,12 @@
 #include "vantrel/game/Combination.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <type_traits>
+#include <unordered_map>
 
+#include "foundation/memory/InternedText.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/GameStone.h"
@@ -175,10 +179,31 @@ void Combination::reset(GameStone* stone, const Direction* direction, const Ston
   if (soundToPlay || _soundToPlay) _soundToPlay = std::move(soundToPlay);
 }
 
+namespace {
+// Made before the first move: a pair first met in a move then takes no memory.
+const std::array<std::optional<std::string>, std::size(Combination::PAIR_NAMES)> PAIR_SUB_TYPES = [] {
+  std::array<std::optional<std::string>, std::size(Combination::PAIR_NAMES)> names;
+  for (std::size_t i = 0; i < names.size(); ++i) names[i].emplace(Combination::PAIR_NAMES[i]);
+  return names;
+}();
+}  // namespace
+
+const std::optional<std::string>& Combination::internedSubType(std::string_view text) {
+  for (const auto& name : PAIR_SUB_TYPES)
+    if (*name == text) return name;
+  // Any other name keyed by its interned text; never destroyed, as
+  // combinations of static lifetime may still point here.
+  static auto* const names = new std::unordered_map<const std::string*, std::optional<std::string>>();
+  const std::string& name = foundation::memory::internedText(text);
+  auto it = names->find(&name);
+  if (it == names->end()) it = names->emplace(&name, name).first;
+  return it->second;
+}
+
 void Combination::resetExtras() {
   _bonusStone = nullptr;
   _isSuper = false;
-  _subType.reset();
+  _subType = &NO_SUB_TYPE;
   _mergeStone = nullptr;
   _userMarch = false;
   _swipe = false;
@@ -264,7 +289,7 @@ bool Combination::sameAs(const Combination& o) const {
          _verticalSize == o._verticalSize && _horizontalSize == o._horizontalSize && whichList(*this) == whichList(o) &&
          (_stones == nullptr || *_stones == *o._stones) && _ownStones == o._ownStones && _isSuper == o._isSuper &&
          _effect == o._effect && _soundToPlay == o._soundToPlay && _diagonalSize == o._diagonalSize &&
-         _fromBooster == o._fromBooster && _subType == o._subType && _mergeStone == o._mergeStone &&
+         _fromBooster == o._fromBooster && *_subType == *o._subType && _mergeStone == o._mergeStone &&
          _userMarch == o._userMarch && _horizontal == o._horizontal && _vertical == o._vertical &&
          _diagonal == o._diagonal && _hasHorizontal == o._hasHorizontal && _hasVertical == o._hasVertical &&
          _hasDiagonal == o._hasDiagonal && _swipe == o._swipe && _spawnedStones == o._spawnedStones &&
@@ -282,7 +307,7 @@ std::string Combination::debugInfoString() const {
   // A combination from a booster may have no direction; say so rather than fail.
   text += ", direction=" + (_direction ? std::string(_direction->name()) : std::string("null"));
   if (_isSuper) text += ", super=true";
-  if (_subType) text += ", subtype=" + *_subType;
+  if (*_subType) text += ", subtype=" + **_subType;
   if (_stones) {
     text += ", \tstones{n=" + std::to_string(_stones->size()) + "} = [";
     for (std::size_t i = 0; i < _stones->size(); ++i) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -106,11 +107,29 @@ class Combination final : public foundation::Object {
   }
   const ExplosionEffect* effect() const { return _effect; }
   const std::optional<std::string>& soundToPlay() const { return _soundToPlay; }
-  const std::optional<std::string>& subType() const { return _subType; }
-  void subType(std::optional<std::string> value) {
-    _subType = std::move(value);
+  // The kind of bonus pair, as the process's one copy of its name: some
+  // names are longer than a string holds in place, and a pair of bonuses
+  // names its combination each time.
+  const std::optional<std::string>& subType() const { return *_subType; }
+  void subType(std::string_view value) {
+    _subType = &internedSubType(value);
     _extras = true;
   }
+  void subType(const char* value) { subType(std::string_view(value)); }
+  void subType(const std::string& value) { subType(std::string_view(value)); }
+  void subType(const std::optional<std::string>& value) {
+    if (value) {
+      subType(std::string_view(*value));
+    } else {
+      _subType = &NO_SUB_TYPE;
+      _extras = true;
+    }
+  }
+  // The bonus pairs' subtypes.
+  static constexpr std::string_view PAIR_NAMES[] = {
+      "lineLine",  "lineSquare",   "lineBomb",      "lineSuper",        "lineDiagonal",  "bombSquare",
+      "bombBomb",  "bombSuper",    "bombDiagonal",  "squareSquare",     "squareSuper",   "squareDiagonal",
+      "superSuper", "superDiagonal", "diagonalDiagonal", "iceCreamSuper"};
   GameStone* mergeStone() const { return _mergeStone; }
   bool userMarch() const { return _userMarch; }
   void userMarch(bool value) {
@@ -194,7 +213,9 @@ class Combination final : public foundation::Object {
   std::optional<std::string> _soundToPlay;
   int _diagonalSize = 0;
   bool _fromBooster = false;
-  std::optional<std::string> _subType;
+  static inline const std::optional<std::string> NO_SUB_TYPE;
+  static const std::optional<std::string>& internedSubType(std::string_view text);
+  const std::optional<std::string>* _subType = &NO_SUB_TYPE;
   GameStone* _mergeStone = nullptr;
   bool _userMarch = false;
   StoneList _horizontal;

@@ -664,9 +664,15 @@ struct IdleCombinations {
 };
 thread_local IdleCombinations idleCombinations{};
 
+// A combination's block, in the size class combinations have always had: a
+// smaller one is the tweens' (a fading glow's), and a combination made for a
+// bonus would take the block such a tween waits for.
+constexpr std::size_t COMBINATION_BLOCK = 512;
+static_assert(sizeof(Combination) <= COMBINATION_BLOCK);
+
 void destroyCombination(Combination* combination) noexcept {
   combination->~Combination();
-  foundation::memory::Recycler::give(combination, sizeof(Combination));
+  foundation::memory::Recycler::give(combination, COMBINATION_BLOCK);
 }
 
 struct IdleSweeper {
@@ -709,12 +715,12 @@ std::shared_ptr<Combination> madeNew(GameStone* stone, const Direction* directio
                                      const CombinationFinder::SideList* horizontal,
                                      const CombinationFinder::SideList* vertical, const ExplosionEffect* effect,
                                      const CombinationFinder::SideList* diagonal) {
-  void* block = foundation::memory::Recycler::take(sizeof(Combination));
+  void* block = foundation::memory::Recycler::take(COMBINATION_BLOCK);
   Combination* combination = nullptr;
   try {
     combination = new (block) Combination(stone, direction, horizontal, vertical, effect, std::nullopt, diagonal);
   } catch (...) {
-    foundation::memory::Recycler::give(block, sizeof(Combination));
+    foundation::memory::Recycler::give(block, COMBINATION_BLOCK);
     throw;
   }
   return handedOut(combination);

@@ -18,6 +18,11 @@
 #include "foundation/memory/InternedText.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/ThreadKept.h"
+#include "vantrel/game/CellColor.h"
+#include "vantrel/game/Combination.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
+#include "vantrel/game/requirements/RequirementTypes.h"
 
 namespace vantrel::game {
 
@@ -154,9 +159,37 @@ struct SpareKeys {
 struct SpareKeysTag;
 }  // namespace
 
+namespace {
+// The keys the game writes, interned before the first map: a key first met
+// in the process would otherwise make its one text in the middle of a move
+// (on any board: the first bonus pair of its kind, the first stone of a
+// kind). Keys made of a mechanic's id are interned by the mechanic itself.
+void internKnownKeys() {
+  for (const StoneType* type : StoneType::values()) foundation::memory::internedText(type->name());
+  for (int id = 1; id <= StoneEffect::COUNT; ++id)
+    if (const StoneEffect* effect = StoneEffect::byId(id)) foundation::memory::internedText(effect->name());
+  for (std::string_view name : requirements::RequirementTypes::ALL) foundation::memory::internedText(name);
+  static constexpr std::string_view OTHERS[] = {
+      LevelCounter::ICE_CELL, LevelCounter::PUDDLE_CELL, LevelCounter::POSTER, LevelCounter::SCORES,
+      LevelCounter::MOVE_COUNT, LevelCounter::AI_MOVE_COUNT, LevelCounter::BOSS_SPAWN_COUNT,
+      LevelCounter::RUNE_COUNT_ON_FIELD, LevelCounter::HAS_MOVES, LevelCounter::MOVES_MADE,
+      LevelCounter::STONE_COUNT, LevelCounter::MARK, LevelCounter::BOSS_AI_COUNT, LevelCounter::INK_ELEMENT,
+      LevelCounter::MOTION_IN_PORTAL, LevelCounter::FLOWER_DECREMENT, LevelCounter::COLUMN_DESTROY,
+      // The mechanics' own counts, and what the spreading ones destroyed.
+      "ghosts_level_count", "random_type", "water_destroy", "destroySand_destroy", "ink_element_destroy",
+      "destroyNet_destroy", "destroyAmber_destroy"};
+  for (std::string_view name : OTHERS) foundation::memory::internedText(name);
+  // Counted when a pair goes off.
+  for (std::string_view name : Combination::PAIR_NAMES) foundation::memory::internedText(name);
+  foundation::memory::internedText(CellColor::LIGHT->nameColor());
+  foundation::memory::internedText(CellColor::DARKNESS->nameColor());
+}
+}  // namespace
+
 void LevelCounter::Data::reserveRoom() {
   _entries.reserve(ROOM);
   _keyIds.reserve(ROOM);
+  [[maybe_unused]] static const bool known = (internKnownKeys(), true);
   // The thread's spare keys are made with the first map, at a level's set-up.
   foundation::memory::threadKept<SpareKeys, SpareKeysTag>();
 }

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/CountingAllocator.h"
@@ -61,6 +64,37 @@ TEST(CombinationAllocation, AKeptCombinationComesBackNewAndKeepsItsRoom) {
   EXPECT_EQ(again->effectStones(), nullptr);
   EXPECT_EQ(again->startEffectStones(), nullptr);
   EXPECT_EQ(again->getEffectStone(b), ExplosionEffect::NONE);
+}
+
+// A bonus pair names its combination each time it goes off: the name is
+// the process's one copy, also past the short-string size, and a reset or
+// an absent name drops it.
+TEST(CombinationAllocation, ABonusPairsSubtypeIsItsOneKeptName) {
+  fixture::TestTable table{3, 1};
+  auto* a = table.put(0, 0, StoneType::RED);
+  auto* b = table.put(1, 0, StoneType::RED);
+  Combination::StoneList h{b};
+  Combination one(a, Direction::LEFT, &h, nullptr);
+  Combination two(a, Direction::LEFT, &h, nullptr);
+  const long before = allocations.load();
+  for (std::string_view name : Combination::PAIR_NAMES) two.subType(name);
+  one.subType("diagonalDiagonal");
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(two.subType(), std::optional<std::string>("iceCreamSuper"));
+  two.subType(std::string("diagonalDiagonal"));
+  EXPECT_EQ(&*one.subType(), &*two.subType());
+  EXPECT_TRUE(one.sameAs(two));
+  // Any other name is kept too, once.
+  two.subType(std::string("aNameNoPairHasHadBefore"));
+  one.subType(std::optional<std::string>("aNameNoPairHasHadBefore"));
+  EXPECT_EQ(&*one.subType(), &*two.subType());
+  EXPECT_EQ(*two.subType(), "aNameNoPairHasHadBefore");
+  EXPECT_NE(one.debugInfoString().find("subtype=aNameNoPairHasHadBefore"), std::string::npos);
+  two.subType(std::nullopt);
+  EXPECT_FALSE(two.subType().has_value());
+  one.reset(a, Direction::LEFT, &h, nullptr);
+  EXPECT_FALSE(one.subType().has_value());
+  EXPECT_TRUE(one.sameAs(two));
 }
 
 // A board-wide bonus gives every stone a start effect: past a colour's room

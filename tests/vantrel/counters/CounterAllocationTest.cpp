@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "support/CountingAllocator.h"
+#include "vantrel/game/Combination.h"
 #include "vantrel/game/LevelCounter.h"
+#include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/StoneType.h"
 
+using vantrel::game::Combination;
 using vantrel::game::LevelCounter;
+using vantrel::game::StoneEffect;
+using vantrel::game::StoneType;
 
 namespace {
 // Past the short-string size: a key kept per index entry would allocate.
@@ -131,4 +137,21 @@ TEST(CounterAllocation, AMapTakesTheKeyStringsAnotherMapGaveBack) {
   EXPECT_EQ(testsupport::allocations.load() - before, 0);
   for (int i = 0; i < 40; ++i) EXPECT_EQ(next.getValue(keys[static_cast<std::size_t>(i)]), 100 + i);
   EXPECT_EQ(next.getValue("k3"), 0);
+}
+
+// The keys the game writes are known before its first counter: a key first
+// met in the process (a bonus pair's name, a kind's) costs no memory in the
+// move that meets it. Alone in its process, nothing has named them before.
+TEST(CounterAllocation, AKnownKeyFirstWrittenInTheProcessTakesNoMemory) {
+  LevelCounter counter;
+  const std::string_view keys[] = {"diagonalDiagonal", StoneType::INKWELL->name(),
+                                   StoneEffect::DIAGONAL->name(), LevelCounter::COLUMN_DESTROY, "destroySand_destroy"};
+  const long before = testsupport::allocations.load();
+  for (std::string_view key : keys) counter.addCounterValue(key, 2);
+  EXPECT_EQ(testsupport::allocations.load() - before, 0);
+  for (std::string_view key : keys) EXPECT_EQ(counter.getValue(key), 2) << key;
+  // The same text in another map is the same interned key.
+  LevelCounter other;
+  other.addCounterValue(keys[0], 1);
+  EXPECT_EQ(other.data()->keyId(0), counter.data()->keyId(0));
 }

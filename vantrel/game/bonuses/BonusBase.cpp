@@ -7,10 +7,20 @@
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/controllers/MirrorController.h"
 
 namespace vantrel::game::bonuses {
+
+namespace {
+// The copy of a combination's stones that setStartEffects walks.
+using StartEffectSpares = foundation::memory::SpareVectors<GameStone*, BonusBase>;
+// Every stone of a 9x9 board and the one a bonus puts in front.
+constexpr std::size_t WHOLE_BOARD = 96;
+}  // namespace
+
+BonusBase::BonusBase() { keptRoom::topUpLists<StartEffectSpares>(1, WHOLE_BOARD); }
 
 BonusBase::~BonusBase() = default;
 
@@ -53,11 +63,10 @@ void BonusBase::setStartEffects(const StartEffect* startEffect) {
   if (!_combination || !_combination->stones()) return;
   // Copied: recording a start effect must not disturb the walk. Into a
   // spare list, given back after.
-  using Spares = foundation::memory::SpareVectors<GameStone*, BonusBase>;
-  Combination::StoneList stones = Spares::take();
+  Combination::StoneList stones = StartEffectSpares::take();
   stones.assign(_combination->stones()->begin(), _combination->stones()->end());
   for (GameStone* stone : stones) _combination->addStartEffectStones(stone, startEffect);
-  Spares::give(stones);
+  StartEffectSpares::give(stones);
 }
 
 void BonusBase::changeSaved(GameStone& stone, const StoneEffect* effect) {

@@ -32,6 +32,9 @@ class BonusBase : public foundation::Object {
   using StoneList = std::vector<StonePtr>;
   using CombinationList = std::vector<std::shared_ptr<Combination>>;
 
+  // Made with the board's bonus processor, at its set-up: room for a
+  // board-wide pair is kept then.
+  BonusBase();
   ~BonusBase() override;
 
   // Uses `list` when given, else a list of its own; returns the one used.

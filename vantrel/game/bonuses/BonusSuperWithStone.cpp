@@ -11,6 +11,7 @@
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/StartEffect.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
@@ -18,6 +19,26 @@
 #include "vantrel/misc/sort/GameStoneDistanceSorter.h"
 
 namespace vantrel::game::bonuses {
+
+namespace {
+// Every stone of a kind: a spare list keeps that room from one pair to the next.
+struct SelectedTag;
+using SpareSelected = foundation::memory::SpareVectors<BonusBase::StonePtr, SelectedTag>;
+// The search's list and the copy of each bonus's stones.
+struct FoundTag;
+using SpareFound = foundation::memory::SpareVectors<std::shared_ptr<Combination>, FoundTag>;
+using SpareOwn = foundation::memory::SpareVectors<GameStone*, FoundTag>;
+// Every stone of a 9x9 board and the one a bonus puts in front; the matches
+// a swap makes are far fewer.
+constexpr std::size_t WHOLE_BOARD = 96;
+constexpr std::size_t FOUND_ROOM = 16;
+}  // namespace
+
+BonusSuperWithStone::BonusSuperWithStone() {
+  keptRoom::topUpLists<SpareSelected>(1, WHOLE_BOARD);
+  keptRoom::topUpLists<SpareFound>(1, FOUND_ROOM);
+  keptRoom::topUpLists<SpareOwn>(1, WHOLE_BOARD);
+}
 
 const ExplosionEffect* BonusSuperWithStone::effect() { return ExplosionEffect::SUPER; }
 
@@ -33,10 +54,7 @@ bool BonusSuperWithStone::check(GameStone* one, GameStone* two) {
 
 void BonusSuperWithStone::buildCombinations() {
   swapStonesIf(isSuper(_two.get()));
-  // Every stone of a kind: a spare list keeps that room from one pair to the next.
-  struct SelectedTag;
-  using Spares = foundation::memory::SpareVectors<StonePtr, SelectedTag>;
-  StoneList list = Spares::take();
+  StoneList list = SpareSelected::take();
   _bonusProcessor->selectByTargetType(_two, list);
   _combination = combinationFactory(&list, nullptr);
   _list->push_back(_combination);
@@ -48,7 +66,7 @@ void BonusSuperWithStone::buildCombinations() {
     appendBonusCreateCombinations(*_combination, pair.list, *_list);
   }
   setStartEffects(StartEffect::SUPER_CHILD);
-  Spares::give(list);
+  SpareSelected::give(list);
 }
 
 BonusBase::CombinationList BonusSuperWithStone::getBonusCreateCombinations(Combination& superCombination,
@@ -61,10 +79,6 @@ BonusBase::CombinationList BonusSuperWithStone::getBonusCreateCombinations(Combi
 void BonusSuperWithStone::appendBonusCreateCombinations(Combination& superCombination, const StoneList& stones,
                                                         CombinationList& into) {
   if (!_combinationFinder) return;
-  // The search's list and the copy of each bonus's stones are spare lists.
-  struct FoundTag;
-  using SpareFound = foundation::memory::SpareVectors<std::shared_ptr<Combination>, FoundTag>;
-  using SpareOwn = foundation::memory::SpareVectors<GameStone*, FoundTag>;
   CombinationList found = SpareFound::take();
   Combination::StoneList copy = SpareOwn::take();
   for (const auto& combination : _combinationFinder->findAll(stones, true, found)) {

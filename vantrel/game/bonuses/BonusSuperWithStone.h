@@ -8,6 +8,7 @@ namespace vantrel::game::bonuses {
 // stones of a bonus-making match the swap also made, which explodes as well.
 class BonusSuperWithStone : public BonusBase {
  public:
+  BonusSuperWithStone();
   const ExplosionEffect* effect() override;
   bool check(GameStone* one, GameStone* two) override;
   void buildCombinations() override;

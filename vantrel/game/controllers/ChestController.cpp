@@ -205,6 +205,10 @@ ChestController::ChestController()
   // An opening may use every place and spawn on each.
   if (_usedStones.capacity() < board) _usedStones.reserve(board);
   if (_spawnedStones.capacity() < board) _spawnedStones.reserve(board);
+  // The sort of a board's targets, and its chests waiting at once.
+  if (_usedOrder.capacity() < board) _usedOrder.reserve(board);
+  if (_tiedOrder.capacity() < board) _tiedOrder.reserve(board);
+  if (_waitedChests.capacity() < board) _waitedChests.reserve(board);
   // One opening's target copy at a time; a spawn's listener may open another.
   keptRoom::keepLists<DropTargets>(2, board);
 }

@@ -141,6 +141,14 @@ void GhostController::initialise() {
   _fakeGhostStone.reset();
   _ghostTemplateWanted = true;
   nullStone = std::make_shared<GameStone>(StoneType::EMPTY, 0, 0);
+  // The spawn cells' sort, a board's cells at most, takes its room now
+  // rather than at the level's first spawn.
+  constexpr auto board = static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT;
+  SortScratch<std::shared_ptr<GameCell>>& scratch = sortScratch<std::shared_ptr<GameCell>>();
+  if (scratch.order.capacity() < board) scratch.order.reserve(board);
+  if (scratch.sorted.capacity() < board) scratch.sorted.reserve(board);
+  for (std::vector<int>* list : {&_weights, &_targetOf})
+    if (list->capacity() < board) list->reserve(board);
   listen(true);
 }
 

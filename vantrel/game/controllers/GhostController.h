@@ -113,12 +113,24 @@ class GhostController : public CycleStartEndMechanicBase {
   // different weights draws d from random, and a goes first when
   // d * (wa + wb) <= wa, so with probability wa / (wa + wb). The comparisons
   // are those of the foundation's quicksort, so the draws replay.
+  // Kept scratch of sortRandomlyWithPriority, per thread: the spawn cells
+  // are sorted at every cycle end. Given a board's room at set-up.
+  template <class T>
+  struct SortScratch {
+    std::vector<int> order;
+    std::vector<T> sorted;
+  };
+  template <class T>
+  static SortScratch<T>& sortScratch() {
+    thread_local SortScratch<T> scratch;
+    return scratch;
+  }
   template <class T>
   static void sortRandomlyWithPriority(std::vector<T>& items, const std::vector<int>& priorities,
                                        vantrel::misc::IRandomSource* random) {
-    // Kept scratch: the spawn cells are sorted at every cycle end.
-    thread_local std::vector<int> order;
-    thread_local std::vector<T> sorted;
+    SortScratch<T>& scratch = sortScratch<T>();
+    std::vector<int>& order = scratch.order;
+    std::vector<T>& sorted = scratch.sorted;
     order.resize(items.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     vantrel::misc::ArrayUtils::sortFunc(order, [&](int a, int b) {

@@ -45,7 +45,15 @@ InkController::InkController()
     : _tempCells(SpareCells::take()),
       _soaked(SpareCells::take()),
       _soakedCells(SparePlaces::take()),
-      _soakedStones(SpareStones::take()) {}
+      _soakedStones(SpareStones::take()) {
+  // A spare may be short, or none left: a board's cells now, not at the
+  // level's first soaking.
+  constexpr auto board = static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT;
+  for (CellList* list : {&_tempCells, &_soaked})
+    if (list->capacity() < board) list->reserve(board);
+  if (_soakedCells.capacity() < board) _soakedCells.reserve(board);
+  if (_soakedStones.capacity() < board) _soakedStones.reserve(board);
+}
 InkController::~InkController() {
   SpareCells::give(_tempCells);
   SpareCells::give(_soaked);

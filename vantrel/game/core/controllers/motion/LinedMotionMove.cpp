@@ -12,17 +12,20 @@ namespace vantrel::game::core::controllers::motion {
 
 using stonesComponents::MotionSwap;
 
+namespace {
+// Made before main, as the base class's table.
+const std::map<std::string, float> LINED_DELAYS_BY_TYPE = {{MotionSwap::MOVED, 0.06f},
+                                                           {MotionSwap::MOVED_FAST, 0.06f}};
+}  // namespace
+
 LinedMotionMove::LinedMotionMove(std::shared_ptr<GameStone> stone) : MotionMove(std::move(stone)) {
-  // The base constructor could only ask its own table.
-  static const std::map<std::string, float> table = LinedMotionMove::getDelaysByType();
-  _delaysByType = &table;
+  // The base constructor could only take its own table.
+  _delaysByType = &LINED_DELAYS_BY_TYPE;
 }
 
 LinedMotionMove::~LinedMotionMove() = default;
 
-std::map<std::string, float> LinedMotionMove::getDelaysByType() const {
-  return {{MotionSwap::MOVED, 0.06f}, {MotionSwap::MOVED_FAST, 0.06f}};
-}
+std::map<std::string, float> LinedMotionMove::getDelaysByType() const { return LINED_DELAYS_BY_TYPE; }
 
 void LinedMotionMove::inFinish() {
   setVisibleStone(_motionStone, false, 0);

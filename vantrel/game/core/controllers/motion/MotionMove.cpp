@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "foundation/errors/ArgumentError.h"
+#include "foundation/memory/InternedText.h"
 #include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/domain/M3Repository.h"
@@ -43,6 +44,11 @@ std::unordered_map<std::string, MotionMove::Factory>& moveClasses() {
   return classes;
 }
 
+// Made before main: a level's first motion stone then makes no table in a move.
+const std::map<std::string, float> DELAYS_BY_TYPE = {
+    {MotionSwap::MOVED, 0.8f},     {MotionSwap::MOVED_FAST, 0.1f}, {MotionSwap::FINISH, 0.1f},
+    {MotionSwap::PORTAL_IN, 0.4f}, {MotionSwap::PORTAL_OUT, 0.4f}, {MotionSwap::BLOCKED, 0.5f}};
+
 std::string blockerAnimation(const MotionSwap& step) {
   const Direction* direction = MotionMove::getDirection(step, false);
   return std::string(direction ? direction->name() : "") + "_blocker";
@@ -54,13 +60,17 @@ MotionMove::MotionMove(std::shared_ptr<GameStone> stone) : _motionStone(std::mov
   _info = MotionController::infoOf(_motionStone.get());
   if (!_info) throw foundation::errors::ArgumentError("MotionMove needs a motion stone", "MotionMove");
   _motionSwaps = &_info->swaps;
-  static const std::map<std::string, float> table = MotionMove::getDelaysByType();
-  _delaysByType = &table;
+  _delaysByType = &DELAYS_BY_TYPE;
 }
 
 MotionMove::~MotionMove() = default;
 
-void MotionMove::registerMoveClass(const std::string& name, Factory factory) { moveClasses()[name] = factory; }
+void MotionMove::registerMoveClass(const std::string& name, Factory factory) {
+  // The levels name their class by this text: its one copy is made now, not
+  // by the first motion move of the process.
+  foundation::memory::internedText(name);
+  moveClasses()[name] = factory;
+}
 
 std::shared_ptr<MotionMove> MotionMove::create(const std::string& name, std::shared_ptr<GameStone> stone) {
   auto found = moveClasses().find(name);
@@ -74,10 +84,7 @@ const Direction* MotionMove::getDirection(const MotionSwap& step, bool diagonals
   return MotionController::getDirection(next->posX(), next->posY(), current->posX(), current->posY(), diagonals);
 }
 
-std::map<std::string, float> MotionMove::getDelaysByType() const {
-  return {{MotionSwap::MOVED, 0.8f},     {MotionSwap::MOVED_FAST, 0.1f}, {MotionSwap::FINISH, 0.1f},
-          {MotionSwap::PORTAL_IN, 0.4f}, {MotionSwap::PORTAL_OUT, 0.4f}, {MotionSwap::BLOCKED, 0.5f}};
-}
+std::map<std::string, float> MotionMove::getDelaysByType() const { return DELAYS_BY_TYPE; }
 
 void MotionMove::nextMove() {
   unlockFall();

@@ -20,6 +20,7 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/controllers/ClimbController.h"
 #include "vantrel/game/controllers/MirrorController.h"
@@ -205,6 +206,12 @@ void PlatformController::setupSource() {
   // A platform holds its earlier positions and its planned steps, each in a
   // spare list as wide as the widest union.
   if (!_platforms.empty()) Platform::keepSpareLists(4 * _platforms.size() + 2, widest);
+  // A run clones every place it reads back and leaves a hole where a cell
+  // went, each cell recording where it stood: blocks for them wait from now.
+  if (cells > 0) {
+    keptRoom::keepBlocks<GameCell>(cells * 3, 0, 0);
+    keptRoom::keepBlocks<data::Position>(cells, 0, 0);
+  }
 }
 
 void PlatformController::buildPlatform(GameCell* cell, const std::shared_ptr<stonesComponents::PlatformData>& data) {
