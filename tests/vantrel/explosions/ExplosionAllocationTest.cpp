@@ -12,6 +12,7 @@
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "support/CountingAllocator.h"
+#include "vantrel/game/Exploder.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/GameStone.h"
@@ -124,6 +125,18 @@ TEST(ExplosionAllocation, ALaterSetUpTopsUpTheStonesTheBoardsBeforeHold) {
 #else
   (void)before;
 #endif
+}
+
+// A bonus pair's subtype is interned with the board's set-up, so the first
+// pair of its kind in a move makes no copy of the name.
+TEST(ExplosionAllocation, APairsSubtypeIsInternedAtSetUp) {
+  auto exploder = std::make_shared<vantrel::game::Exploder>();
+  auto node = makeRecycled<Explosion>(nullptr);
+  const std::optional<std::string> name("superDiagonal");
+  const long before = allocations.load();
+  node->subType(name);
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_TRUE(node->subType() == name);
 }
 
 namespace {
