@@ -45,7 +45,8 @@ void Explosion::keepRoom() {
   keepLists<ScoreLists>(PEAK_NODES, SCORE_ROOM);
   keepLists<FlyLists>(PEAK_FLYING, FLY_ROOM);
   keepLists<PrepareLists>(PEAK_FLYING, PREPARE_ROOM);
-  keepLists<TogetherLists>(PEAK_WAITING, TOGETHER_ROOM);
+  // A node's together list may be one its holder made, of any room.
+  keptRoom::giveListsRoom<TogetherLists>(PEAK_WAITING, TOGETHER_ROOM);
 }
 
 void BonusProcessor::keepRoom() {

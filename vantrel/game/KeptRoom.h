@@ -47,12 +47,28 @@ void checkRoom(std::size_t count, std::size_t room) {
 }
 #endif
 
-// At least `count` spare lists of at least `room` in `Spares` (a
-// foundation::memory::SpareVectors): a board's set-up fills them up to its
-// busiest cascade, so a move takes them instead of growing its own. The
-// thread's first fill gives every spare its room; a spare keeps it (a list
-// comes back cleared, with its capacity), so a later board of the thread, or
-// a copy, only adds the spares its moves still hold.
+// The `count` spare lists on top of `Spares` (a
+// foundation::memory::SpareVectors) given at least `room`, new ones added
+// where fewer wait: for a store whose lists may come back with less room
+// than its takers give them, every set-up does the whole pass.
+template <class Spares>
+void giveListsRoom(std::size_t count, std::size_t room) {
+  using List = decltype(Spares::take());
+  std::vector<List> lists;
+  lists.reserve(count);
+  while (lists.size() < count) {
+    List list = Spares::take();
+    if (list.capacity() < room) list.reserve(room);
+    lists.push_back(std::move(list));
+  }
+  for (List& list : lists) Spares::give(list);
+}
+
+// At least `count` spare lists of at least `room` in `Spares`: a board's
+// set-up fills them up to its busiest cascade, so a move takes them instead
+// of growing its own. The thread's first fill gives every spare its room; a
+// spare keeps it (a list comes back cleared, with its capacity), so a later
+// board of the thread, or a copy, only adds the spares its moves still hold.
 template <class Spares>
 void keepLists(std::size_t count, std::size_t room) {
   struct Filled {
@@ -67,15 +83,9 @@ void keepLists(std::size_t count, std::size_t room) {
 #endif
     return;
   }
-  using List = decltype(Spares::take());
-  std::vector<List> lists;
-  lists.reserve(count);
-  while (lists.size() < count) {
-    List list = Spares::take();
-    if (list.capacity() < room) list.reserve(room);
-    lists.push_back(std::move(list));
-  }
-  for (List& list : lists) Spares::give(list);
+  // Every spare waiting, not only `count`: a short one below them would
+  // come up once more than `count` went round at once.
+  giveListsRoom<Spares>(std::max(count, Spares::spares()), room);
   filled = {count, room};
 }
 
