@@ -143,12 +143,7 @@ struct GameStone::EmptyPlaces {
   // the recycler, made before any move.
   static void keepCounts(std::size_t count) {
     if (countBytes == 0) (void)StonePtr(static_cast<GameStone*>(nullptr), Drop{}, SizeProbe<GameStone>());
-    const std::size_t bytes = countBytes;
-    if (bytes == 0) return;
-    std::vector<void*> blocks;
-    blocks.reserve(count);
-    for (std::size_t k = 0; k < count; ++k) blocks.push_back(foundation::memory::Recycler::take(bytes));
-    for (void* block : blocks) foundation::memory::Recycler::give(block, bytes);
+    keptRoom::keepIdleBlocks(countBytes, count);
   }
   struct Sweeper {
     ~Sweeper() {

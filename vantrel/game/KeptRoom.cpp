@@ -9,6 +9,7 @@
 #include "vantrel/game/PrepareEffectData.h"
 #include "vantrel/game/Score.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/game/stones/EmptyStoneInfo.h"
 
 namespace vantrel::game {
 
@@ -36,13 +37,16 @@ void Explosion::keepRoom() {
   keepBlocks<Explosion>(PEAK_NODES, nullptr);
   keepBlocks<Score>(PEAK_NODES, 0, nullptr);
   keepBlocks<PrepareEffectData>(PEAK_FLYING, nullptr, 0);
-  keptRoom::keepMade(PEAK_STONES, [] { return foundation::memory::makeRecycled<GameStone>(StoneType::EMPTY, 0, 0); });
+  // A stone made takes its rules' block too: an empty place's for these.
+  keepBlocks<GameStone>(PEAK_STONES, StoneType::EMPTY, 0, 0);
+  keepBlocks<stones::EmptyStoneInfo>(PEAK_STONES);
   keepLists<ChildLists>(PEAK_NODES, SHORT_CHILDREN);
   keepLists<LongChildLists>(PEAK_LONG_LISTS, LONG_CHILDREN);
   keepLists<ScoreLists>(PEAK_NODES, SCORE_ROOM);
   keepLists<FlyLists>(PEAK_FLYING, FLY_ROOM);
   keepLists<PrepareLists>(PEAK_FLYING, PREPARE_ROOM);
-  keepLists<TogetherLists>(PEAK_WAITING, TOGETHER_ROOM);
+  // A node's together list may be one its holder made, of any room.
+  keptRoom::giveListsRoom<TogetherLists>(PEAK_WAITING, TOGETHER_ROOM);
 }
 
 void BonusProcessor::keepRoom() {

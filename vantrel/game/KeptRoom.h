@@ -1,5 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
+#ifdef M3_KEPT_ROOM_CHECK
+#include <cstdio>
+#include <cstdlib>
+#endif
 #include <memory>
 #include <utility>
 #include <vector>
@@ -7,22 +12,6 @@
 #include "foundation/memory/Recycler.h"
 
 namespace vantrel::game::keptRoom {
-
-// At least `count` spare lists of at least `room` in `Spares` (a
-// foundation::memory::SpareVectors): a board's set-up fills them up to its
-// busiest cascade, so a move takes them instead of growing its own.
-template <class Spares>
-void keepLists(std::size_t count, std::size_t room) {
-  using List = decltype(Spares::take());
-  std::vector<List> lists;
-  lists.reserve(count);
-  while (lists.size() < count) {
-    List list = Spares::take();
-    if (list.capacity() < room) list.reserve(room);
-    lists.push_back(std::move(list));
-  }
-  for (List& list : lists) Spares::give(list);
-}
 
 // Spare lists of `room` added to `Spares` until `count` wait (the lists
 // already there kept as they are): taken by what a cascade makes while the
@@ -37,6 +26,67 @@ void topUpLists(std::size_t count, std::size_t room) {
     // The spares are full, or the store is gone.
     if (Spares::spares() == before) break;
   }
+}
+
+#ifdef M3_KEPT_ROOM_CHECK
+// What a full pass would have found: every spare on top with its room. They
+// go back in their order.
+template <class Spares>
+void checkRoom(std::size_t count, std::size_t room) {
+  using List = decltype(Spares::take());
+  std::vector<List> lists;
+  lists.reserve(count);
+  while (lists.size() < count && Spares::spares() > 0) lists.push_back(Spares::take());
+  for (const List& list : lists) {
+    if (list.capacity() < room) {
+      std::fprintf(stderr, "keepLists: a spare kept since the thread's first fill lacks its room\n");
+      std::abort();
+    }
+  }
+  for (auto list = lists.rbegin(); list != lists.rend(); ++list) Spares::give(*list);
+}
+#endif
+
+// The `count` spare lists on top of `Spares` (a
+// foundation::memory::SpareVectors) given at least `room`, new ones added
+// where fewer wait: for a store whose lists may come back with less room
+// than its takers give them, every set-up does the whole pass.
+template <class Spares>
+void giveListsRoom(std::size_t count, std::size_t room) {
+  using List = decltype(Spares::take());
+  std::vector<List> lists;
+  lists.reserve(count);
+  while (lists.size() < count) {
+    List list = Spares::take();
+    if (list.capacity() < room) list.reserve(room);
+    lists.push_back(std::move(list));
+  }
+  for (List& list : lists) Spares::give(list);
+}
+
+// At least `count` spare lists of at least `room` in `Spares`: a board's
+// set-up fills them up to its busiest cascade, so a move takes them instead
+// of growing its own. The thread's first fill gives every spare its room; a
+// spare keeps it (a list comes back cleared, with its capacity), so a later
+// board of the thread, or a copy, only adds the spares its moves still hold.
+template <class Spares>
+void keepLists(std::size_t count, std::size_t room) {
+  struct Filled {
+    std::size_t count;
+    std::size_t room;
+  };
+  static thread_local Filled filled{0, 0};
+  if (count <= filled.count && room <= filled.room) {
+    topUpLists<Spares>(count, filled.room);
+#ifdef M3_KEPT_ROOM_CHECK
+    checkRoom<Spares>(count, room);
+#endif
+    return;
+  }
+  // Every spare waiting, not only `count`: a short one below them would
+  // come up once more than `count` went round at once.
+  giveListsRoom<Spares>(std::max(count, Spares::spares()), room);
+  filled = {count, room};
 }
 
 // What std::allocate_shared asks of a stateless allocator: the size of a
@@ -59,30 +109,45 @@ struct BlockProbe {
   }
 };
 
-// Idle recycled blocks for `count` objects at once of what
-// foundation::memory::makeRecycled<T>(args...) makes: one is made to learn
-// its block's size, then `count` blocks of it are taken at once and given
-// back, as memory.
-template <class T, class... Args>
-void keepBlocks(std::size_t count, Args&&... args) {
-  BlockProbe<char>::asked = 0;
-  (void)std::allocate_shared<T>(BlockProbe<T>(), std::forward<Args>(args)...);
-  const std::size_t bytes = BlockProbe<char>::asked;
-  if (bytes == 0) return;
-  std::vector<void*> blocks;
-  blocks.reserve(count);
-  while (blocks.size() < count) blocks.push_back(foundation::memory::Recycler::take(bytes));
-  for (void* block : blocks) foundation::memory::Recycler::give(block, bytes);
+// At least `count` idle recycled blocks of `bytes`: `count` are taken at
+// once, the idle ones first, and given back in the order taken. Each holds
+// the next one's address while out, so the fill keeps no list of its own.
+inline void keepIdleBlocks(std::size_t bytes, std::size_t count) {
+  using foundation::memory::Recycler;
+  if (bytes < sizeof(void*) || count == 0) return;
+  void* first = Recycler::take(bytes);
+  void* last = first;
+  for (std::size_t k = 1; k < count; ++k) {
+    void* block = Recycler::take(bytes);
+    *static_cast<void**>(last) = block;
+    last = block;
+  }
+  *static_cast<void**>(last) = nullptr;
+  while (first != nullptr) {
+    void* next = *static_cast<void**>(first);
+    Recycler::give(first, bytes);
+    first = next;
+  }
 }
 
-// As keepBlocks, for a class whose objects take blocks of their own when
-// made (a stone's count and lists): `count` of what `make` makes are alive
-// at once, then dropped.
-template <class Make>
-void keepMade(std::size_t count, Make make) {
-  std::vector<decltype(make())> made;
-  made.reserve(count);
-  while (made.size() < count) made.push_back(make());
+// The size of the block foundation::memory::makeRecycled<T>(args...) takes:
+// one object is made to learn it, once a process.
+template <class T, class... Args>
+std::size_t blockBytes(Args&&... args) {
+  static const std::size_t bytes = [&] {
+    BlockProbe<char>::asked = 0;
+    (void)std::allocate_shared<T>(BlockProbe<T>(), std::forward<Args>(args)...);
+    return BlockProbe<char>::asked;
+  }();
+  return bytes;
+}
+
+// Idle recycled blocks for `count` objects at once of what
+// foundation::memory::makeRecycled<T>(args...) makes, as memory: no object
+// is made but the one that learns the block's size.
+template <class T, class... Args>
+void keepBlocks(std::size_t count, Args&&... args) {
+  keepIdleBlocks(blockBytes<T>(std::forward<Args>(args)...), count);
 }
 
 }  // namespace vantrel::game::keptRoom

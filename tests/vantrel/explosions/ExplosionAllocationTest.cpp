@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "foundation/memory/Recycler.h"
+#include "foundation/memory/SpareVectors.h"
 #include "support/CountingAllocator.h"
+#include "vantrel/game/Exploder.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/PrepareEffect.h"
 #include "vantrel/game/Score.h"
 #include "vantrel/game/StoneType.h"
@@ -101,6 +104,83 @@ TEST(ExplosionAllocation, ABoardsSetUpHoldsACascadesNewStones) {
 #else
   (void)before;
 #endif
+}
+
+// A later board's set-up on the thread (or its copy's) tops up the stones
+// the boards before it still hold, not only the first fill's.
+TEST(ExplosionAllocation, ALaterSetUpTopsUpTheStonesTheBoardsBeforeHold) {
+  makeRecycled<GameStone>(StoneType::RED, 0, 0);
+  Explosion::keepRoom();
+  std::vector<std::shared_ptr<GameStone>> held;
+  for (int i = 0; i < 500; ++i) held.push_back(makeRecycled<GameStone>(StoneType::EMPTY, i % 9, i / 9 % 9));
+  Explosion::keepRoom();
+  std::vector<std::shared_ptr<GameStone>> made;
+  made.reserve(400);
+  const long before = allocations.load();
+  for (int i = 0; i < 400; ++i)
+    made.push_back(makeRecycled<GameStone>(i % 2 ? StoneType::BLUE : StoneType::EMPTY, i % 9, i / 9 % 9));
+  made.clear();
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_EQ(allocations.load() - before, 0);
+#else
+  (void)before;
+#endif
+}
+
+// A bonus pair's subtype is interned with the board's set-up, so the first
+// pair of its kind in a move makes no copy of the name.
+TEST(ExplosionAllocation, APairsSubtypeIsInternedAtSetUp) {
+  auto exploder = std::make_shared<vantrel::game::Exploder>();
+  auto node = makeRecycled<Explosion>(nullptr);
+  const std::optional<std::string> name("superDiagonal");
+  const long before = allocations.load();
+  node->subType(name);
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_TRUE(node->subType() == name);
+}
+
+namespace {
+struct LaterFillTag;
+using LaterFillLists = foundation::memory::SpareVectors<int, LaterFillTag>;
+// A size class no other object of this binary takes.
+constexpr std::size_t ODD_BLOCK = 1000;
+}  // namespace
+
+// The thread's first fill gives the spares their room; a later one adds
+// only what is held meanwhile, and one asking more room gives it to all.
+TEST(KeptRoom, ALaterFillAddsTheSparesAndBlocksStillHeld) {
+  using foundation::memory::Recycler;
+  using namespace vantrel::game::keptRoom;
+  keepLists<LaterFillLists>(8, 32);
+  keepIdleBlocks(ODD_BLOCK, 16);
+  std::vector<std::vector<int>> lists;
+  std::vector<void*> blocks;
+  lists.reserve(16);
+  blocks.reserve(32);
+  for (int i = 0; i < 5; ++i) lists.push_back(LaterFillLists::take());
+  for (int i = 0; i < 10; ++i) blocks.push_back(Recycler::take(ODD_BLOCK));
+  EXPECT_EQ(LaterFillLists::spares(), 3u);
+  keepLists<LaterFillLists>(8, 32);
+  keepIdleBlocks(ODD_BLOCK, 16);
+  EXPECT_EQ(LaterFillLists::spares(), 8u);
+  const long before = allocations.load();
+  for (int i = 0; i < 8; ++i) {
+    lists.push_back(LaterFillLists::take());
+    lists.back().resize(32);
+  }
+  for (int i = 0; i < 16; ++i) blocks.push_back(Recycler::take(ODD_BLOCK));
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_EQ(allocations.load() - before, 0);
+#else
+  (void)before;
+#endif
+  for (void* block : blocks) Recycler::give(block, ODD_BLOCK);
+  for (auto& list : lists) LaterFillLists::give(list);
+  keepLists<LaterFillLists>(8, 64);
+  for (int i = 0; i < 8; ++i) {
+    std::vector<int> list = LaterFillLists::take();
+    EXPECT_GE(list.capacity(), 64u);
+  }
 }
 
 // A node's subtype is the one copy of the name shared by every node of it:
