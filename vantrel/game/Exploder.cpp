@@ -111,12 +111,6 @@ void bump(LevelCounter::Data::Entry& entry, std::int32_t delta) {
       static_cast<std::int32_t>(static_cast<std::uint32_t>(entry.second) + static_cast<std::uint32_t>(delta));
 }
 
-// The subtypes the bonus pairs give their combinations, as a node keeps them.
-constexpr std::string_view PAIR_SUBTYPES[] = {"bombBomb",         "bombDiagonal",  "bombSquare",    "bombSuper",
-                                              "diagonalDiagonal", "iceCreamSuper", "lineBomb",      "lineDiagonal",
-                                              "lineLine",         "lineSquare",    "lineSuper",     "squareDiagonal",
-                                              "squareSquare",     "squareSuper",   "superDiagonal", "superSuper"};
-
 }  // namespace
 
 // A board's set-up: its biggest cascades then find their nodes and lists,
@@ -125,7 +119,7 @@ Exploder::Exploder() {
   Explosion::keepRoom();
   timeline::actions::ExplodeAction::keepRoom();
   static const bool interned = [] {
-    for (std::string_view name : PAIR_SUBTYPES) foundation::memory::internedText(name);
+    for (std::string_view name : Combination::PAIR_NAMES) foundation::memory::internedText(name);
     return true;
   }();
   (void)interned;
