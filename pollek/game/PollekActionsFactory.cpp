@@ -3,13 +3,18 @@
 #include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "pollek/game/PollekShuffleStartAction.h"
+#include "vantrel/game/timeline/actions/MotionMoveAction.h"
 #include "vantrel/game/timeline/actions/ShuffleAction.h"
 
 namespace pollek::game {
 
 INJECT_EXTERNAL_CLASS(PollekActionsFactory, "com.tramlo.pollek.game.PollekActionsFactory",
-                      "com.tramlo.vantrel.game.timeline.ActionsFactory", nullptr)
-    .ctor<>();
+                      "com.tramlo.vantrel.game.timeline.ActionsFactory",
+                      R"({"methods":[{"name":"prepareMoves","metadata":[{"name":"PC","value":[]}],"type":null}]})")
+    .ctor<>()
+    .method("prepareMoves", &PollekActionsFactory::prepareMoves);
+
+void PollekActionsFactory::prepareMoves() { vantrel::game::timeline::actions::MotionMoveAction::prepare(*this); }
 
 std::shared_ptr<vantrel::game::timeline::BaseAction> PollekActionsFactory::createShuffleStartAction(
     const StoneList& stones) {

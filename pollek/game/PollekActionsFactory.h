@@ -7,6 +7,9 @@ namespace pollek::game {
 class PollekActionsFactory : public vantrel::game::timeline::ActionsFactory {
  public:
   std::shared_ptr<vantrel::game::timeline::BaseAction> createShuffleStartAction(const StoneList& stones) override;
+  // Once injected: the motion move's class is named and described with the
+  // level's set-up rather than by the first motion.
+  void prepareMoves();
 };
 
 }  // namespace pollek::game
