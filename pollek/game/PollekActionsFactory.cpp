@@ -5,16 +5,20 @@
 #include "pollek/game/PollekShuffleStartAction.h"
 #include "vantrel/game/timeline/actions/MotionMoveAction.h"
 #include "vantrel/game/timeline/actions/ShuffleAction.h"
+#include "vantrel/game/timeline/actions/view/ChestSpawnEndViewAction.h"
 
 namespace pollek::game {
 
 INJECT_EXTERNAL_CLASS(PollekActionsFactory, "com.tramlo.pollek.game.PollekActionsFactory",
                       "com.tramlo.vantrel.game.timeline.ActionsFactory",
-                      R"({"methods":[{"name":"prepareMoves","metadata":[{"name":"PC","value":[]}],"type":null}]})")
+                      R"({"methods":[{"name":"prepareActions","metadata":[{"name":"PC","value":[]}],"type":null}]})")
     .ctor<>()
-    .method("prepareMoves", &PollekActionsFactory::prepareMoves);
+    .method("prepareActions", &PollekActionsFactory::prepareActions);
 
-void PollekActionsFactory::prepareMoves() { vantrel::game::timeline::actions::MotionMoveAction::prepare(*this); }
+void PollekActionsFactory::prepareActions() {
+  vantrel::game::timeline::actions::MotionMoveAction::prepare(*this);
+  vantrel::game::timeline::actions::view::ChestSpawnEndViewAction::keepRoom();
+}
 
 std::shared_ptr<vantrel::game::timeline::BaseAction> PollekActionsFactory::createShuffleStartAction(
     const StoneList& stones) {

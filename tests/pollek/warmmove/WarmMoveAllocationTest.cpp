@@ -23,6 +23,9 @@
 #include "vantrel/game/controllers/CycleEndController.h"
 #include "vantrel/game/core/controllers/motion/MotionMove.h"
 #include "vantrel/game/timeline/actions/MotionMoveAction.h"
+#include "vantrel/game/timeline/actions/view/ChestSpawnEndViewAction.h"
+#include "vantrel/game/timeline/actions/view/ShowEffectAnimationAction.h"
+#include "foundation/memory/Recycler.h"
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/states/BonusState.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -215,6 +218,28 @@ TEST(WarmMoveAllocation, ATitleCollectorsFirstBonusQuestionAllocatesNothing) {
   pollek::game::PollekBonusCollector collector;
   const long before = allocations.load();
   EXPECT_EQ(collector.effectsCheckers().size(), 8u);
+  EXPECT_EQ(allocations.load() - before, 0);
+}
+
+// The landings' room (kept with a level's set-up) fits what a landing
+// makes: 64 landings at once, each with its burst, take idle blocks only.
+TEST(WarmMoveAllocation, ACascadesChestLandingsTakeTheRoomKeptForThem) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
+#endif
+  using timeline::actions::view::ChestSpawnEndViewAction;
+  using timeline::actions::view::ShowEffectAnimationAction;
+  ChestSpawnEndViewAction::keepRoom();
+  const std::string landing = ChestSpawnEndViewAction::LANDING_EFFECT;
+  std::vector<std::shared_ptr<ChestSpawnEndViewAction>> landings;
+  std::vector<std::shared_ptr<ShowEffectAnimationAction>> bursts;
+  landings.reserve(64);
+  bursts.reserve(64);
+  const long before = allocations.load();
+  for (int i = 0; i < 64; ++i) {
+    landings.push_back(foundation::memory::makeRecycled<ChestSpawnEndViewAction>(nullptr, nullptr));
+    bursts.push_back(foundation::memory::makeRecycled<ShowEffectAnimationAction>(i % 9, i / 9, landing, 0.f));
+  }
   EXPECT_EQ(allocations.load() - before, 0);
 }
 
