@@ -48,7 +48,40 @@ struct KeptValues {
   ~KeptValues() { keptValuesClosed = true; }
 };
 thread_local KeptValues keptValues;
+
+// Strings that held a logged text past their own room, emptied, for the
+// next long texts. Room for the spares from the thread's first line on.
+constexpr std::size_t SPARE_TEXTS = 8;
+thread_local bool spareTextsClosed = false;
+struct SpareTexts {
+  std::vector<std::string> strings;
+  SpareTexts() { strings.reserve(SPARE_TEXTS); }
+  ~SpareTexts() { spareTextsClosed = true; }
+};
+thread_local SpareTexts spareTexts;
+// What a string holds without a block of its own.
+const std::size_t OWN_ROOM = std::string().capacity();
 }  // namespace
+
+foundation::Value Cc::Packed::keptText(std::string_view text) {
+  if (text.size() <= OWN_ROOM || spareTextsClosed || spareTexts.strings.empty())
+    return foundation::Value(std::string(text));
+  // The first spare with the room, else the largest (it grows).
+  std::vector<std::string>& spares = spareTexts.strings;
+  std::size_t pick = 0;
+  for (std::size_t i = 0; i < spares.size(); ++i) {
+    if (spares[i].capacity() >= text.size()) {
+      pick = i;
+      break;
+    }
+    if (spares[i].capacity() > spares[pick].capacity()) pick = i;
+  }
+  std::string room = std::move(spares[pick]);
+  if (pick + 1 != spares.size()) spares[pick] = std::move(spares.back());
+  spares.pop_back();
+  room.assign(text);
+  return foundation::Value(std::move(room));
+}
 
 foundation::ValueArray* Cc::Packed::take() {
   if (keptValuesBusy || keptValuesClosed) return new foundation::ValueArray();
@@ -61,6 +94,15 @@ void Cc::Packed::give(foundation::ValueArray* list) noexcept {
     delete list;
     return;
   }
+  if (!spareTextsClosed)
+    for (foundation::Value& value : keptValues.list) {
+      if (spareTexts.strings.size() >= SPARE_TEXTS) break;
+      if (!value.isString() || value.asString().capacity() <= OWN_ROOM) continue;
+      // The list's own value, emptied before the list is.
+      auto& text = const_cast<std::string&>(value.asString());
+      spareTexts.strings.push_back(std::move(text));
+      spareTexts.strings.back().clear();
+    }
   keptValues.list.clear();
   keptValuesBusy = false;
 }

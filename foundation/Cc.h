@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -114,14 +115,16 @@ class Cc {
                       const foundation::ValueArray& values, bool toHostLog);
   // One call's values, in a list kept per thread: logging a line then
   // allocates no list. A call made while another is delivered (from a sink
-  // or a value's text) gets a list of its own.
+  // or a value's text) gets a list of its own. A text past a string's own
+  // room is copied into the room an earlier call's text left, so a line with
+  // a long word allocates nothing either.
   class Packed {
    public:
     template <class... A>
     explicit Packed(A&&... values) : _list(take()) {
       try {
         _list->reserve(sizeof...(A));
-        (_list->emplace_back(std::forward<A>(values)), ...);
+        (_list->emplace_back(packed(std::forward<A>(values))), ...);
       } catch (...) {
         give(_list);
         throw;
@@ -133,7 +136,22 @@ class Cc {
     const foundation::ValueArray& values() const { return *_list; }
 
    private:
+    template <class T>
+    static decltype(auto) packed(T&& value) {
+      using D = std::decay_t<T>;
+      if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
+        const char* text = value;
+        return keptText(text ? std::string_view(text) : std::string_view());
+      }
+      else if constexpr (std::is_same_v<D, std::string_view>)
+        return keptText(value);
+      else
+        return std::forward<T>(value);
+    }
+    // The text as a value, in a spare string of the thread when one waits.
+    static foundation::Value keptText(std::string_view text);
     static foundation::ValueArray* take();
+    // The kept list's long texts go to the spares, then the list is emptied.
     static void give(foundation::ValueArray* list) noexcept;
     foundation::ValueArray* _list;
   };

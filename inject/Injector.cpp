@@ -223,6 +223,10 @@ std::shared_ptr<TypeDescription> Injector::getTypeDescription(ClassRef type) {
   return _reflector->describeInjections(type);
 }
 
+void Injector::prepareDescription(ClassRef type) {
+  if (type) describe(type);
+}
+
 bool Injector::hasMapping(ClassRef type, const std::string& name) {
   return getProvider(mappingIdOf(type, name)) != nullptr;
 }

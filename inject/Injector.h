@@ -82,6 +82,10 @@ class Injector : public foundation::events::EventDispatcher {
   void addTypeDescription(ClassRef type, std::shared_ptr<typedescriptions::TypeDescription> description);
   // The reflector's description of the class.
   std::shared_ptr<typedescriptions::TypeDescription> getTypeDescription(ClassRef type);
+  // Describes the class now, as its first creation or injection would: the
+  // descriptions are kept for the process, so a class a level makes only
+  // late in play can be read while the level is set up.
+  void prepareDescription(ClassRef type);
   bool hasMapping(ClassRef type, const std::string& name = std::string());
   bool hasSingletonMapping(ClassRef type, const std::string& name = std::string());
   bool hasDirectMapping(ClassRef type, const std::string& name = std::string()) const;

@@ -3,13 +3,22 @@
 #include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "pollek/game/PollekShuffleStartAction.h"
+#include "vantrel/game/timeline/actions/MotionMoveAction.h"
 #include "vantrel/game/timeline/actions/ShuffleAction.h"
+#include "vantrel/game/timeline/actions/view/ChestSpawnEndViewAction.h"
 
 namespace pollek::game {
 
 INJECT_EXTERNAL_CLASS(PollekActionsFactory, "com.tramlo.pollek.game.PollekActionsFactory",
-                      "com.tramlo.vantrel.game.timeline.ActionsFactory", nullptr)
-    .ctor<>();
+                      "com.tramlo.vantrel.game.timeline.ActionsFactory",
+                      R"({"methods":[{"name":"prepareActions","metadata":[{"name":"PC","value":[]}],"type":null}]})")
+    .ctor<>()
+    .method("prepareActions", &PollekActionsFactory::prepareActions);
+
+void PollekActionsFactory::prepareActions() {
+  vantrel::game::timeline::actions::MotionMoveAction::prepare(*this);
+  vantrel::game::timeline::actions::view::ChestSpawnEndViewAction::keepRoom();
+}
 
 std::shared_ptr<vantrel::game::timeline::BaseAction> PollekActionsFactory::createShuffleStartAction(
     const StoneList& stones) {

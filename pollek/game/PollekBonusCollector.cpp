@@ -46,17 +46,21 @@ PollekBonusCollector::~PollekBonusCollector() {
   if (kept != nullptr && kept->size() < KEPT_LISTS) kept->push_back(std::move(_effectsCheckers));
 }
 
-void PollekBonusCollector::setupEffectsCheckers() {
-  _ownList = _effectsCheckers.empty();
-  if (_ownList) {
-    std::vector<CheckerList>* kept = keptLists();
-    if (kept != nullptr && !kept->empty()) {
-      _effectsCheckers.swap(kept->back());
-      kept->pop_back();
-      return;
-    }
+PollekBonusCollector::PollekBonusCollector() {
+  keepsGetBonus(typeid(PollekBonusCollector));
+  // Taken with the board, not by its first bonus question (a move's).
+  takeOwnList();
+}
+
+void PollekBonusCollector::takeOwnList() {
+  _ownList = true;
+  std::vector<CheckerList>* kept = keptLists();
+  if (kept != nullptr && !kept->empty()) {
+    _effectsCheckers.swap(kept->back());
+    kept->pop_back();
+    return;
   }
-  _effectsCheckers.reserve(_effectsCheckers.size() + 8);
+  _effectsCheckers.reserve(8);
   _effectsCheckers.push_back(std::make_unique<NoneChecker>(StoneEffect::NONE));
   _effectsCheckers.push_back(std::make_unique<SixLineChecker>(StoneEffect::ICE_CREAM));
   _effectsCheckers.push_back(std::make_unique<FiveLineChecker>(StoneEffect::SUPER));
@@ -66,5 +70,8 @@ void PollekBonusCollector::setupEffectsCheckers() {
   _effectsCheckers.push_back(std::make_unique<VerticalLineChecker>(StoneEffect::VERTICAL));
   _effectsCheckers.push_back(std::make_unique<SquareChecker>(StoneEffect::SQUARE));
 }
+
+// The list stands from the construction on.
+void PollekBonusCollector::setupEffectsCheckers() {}
 
 }  // namespace pollek::game

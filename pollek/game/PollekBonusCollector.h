@@ -7,11 +7,13 @@ namespace pollek::game {
 // corners, bombs only for T and cross shapes.
 class PollekBonusCollector : public vantrel::game::BonusCollector {
  public:
-  PollekBonusCollector() { keepsGetBonus(typeid(PollekBonusCollector)); }
+  PollekBonusCollector();
   ~PollekBonusCollector() override;
   void setupEffectsCheckers() override;
 
  private:
+  // The eight checkers, a previous board's list when the thread keeps one.
+  void takeOwnList();
   // The list is only this class's checkers (so it may go to the next board).
   bool _ownList = false;
 };

@@ -96,6 +96,13 @@ states::IFieldWrapperState* FieldWrapper::getState(const std::string& name) {
   return dynamic_cast<states::IFieldWrapperState*>(slot->get());
 }
 
+void FieldWrapper::prepareStates() {
+  if (!_injector) return;
+  _injector->prepareDescription(inject::reflection::classOf<states::PlayState>());
+  _injector->prepareDescription(bonusStateClass());
+  states::BonusState::keepPlayOutRoom();
+}
+
 void FieldWrapper::setState(const std::string& name) {
   if (_current) _current->stop();
   _current = getState(name);
@@ -730,7 +737,8 @@ INJECT_CLASS(FieldWrapper, "com.tramlo.vantrel.graphics.FieldWrapper", nullptr,
              R"({"name":"_cameraController","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.camera.CameraController"},)"
              R"({"name":"_levelCounter","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.LevelCounter"},)"
              R"({"name":"_gameTimeline","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"com.tramlo.vantrel.game.timeline.GameTimeline"},)"
-             R"({"name":"_ed","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"foundation.events.IEventDispatcher"}]})")
+             R"({"name":"_ed","metadata":[{"name":"I","value":[{"key":"optional","value":"true"}]}],"type":"foundation.events.IEventDispatcher"}],)"
+             R"("methods":[{"name":"prepareStates","metadata":[{"name":"PC","value":[]}],"type":null}]})")
     .ctor<>()
     .field("_injector", &FieldWrapper::_injector)
     .field("_field", &FieldWrapper::_field)
@@ -772,7 +780,8 @@ INJECT_CLASS(FieldWrapper, "com.tramlo.vantrel.graphics.FieldWrapper", nullptr,
     .field("_cameraController", &FieldWrapper::_cameraController)
     .field("_levelCounter", &FieldWrapper::_levelCounter)
     .field("_gameTimeline", &FieldWrapper::_gameTimeline)
-    .field("_ed", &FieldWrapper::_ed);
+    .field("_ed", &FieldWrapper::_ed)
+    .method("prepareStates", &FieldWrapper::prepareStates);
 
 TWEEN_PROPERTIES(FieldWrapper)
     .prop("fieldAnimationX", [](FieldWrapper& w) { return w.fieldAnimationX(); },

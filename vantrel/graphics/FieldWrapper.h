@@ -123,6 +123,10 @@ class FieldWrapper : private layers::DisplayBackEnd, public lumen::display::Spri
   virtual states::IFieldWrapperState* currentState() const { return _current; }
   virtual states::IFieldWrapperState* getState(const std::string& name);
   virtual const inject::reflection::ClassInfo* bonusStateClass() const;
+  // Run once the level's injector has filled the view: the states' classes
+  // are described and the play-out's lists given room now, so that the
+  // level's end makes its state without reading either for the first time.
+  void prepareStates();
   // The board glow follows the flag.
   virtual void showGlow();
   virtual void hideGlow();

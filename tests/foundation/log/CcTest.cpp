@@ -198,6 +198,48 @@ TEST(CcLine, WithoutAttachmentsLinesStayInTheMemoryLog) {
   EXPECT_EQ(memory.lines().back(), "raw entry\n");
 }
 
+// A text past a string's own room goes out whole, and a line that names one
+// again allocates nothing: the texts take the room earlier lines' left.
+TEST(CcLine, ALongWordLoggedAgainArrivesWholeAndAllocatesNothing) {
+  struct Texts : foundation::ILogSink {
+    std::string seen;
+    Texts() { seen.reserve(256); }
+    void handleCcLog(std::optional<std::string_view>, const ValueArray& values) override {
+      seen.clear();
+      for (const Value& value : values) {
+        if (value.isString())
+          seen += value.asString();
+        else
+          seen += '-';
+        seen += '|';
+      }
+    }
+    std::string getLogContent() override { return seen; }
+    std::optional<std::vector<std::uint8_t>> getZippedLogs(bool, bool) override { return std::nullopt; }
+  } sink;
+  Cc::setLogSink(&sink);
+  // The suite's watcher formats every line; only the line's own work is counted.
+  auto watcher = foundation::setLogWatcher(nullptr);
+  const std::string_view word = "a view past the room of a string";
+  const char* none = nullptr;
+  const auto line = [&] { Cc::logch("Shuffle", "haveCombinations:", 3, word, none, "short"); };
+  const std::string expected = "haveCombinations:|-|a view past the room of a string||short|";
+  line();
+  EXPECT_EQ(sink.seen, expected);
+  const long before = testsupport::allocations.load();
+  line();
+  const long made = testsupport::allocations.load() - before;
+  EXPECT_EQ(sink.seen, expected);
+  // Texts of other lengths in between still arrive whole.
+  Cc::logch("Shuffle", "a first text longer than any before it", "x");
+  EXPECT_EQ(sink.seen, "a first text longer than any before it|x|");
+  line();
+  EXPECT_EQ(sink.seen, expected);
+  foundation::setLogWatcher(watcher);
+  Cc::setLogSink(nullptr);
+  EXPECT_EQ(made, 0);
+}
+
 // The memory log keeps a deferred line unformatted and reads it in its place
 // among the others, with the text an immediate line would have had.
 TEST(CcLine, TheMemoryLogFormatsADeferredLineOnlyWhenReadAndInItsPlace) {

@@ -11,11 +11,23 @@
 
 #include "foundation/LogWatch.h"
 #include "foundation/MemoryLog.h"
+#include "inject/Injector.h"
+#include "inject/reflection/ClassRegistry.h"
+#include "inject/reflection/DescribeTypeRTTIReflector.h"
+#include "pollek/game/PollekBonusCollector.h"
 #include "pollek/graphics/layers/PollekScoreLayer.h"
 #include "pollek/support/PlayedLevel.h"
 #include "support/CountingAllocator.h"
 #include "vantrel/analytics/CategoryLevels.h"
+#include "vantrel/configurations/IGameConstants.h"
 #include "vantrel/game/controllers/CycleEndController.h"
+#include "vantrel/game/core/controllers/motion/MotionMove.h"
+#include "vantrel/game/timeline/actions/MotionMoveAction.h"
+#include "vantrel/game/timeline/actions/view/ChestSpawnEndViewAction.h"
+#include "vantrel/game/timeline/actions/view/ShowEffectAnimationAction.h"
+#include "foundation/memory/Recycler.h"
+#include "vantrel/graphics/FieldWrapper.h"
+#include "vantrel/graphics/states/BonusState.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
@@ -161,6 +173,74 @@ TEST(WarmMoveAllocation, APraiseBannerShownOnAWarmBoardAllocatesNothing) {
   std::size_t i = 0;
   for (const char* key : {"Complements_1", "Complements_2", "Complements_3", "Complements_4"})
     EXPECT_EQ(cache.at(key).get(), built[i++]) << key;
+}
+
+// What a level makes only late in play has its class read with the level:
+// the view state of its end and a motion stone's move. A process's first
+// board then reads no class in a move, to its end and play-out included.
+TEST(WarmMoveAllocation, TheClassesALevelMakesLateAreReadWithItsSetUp) {
+  using inject::reflection::DescribeTypeRTTIReflector;
+  // A level of motion stones, played from its first move on.
+  constexpr int LEVEL = 29;
+  PlayedLevel played(*demoLevel(LEVEL), LEVEL, 7);
+  played.settle();
+  const std::size_t reads = DescribeTypeRTTIReflector::metadataReads;
+  generators::RandomGenerator choice;
+  choice.initSeed(7);
+  int moves = 0;
+  for (; moves < 60 && played.status() == 0 && played.movesLeft() > 0; ++moves) {
+    const auto found = played.field->findPossibleCombination(directionRules::RULE_EQUAL_TYPE::instance);
+    if (found.empty()) break;
+    const auto& move = found[static_cast<std::size_t>(choice.nextInt(static_cast<int>(found.size())))];
+    GameStonePtr stone = move->stone()->sharedFromThis<GameStone>();
+    played.drag(stone, move->direction());
+    played.settle();
+  }
+  ASSERT_GT(moves, 0);
+  EXPECT_EQ(DescribeTypeRTTIReflector::metadataReads, reads);
+
+  // Whether or not the seed's moves reached them: the end's state, and the
+  // move a motion action makes, as they are made.
+  vantrel::graphics::FieldWrapper* board = played.factory->fieldWrapper;
+  ASSERT_NE(board, nullptr);
+  EXPECT_NE(board->getState(vantrel::graphics::states::BonusState::NAME), nullptr);
+  const std::string moveClass = played.factory->constants ? played.factory->constants->moveClass()
+                                                          : timeline::actions::MotionMoveAction::DEFAULT_MOVE_CLASS;
+  auto motion = core::controllers::motion::MotionMove::create(moveClass, std::make_shared<GameStone>(StoneType::MOTION, 0, 0));
+  ASSERT_NE(motion, nullptr);
+  played.injector->getTypeDescription(inject::reflection::ClassRegistry::instance().classOf(*motion));
+  EXPECT_EQ(DescribeTypeRTTIReflector::metadataReads, reads);
+}
+
+// A title board's collector has its checkers from its making (a list an
+// earlier board left, or eight new ones), not from a move's first question.
+TEST(WarmMoveAllocation, ATitleCollectorsFirstBonusQuestionAllocatesNothing) {
+  pollek::game::PollekBonusCollector collector;
+  const long before = allocations.load();
+  EXPECT_EQ(collector.effectsCheckers().size(), 8u);
+  EXPECT_EQ(allocations.load() - before, 0);
+}
+
+// The landings' room (kept with a level's set-up) fits what a landing
+// makes: 64 landings at once, each with its burst, take idle blocks only.
+TEST(WarmMoveAllocation, ACascadesChestLandingsTakeTheRoomKeptForThem) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
+#endif
+  using timeline::actions::view::ChestSpawnEndViewAction;
+  using timeline::actions::view::ShowEffectAnimationAction;
+  ChestSpawnEndViewAction::keepRoom();
+  const std::string landing = ChestSpawnEndViewAction::LANDING_EFFECT;
+  std::vector<std::shared_ptr<ChestSpawnEndViewAction>> landings;
+  std::vector<std::shared_ptr<ShowEffectAnimationAction>> bursts;
+  landings.reserve(64);
+  bursts.reserve(64);
+  const long before = allocations.load();
+  for (int i = 0; i < 64; ++i) {
+    landings.push_back(foundation::memory::makeRecycled<ChestSpawnEndViewAction>(nullptr, nullptr));
+    bursts.push_back(foundation::memory::makeRecycled<ShowEffectAnimationAction>(i % 9, i / 9, landing, 0.f));
+  }
+  EXPECT_EQ(allocations.load() - before, 0);
 }
 
 }  // namespace

@@ -105,7 +105,9 @@ void keepRoom() {
 
 }  // namespace
 
-BonusState::BonusState() : _generation(foundation::memory::makeRecycled<int>(0)) {
+BonusState::BonusState() : _generation(foundation::memory::makeRecycled<int>(0)) { keepPlayOutRoom(); }
+
+void BonusState::keepPlayOutRoom() {
   keepRoom<PlayOutStones>();
   keepRoom<PlayOutCells>();
   keepRoom<PlayOutNamed>();

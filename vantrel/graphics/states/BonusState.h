@@ -74,6 +74,10 @@ class BonusState : public foundation::Object, public IFieldWrapperState {
   static std::vector<int> getBonusCount(int movesLeft);
   // The same, written over `steps`.
   static void bonusCountInto(int movesLeft, std::vector<int>& steps);
+  // The play-out's lists (the thread's), given room for a whole board; the
+  // board view asks for it while the level is set up, so that the first
+  // level end does not grow them.
+  static void keepPlayOutRoom();
   // A star's step: its stone becomes a line bonus; the last one ends the stars.
   void starLanded(const std::shared_ptr<game::GameStone>& stone, int score, int moves);
 

@@ -3,6 +3,7 @@
 #include "foundation/Cc.h"
 #include "foundation/memory/InternedText.h"
 #include "inject/Injector.h"
+#include "inject/reflection/ClassRegistry.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/configurations/IGameConstants.h"
 #include "vantrel/game/GameStone.h"
@@ -20,18 +21,28 @@ bool MotionMoveAction::lockCycle() const {
   return !(factory && factory->fieldBuilderDO && factory->fieldBuilderDO->oldMode);
 }
 
-const std::string& MotionMoveAction::moveClassName() const {
+const std::string& MotionMoveAction::moveClassName(ActionsFactory& factory) {
   static const std::string& fallback = foundation::memory::internedText(DEFAULT_MOVE_CLASS);
-  if (!factory->constants) return fallback;
-  if (factory->moveClassOf != factory->constants || !factory->moveClass) {
-    factory->moveClass = &foundation::memory::internedText(factory->constants->moveClass());
-    factory->moveClassOf = factory->constants;
+  if (!factory.constants) return fallback;
+  if (factory.moveClassOf != factory.constants || !factory.moveClass) {
+    factory.moveClass = &foundation::memory::internedText(factory.constants->moveClass());
+    factory.moveClassOf = factory.constants;
   }
-  return *factory->moveClass;
+  return *factory.moveClass;
+}
+
+void MotionMoveAction::prepare(ActionsFactory& factory) {
+  const std::string& name = moveClassName(factory);
+  if (!factory.injector) return;
+  const auto& registry = inject::reflection::ClassRegistry::instance();
+  // The class execute falls back to when the named one is unknown.
+  inject::ClassRef type = registry.resolve(name);
+  if (!type) type = registry.resolve(DEFAULT_MOVE_CLASS);
+  factory.injector->prepareDescription(type);
 }
 
 void MotionMoveAction::execute() {
-  const std::string& name = moveClassName();
+  const std::string& name = moveClassName(*factory);
   std::shared_ptr<MotionMove> move = MotionMove::create(name, _motion);
   if (!move) {
     Cc::logch("Motion", "[ERROR] no motion move class " + name + "; the default plays the steps");

@@ -7,6 +7,9 @@
 namespace vantrel::game {
 class GameStone;
 }
+namespace vantrel::game::timeline {
+class ActionsFactory;
+}
 
 namespace vantrel::game::timeline::actions {
 
@@ -23,10 +26,15 @@ class MotionMoveAction : public BaseAction {
   void execute() override;
   bool lockCycle() const override;
 
+  // For the level's set-up: names the factory's move class and describes it
+  // in the level's injector, so that the first motion of the process reads
+  // neither.
+  static void prepare(ActionsFactory& factory);
+
  private:
   // The class the constants name (the engine's own without them), kept by
   // the factory.
-  const std::string& moveClassName() const;
+  static const std::string& moveClassName(ActionsFactory& factory);
   std::shared_ptr<GameStone> _motion;
 };
 

@@ -1,8 +1,12 @@
 #include "vantrel/game/timeline/actions/view/ChestSpawnEndViewAction.h"
 
+#include <string>
+#include <utility>
+
 #include "foundation/memory/Recycler.h"
 
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -16,6 +20,20 @@ ChestSpawnEndViewAction::ChestSpawnEndViewAction(std::shared_ptr<GameStone> spaw
                                                  std::shared_ptr<GameStone> oldStone)
     : _spawedStone(std::move(spawedStone)), _oldStone(std::move(oldStone)) {}
 ChestSpawnEndViewAction::~ChestSpawnEndViewAction() = default;
+
+namespace {
+// Landings at once, with room to spare: a cascade's chests seldom drop more.
+constexpr std::size_t LANDINGS_ROOM = 64;
+}  // namespace
+
+void ChestSpawnEndViewAction::keepRoom() {
+  // A landing and its burst alive together (their blocks may share a size).
+  static const std::string none;
+  keptRoom::keepMade(LANDINGS_ROOM, [] {
+    return std::make_pair(foundation::memory::makeRecycled<ChestSpawnEndViewAction>(nullptr, nullptr),
+                          foundation::memory::makeRecycled<ShowEffectAnimationAction>(0, 0, none, 0.f));
+  });
+}
 
 void ChestSpawnEndViewAction::execute() {
   if (!factory || !_spawedStone || !_oldStone) return;
