@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/actions/view/ChestSpawnEndViewAction.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -27,12 +28,21 @@ constexpr std::size_t LANDINGS_ROOM = 64;
 }  // namespace
 
 void ChestSpawnEndViewAction::keepRoom() {
-  // A landing and its burst alive together (their blocks may share a size).
+  // A landing and its burst alive together (their blocks may share a size
+  // class): all are taken before any goes back.
   static const std::string none;
-  keptRoom::keepMade(LANDINGS_ROOM, [] {
-    return std::make_pair(foundation::memory::makeRecycled<ChestSpawnEndViewAction>(nullptr, nullptr),
-                          foundation::memory::makeRecycled<ShowEffectAnimationAction>(0, 0, none, 0.f));
-  });
+  using foundation::memory::Recycler;
+  const std::size_t landing = keptRoom::blockBytes<ChestSpawnEndViewAction>(nullptr, nullptr);
+  const std::size_t burst = keptRoom::blockBytes<ShowEffectAnimationAction>(0, 0, none, 0.f);
+  std::array<void*, 2 * LANDINGS_ROOM> taken{};
+  for (std::size_t k = 0; k < LANDINGS_ROOM; ++k) {
+    taken[2 * k] = Recycler::take(landing);
+    taken[2 * k + 1] = Recycler::take(burst);
+  }
+  for (std::size_t k = 0; k < LANDINGS_ROOM; ++k) {
+    Recycler::give(taken[2 * k], landing);
+    Recycler::give(taken[2 * k + 1], burst);
+  }
 }
 
 void ChestSpawnEndViewAction::execute() {
