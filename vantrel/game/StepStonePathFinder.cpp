@@ -657,12 +657,7 @@ bool StepStonePathFinder::idleAfterMoves() const {
 
 void StepStonePathFinder::afterMovesStep() {
   // What spawnStones leaves when no spawn cell can take a stone.
-  bool counted = false;
-  for (const GameCellPtr& spawn : _spawnCells)
-    if (!spawn->spawnLocked && spawn->spawnInARow >= 1) {
-      --spawn->spawnInARow;
-      counted = true;
-    }
+  const bool counted = countSpawnsDown();
   _stonesToMove.clear();
   _stonesFinished.clear();
   _atRest = false;
