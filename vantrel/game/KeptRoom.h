@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #ifdef M3_KEPT_ROOM_CHECK
 #include <cstdio>
 #include <cstdlib>
@@ -109,26 +110,35 @@ struct BlockProbe {
   }
 };
 
-// At least `count` idle recycled blocks of `bytes`: `count` are taken at
-// once, the idle ones first, and given back in the order taken. Each holds
-// the next one's address while out, so the fill keeps no list of its own.
-inline void keepIdleBlocks(std::size_t bytes, std::size_t count) {
+// At least `count` idle recycled blocks of each size in `sizes`, all out at
+// once (two sizes of one size class then leave room for both): taken the
+// idle ones first, and given back in the order taken. Each holds the next
+// one's address while out, so the fill keeps no list of its own.
+inline void keepIdleBlocks(std::initializer_list<std::size_t> sizes, std::size_t count) {
   using foundation::memory::Recycler;
-  if (bytes < sizeof(void*) || count == 0) return;
-  void* first = Recycler::take(bytes);
-  void* last = first;
-  for (std::size_t k = 1; k < count; ++k) {
-    void* block = Recycler::take(bytes);
-    *static_cast<void**>(last) = block;
-    last = block;
-  }
+  if (sizes.size() == 0 || count == 0) return;
+  for (std::size_t bytes : sizes)
+    if (bytes < sizeof(void*)) return;
+  void* first = nullptr;
+  void* last = nullptr;
+  for (std::size_t k = 0; k < count; ++k)
+    for (std::size_t bytes : sizes) {
+      void* block = Recycler::take(bytes);
+      if (last != nullptr) *static_cast<void**>(last) = block;
+      else first = block;
+      last = block;
+    }
   *static_cast<void**>(last) = nullptr;
+  auto bytes = sizes.begin();
   while (first != nullptr) {
     void* next = *static_cast<void**>(first);
-    Recycler::give(first, bytes);
+    Recycler::give(first, *bytes);
+    if (++bytes == sizes.end()) bytes = sizes.begin();
     first = next;
   }
 }
+
+inline void keepIdleBlocks(std::size_t bytes, std::size_t count) { keepIdleBlocks({bytes}, count); }
 
 // The size of the block foundation::memory::makeRecycled<T>(args...) takes:
 // one object is made to learn it, once a process.

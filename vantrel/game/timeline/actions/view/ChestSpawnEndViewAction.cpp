@@ -1,6 +1,5 @@
 #include "vantrel/game/timeline/actions/view/ChestSpawnEndViewAction.h"
 
-#include <array>
 #include <string>
 #include <utility>
 
@@ -29,20 +28,11 @@ constexpr std::size_t LANDINGS_ROOM = 64;
 
 void ChestSpawnEndViewAction::keepRoom() {
   // A landing and its burst alive together (their blocks may share a size
-  // class): all are taken before any goes back.
+  // class).
   static const std::string none;
-  using foundation::memory::Recycler;
-  const std::size_t landing = keptRoom::blockBytes<ChestSpawnEndViewAction>(nullptr, nullptr);
-  const std::size_t burst = keptRoom::blockBytes<ShowEffectAnimationAction>(0, 0, none, 0.f);
-  std::array<void*, 2 * LANDINGS_ROOM> taken{};
-  for (std::size_t k = 0; k < LANDINGS_ROOM; ++k) {
-    taken[2 * k] = Recycler::take(landing);
-    taken[2 * k + 1] = Recycler::take(burst);
-  }
-  for (std::size_t k = 0; k < LANDINGS_ROOM; ++k) {
-    Recycler::give(taken[2 * k], landing);
-    Recycler::give(taken[2 * k + 1], burst);
-  }
+  keptRoom::keepIdleBlocks({keptRoom::blockBytes<ChestSpawnEndViewAction>(nullptr, nullptr),
+                            keptRoom::blockBytes<ShowEffectAnimationAction>(0, 0, none, 0.f)},
+                           LANDINGS_ROOM);
 }
 
 void ChestSpawnEndViewAction::execute() {
