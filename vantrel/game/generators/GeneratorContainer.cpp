@@ -1,6 +1,7 @@
 #include "vantrel/game/generators/GeneratorContainer.h"
 
 #include <cctype>
+#include <map>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -19,6 +20,7 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/LevelCompleteController.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
@@ -57,6 +59,7 @@ void GeneratorContainer::initialise() {
     _fallingUniqueStones = _builderDo->fallingUniqueStones;
     _randomizeColor = _builderDo->randomizeColor;
   }
+  keepSpareEntries();
   if (_injector) {
     _stoneGenerator = _injector->getInstance<stoneGenerators::StoneGenerator>();
     _bonusGenerator = _injector->getInstance<stoneGenerators::BonusGenerator>();
@@ -233,12 +236,66 @@ void GeneratorContainer::addToStatistic(GameStone* stone) {
   static_assert(StoneType::COUNT < std::tuple_size_v<decltype(_statisticSlots)>);
   const auto id = kind ? static_cast<std::size_t>(kind->id()) : _statisticSlots.size();
   if (id >= _statisticSlots.size()) {
-    ++_statistic[kind];
+    ++statisticOf(kind);
     return;
   }
   int*& slot = _statisticSlots[id];
-  if (slot == nullptr) slot = &_statistic[kind];
+  if (slot == nullptr) slot = &statisticOf(kind);
   ++*slot;
+}
+
+int& GeneratorContainer::statisticOf(const StoneType* kind) {
+  const auto found = _statistic.find(kind);
+  if (found != _statistic.end()) return found->second;
+  if (_spareEntries.empty()) return _statistic[kind];
+  Statistic::node_type entry = std::move(_spareEntries.back());
+  _spareEntries.pop_back();
+  entry.key() = kind;
+  entry.mapped() = 0;
+  return _statistic.insert(std::move(entry)).position->second;
+}
+
+namespace {
+// The size of the block a statistic entry takes, as its allocator is asked.
+std::size_t entryBytes() {
+  static const std::size_t bytes = [] {
+    using Probe = keptRoom::BlockProbe<GeneratorContainer::Statistic::value_type>;
+    std::map<const StoneType*, int, std::less<const StoneType*>, Probe> one;
+    one.emplace(nullptr, 0);
+    return keptRoom::BlockProbe<char>::asked;
+  }();
+  return bytes;
+}
+}  // namespace
+
+void GeneratorContainer::keepSpareEntries() {
+  const std::size_t kinds = StoneType::COUNT;
+  const std::size_t wanted = kinds > _statistic.size() ? kinds - _statistic.size() : 0;
+  if (_spareEntries.size() >= wanted) return;
+  _spareEntries.reserve(wanted);
+  // The idle blocks of the entries' size are held aside while the spares
+  // are made, so that these are new blocks and the idle ones stay for what
+  // the moves make.
+  using foundation::memory::Recycler;
+  const std::size_t bytes = entryBytes();
+  void* held = nullptr;
+  for (std::size_t idle = Recycler::idleBlocks();;) {
+    void* block = Recycler::take(bytes);
+    *static_cast<void**>(block) = held;
+    held = block;
+    const std::size_t now = Recycler::idleBlocks();
+    if (now >= idle) break;
+    idle = now;
+  }
+  // Made under any distinct kinds; each is given its own when taken.
+  Statistic made;
+  for (std::size_t i = _spareEntries.size(); i < wanted; ++i) made.emplace(StoneType::byId(static_cast<int>(i) + 1), 0);
+  while (!made.empty()) _spareEntries.push_back(made.extract(made.begin()));
+  while (held != nullptr) {
+    void* next = *static_cast<void**>(held);
+    Recycler::give(held, bytes);
+    held = next;
+  }
 }
 
 INJECT_CLASS(GeneratorContainer, "com.tramlo.vantrel.game.generators.GeneratorContainer", nullptr,

@@ -153,12 +153,20 @@ class GeneratorContainer : public foundation::Object, public IGeneratorContainer
   // Each kind's count in _statistic by the kind's number (map entries stay
   // where they are until the map is cleared): a fall counts without a search.
   std::array<int*, 40> _statisticSlots{};
+  // Entries made at set-up for the kinds not counted yet: a kind first
+  // falling late in a level takes one instead of a new node.
+  std::vector<Statistic::node_type> _spareEntries;
 
  private:
   INJECT_DECLARE();
 
   void stopSimplificationListener();
   void askEmptyOffers();
+  // The kind's count in _statistic, entered at 0 (from a spare entry when
+  // one is left) when it has none.
+  int& statisticOf(const StoneType* kind);
+  // Spare entries until every kind not counted yet has one.
+  void keepSpareEntries();
 
   bool _simplificationListening = false;
   // offersPlainly's answer for the stone generator it was asked of: -1

@@ -27,6 +27,7 @@ namespace vantrel::game::stoneGenerators {
 namespace {
 
 constexpr const char* BONUS_MOVES = "bonusMoves";
+constexpr std::size_t COLUMNS_ROOM = 16;
 
 selector::EMPTY_STONES& emptyStones() {
   static selector::EMPTY_STONES instance;
@@ -49,7 +50,10 @@ class RowSorter : public vantrel::misc::sort::ISorter<GameStonePtr> {
 
 }  // namespace
 
-BonusGenerator::BonusGenerator() : _holes(Spares::take()), _column(Spares::take()) {}
+BonusGenerator::BonusGenerator() : _holes(Spares::take()), _column(Spares::take()) {
+  // A column each, for the widest boards.
+  _counts.reserve(COLUMNS_ROOM);
+}
 
 foundation::events::EventListener BonusGenerator::boosterListener() {
   return foundation::events::EventListener(this, &BonusGenerator::applyBoosterHandler);
@@ -100,9 +104,18 @@ BonusGenerator::StonePtr BonusGenerator::nextOnceOut(int x, int y) {
 }
 
 const StoneType* BonusGenerator::getStoneType(const StoneList& holes) {
-  ColumnCounts counts;
-  for (const StonePtr& hole : holes)
-    if (hole) ++counts[hole->posX()];
+  ColumnCounts& counts = _counts;
+  counts.clear();
+  for (const StonePtr& hole : holes) {
+    if (!hole) continue;
+    const int x = hole->posX();
+    const auto at = std::lower_bound(counts.begin(), counts.end(), x,
+                                     [](const std::pair<int, int>& entry, int column) { return entry.first < column; });
+    if (at != counts.end() && at->first == x)
+      ++at->second;
+    else
+      counts.insert(at, {x, 1});
+  }
   if (const StoneType* kind = getHorizontal(counts)) return kind;
   return getVertical(counts);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -36,10 +36,9 @@ class BonusGenerator final : public foundation::Object, public IStoneGenerator {
   using StonePtr = std::shared_ptr<GameStone>;
   using StoneList = std::vector<StonePtr>;
   using EntryList = std::vector<std::shared_ptr<dataSourcesObjs::ParsedStoneDataSource>>;
-  // Column -> holes in it, walked in column order.
-  // Column → holes; its entries from the recycler (the assist runs on refills).
-  using ColumnCounts =
-      std::map<int, int, std::less<int>, foundation::memory::RecyclingAllocator<std::pair<const int, int>>>;
+  // Column -> holes in it, in column order. A board's room is made with it:
+  // the assist runs inside a move.
+  using ColumnCounts = std::vector<std::pair<int, int>>;
 
   static inline int MAX_DROPPED = 5;
   static inline int MIN_DROPPED = 3;
@@ -106,6 +105,7 @@ class BonusGenerator final : public foundation::Object, public IStoneGenerator {
   using Spares = foundation::memory::SpareVectors<StonePtr, SpareTag>;
   StoneList _holes;
   StoneList _column;
+  ColumnCounts _counts;
   // Read on every spawn.
   LevelCounterSlot _hasMoves;
   LevelCounterSlot _moveCount;
