@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <typeinfo>
 
@@ -169,9 +170,37 @@ bool passesEqualType(const GameStone& stone, const StoneType* type) {
 // The result lists go round as spares between the finder's callers and
 // their actions, each grown only as far as its own looks needed: one that
 // fills up gets room for a whole look's matches at once.
+constexpr std::size_t RESULT_ROOM = 16;
+// Empty lists with twice that room, made when a finder is made: a caller's
+// list taken new from its spares at a cascade's peak, or one filled up at
+// the first room, gets one's buffer rather than memory in the move. It then
+// goes round with the caller's spares. Never destroyed, as a finder may
+// outlive any other static.
+constexpr std::size_t ROOMY_LISTS = 8;
+constexpr std::size_t ROOMY_ROOM = 2 * RESULT_ROOM;
+std::vector<CombinationFinder::CombinationList>& roomyLists() {
+  static auto* lists = new std::vector<CombinationFinder::CombinationList>();
+  return *lists;
+}
 [[gnu::noinline, gnu::cold]] void growRoom(CombinationFinder::CombinationList& list) {
-  constexpr std::size_t ROOM = 16;
-  if (list.capacity() < ROOM) list.reserve(ROOM);
+  std::vector<CombinationFinder::CombinationList>& roomy = roomyLists();
+  if (list.capacity() >= ROOMY_ROOM || roomy.empty()) {
+    if (list.capacity() < RESULT_ROOM) list.reserve(RESULT_ROOM);
+    return;
+  }
+  // As reserve leaves it: the same entries, in a buffer with the room.
+  CombinationFinder::CombinationList& buffer = roomy.back();
+  buffer.insert(buffer.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+  list.swap(buffer);
+  roomy.pop_back();
+}
+void keepResultRoom() {
+  std::vector<CombinationFinder::CombinationList>& roomy = roomyLists();
+  if (roomy.capacity() < ROOMY_LISTS) roomy.reserve(ROOMY_LISTS);
+  while (roomy.size() < ROOMY_LISTS) {
+    roomy.emplace_back();
+    roomy.back().reserve(ROOMY_ROOM);
+  }
 }
 inline void roomFor(CombinationFinder::CombinationList& list) {
   if (list.size() == list.capacity()) [[unlikely]]
@@ -745,8 +774,7 @@ CombinationFinder::CombinationFinder() : _made(SpareMade::take()), _held(SpareHe
   // The held list trades buffers with the hints' kept lists: room for a
   // 9x9 board's moves from the start (a spare keeps it), so that neither
   // grows in a search.
-  constexpr std::size_t HELD_ROOM = 128;
-  if (_held.capacity() < HELD_ROOM) _held.reserve(HELD_ROOM);
+  if (_held.capacity() < MOVE_LIST_ROOM) _held.reserve(MOVE_LIST_ROOM);
 }
 
 std::shared_ptr<Combination> CombinationFinder::keptCombination() {
@@ -1561,6 +1589,8 @@ void keepOverlapRoom() {
   // And for its sort by bonus.
   if (bonusKeys.capacity() < ENTRIES) bonusKeys.reserve(ENTRIES);
   if (sortedScratch.capacity() < ENTRIES) sortedScratch.reserve(ENTRIES);
+  // And the result lists that come without room.
+  keepResultRoom();
 }
 
 }  // namespace

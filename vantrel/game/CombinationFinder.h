@@ -52,6 +52,10 @@ class CombinationFinder : public foundation::Object {
   using CombinationList = std::vector<std::shared_ptr<Combination>>;
   // From this many stones findAll reads the whole area at once.
   static constexpr std::size_t WHOLE_AREA_FROM = 16;
+  // The room of the finder's own move list from the start, which the move
+  // lists of its callers trade buffers with: theirs get as much when they
+  // are made, so that no short one goes round to be outgrown in a move.
+  static constexpr std::size_t MOVE_LIST_ROOM = 128;
   // A side or axis list: board stones, nearest first.
   using SideList = std::vector<GameStone*>;
   using DirectionList = std::vector<const Direction*>;

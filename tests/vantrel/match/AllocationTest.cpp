@@ -53,6 +53,34 @@ TEST(MatchAllocation, MoveListIntoAKeptListCostsNoAllocationOnceWarm) {
   EXPECT_EQ(made, 0);
 }
 
+// A caller's list taken new from its spares (no room yet, as at a
+// cascade's peak) gets a buffer the finders keep ready: the search takes no
+// memory, and finds what it finds into a list with room.
+TEST(MatchAllocation, AResultListTakenNewGetsKeptRoom) {
+  Board board({"RRRG", "GBYB", "YYYR", "BGBG"});
+  const auto stones = board.stones();
+  std::vector<std::string> expected;
+  {
+    CombinationList roomy;
+    roomy.reserve(64);
+    board.finder->findAll(stones, true, roomy);
+    for (const auto& found : roomy) expected.push_back(shape(*found));
+  }
+  ASSERT_EQ(expected.size(), 2u);
+  // The first search into a new list sizes the finder's scratch.
+  { CombinationList first; board.finder->findAll(stones, true, first); }
+  for (int round = 0; round < 3; ++round) {
+    CombinationList fresh;
+    const long before = allocations.load();
+    board.finder->findAll(stones, true, fresh);
+    const long made = allocations.load() - before;
+    std::vector<std::string> found;
+    for (const auto& combination : fresh) found.push_back(shape(*combination));
+    EXPECT_EQ(found, expected) << round;
+    EXPECT_EQ(made, 0) << round;
+  }
+}
+
 // Refilling a kept list reuses what it held, but a combination the caller
 // also holds elsewhere, or one the finder did not make, is left as it was.
 TEST(MatchAllocation, AKeptListIsRefilledWithoutTouchingWhatOthersHold) {

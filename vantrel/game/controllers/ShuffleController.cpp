@@ -6,6 +6,7 @@
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilder.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/CombinationFinder.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -29,8 +30,17 @@ selector::SHUFFLE_STONES* ShuffleController::shuffleSelector() {
 // The move list's room goes on to the next board's controller: the finder
 // trades buffers with it, and one of no room would be grown in a move.
 using SpareMoves = foundation::memory::SpareVectors<std::shared_ptr<Combination>, ShuffleController>;
+static_assert(ShuffleController::MOVE_LIST_ROOM == CombinationFinder::MOVE_LIST_ROOM);
 
-ShuffleController::ShuffleController() : _moves(SpareMoves::take()) {}
+void ShuffleController::giveMoveRoom(CombinationList& list) {
+  if (list.capacity() < MOVE_LIST_ROOM) list.reserve(MOVE_LIST_ROOM);
+}
+
+ShuffleController::ShuffleController() : _moves(SpareMoves::take()) {
+  // It trades buffers with the finder's own list at the first search: one
+  // with less room would make that list grow back in the move.
+  giveMoveRoom(_moves);
+}
 ShuffleController::~ShuffleController() { SpareMoves::give(_moves); }
 
 bool ShuffleController::doExecuteCycleEnd(const std::string& reason, int levelState) {

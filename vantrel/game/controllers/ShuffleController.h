@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -38,6 +39,12 @@ class ShuffleController : public foundation::Object, public timeline::ICycleEndC
 
   static constexpr const char* SHUFFLE_ANALITICS = "shuffleAnalitics";
   static constexpr float SHUFFLE_DELAY = 0.1f;
+  // The room of the match finder's own move list, which the move lists
+  // passed to the search trade buffers with: a list made for that gets as
+  // much, so that none goes round to be outgrown in a move.
+  static constexpr std::size_t MOVE_LIST_ROOM = 128;
+  // Gives a list made for the search that room. Set-up only.
+  static void giveMoveRoom(CombinationList& list);
 
   static selector::SHUFFLE_STONES* shuffleSelector();
 

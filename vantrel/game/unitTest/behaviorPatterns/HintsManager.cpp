@@ -184,6 +184,12 @@ void HintsManager::initilize() {
   // place). (The move lists trade buffers with the search's own list, which
   // keeps the largest it saw: they find their room there.)
   _sortKeys.reserve(MOVES_PER_PLACE * boardPlaces());
+  // The lists themselves get the search's room now: a short one taken in a
+  // move would grow there.
+  while (_spareCount < SPARE_LISTS) {
+    _spareLists[_spareCount] = SpareHintLists::take();
+    controllers::ShuffleController::giveMoveRoom(_spareLists[_spareCount++]);
+  }
   _canExecute = availableAnalize();
 }
 
