@@ -2695,29 +2695,60 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   const auto count = static_cast<std::size_t>(visit - _toVisit.data());
   _visitsListed = kinds ? count : std::size_t{1} + count;
   // In place, a stone moves only in its own visit, which marks it where it
-  // stands and names that place: its place is named once, after the visits,
-  // only for a stone left unvisited.
+  // stands: the unmarking names no place, and a stone left unvisited has its
+  // place named after the visits.
   _searchInPlace = _shortcuts && _walkInPlace == WalkInPlace::YES;
   const bool unmarkedNamedLater = _searchInPlace;
+  // With the search's own placement log, so has a listed stone after its
+  // visit, only where its mark ends otherwise than it began: a visit that
+  // moves it names both places through the log, and one that marks again a
+  // stone marked before changed nothing. The step's walk, over this grid,
+  // tells the listed stones by place.
+  _visitsNamedLater = unmarkedNamedLater && _ownLogOn;
+  const bool visitsNamedLater = _visitsNamedLater;
+#ifdef M3_FALL_STEP_CHECK
+  if (visitsNamedLater &&
+      (_walkedGrid != _gridCells ||
+       _walked.size() != static_cast<std::size_t>(_gridWidth) * static_cast<std::size_t>(_gridHeight))) {
+    std::fprintf(stderr, "fall step: the search in place is not on the grid its walk took\n");
+    std::abort();
+  }
+#endif
   if (_processedBefore.size() < count) _processedBefore.resize(count);
   char* const before = _processedBefore.data();
+#ifdef M3_FALL_STEP_CHECK
+  // The test build takes each listed place's answers before the visits: a
+  // place left unnamed answers after them as before.
+  struct Unmarked {
+    int x, y;
+    const GameStone* stone;
+    bool marked;
+    unsigned walk;
+    unsigned rest;
+  };
+  static thread_local std::vector<Unmarked> unmarkedAt;
+  unmarkedAt.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    const GameStone* stone = _toVisit[i];
+    const GameCell* cell = cellAt(stone->posX(), stone->posY());
+    unmarkedAt.push_back({stone->posX(), stone->posY(), stone, stone->processed,
+                          cell ? walkPlace(cell, stoneOf(cell), stone->posX(), stone->posY()) : 0u,
+                          restPlace(cell, stone->posX(), stone->posY()).bits});
+  }
+#endif
   for (std::size_t i = 0; i < count; ++i) {
     GameStone* stone = _toVisit[i];
     before[i] = stone->processed;
     stone->processed = false;
     if (!unmarkedNamedLater) placeFlagsTouched(stone->posX(), stone->posY());
   }
-#ifdef M3_FALL_STEP_CHECK
-  static thread_local std::vector<std::pair<int, int>> unmarkedAt;
-  unmarkedAt.clear();
-  for (std::size_t i = 0; i < count; ++i) unmarkedAt.emplace_back(_toVisit[i]->posX(), _toVisit[i]->posY());
-#endif
   {
     // A visit that throws leaves no later exchange taken in place.
     struct InPlaceEnds {
       bool& inPlace;
-      ~InPlaceEnds() { inPlace = false; }
-    } inPlaceEnds{_searchInPlace};
+      bool& namedLater;
+      ~InPlaceEnds() { inPlace = namedLater = false; }
+    } inPlaceEnds{_searchInPlace, _visitsNamedLater};
     for (std::size_t i = 0; i < count; ++i) {
       GameStone* stone = _toVisit[_reverseSearch ? count - 1 - i : i];
       GameCell* cell = cellAt(stone->posX(), stone->posY());
@@ -2728,11 +2759,19 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
       moveNextPrimary(cell);
     }
   }
-  if (unmarkedNamedLater)
+  if (visitsNamedLater) {
+    // A stone visited or not whose mark stands as it was, where it was,
+    // changed nothing at its place.
+    for (std::size_t i = 0; i < count; ++i) {
+      const GameStone* stone = _toVisit[i];
+      if (stone->processed != static_cast<bool>(before[i])) placeFlagsTouched(stone->posX(), stone->posY());
+    }
+  } else if (unmarkedNamedLater) {
     for (std::size_t i = 0; i < count; ++i) {
       const GameStone* stone = _toVisit[i];
       if (!stone->processed) placeFlagsTouched(stone->posX(), stone->posY());
     }
+  }
 #ifdef M3_FALL_STEP_CHECK
   // Every place a stone was unmarked at is named, as the unmarking would
   // have named it.
@@ -2743,12 +2782,22 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
     return _touchedAt[ux + static_cast<unsigned>(y) * _touchWidth] == _touchStamp &&
            _touchedColumnAt[ux] == _touchStamp && (_restRowsAt[ux].rest & row) && (_restRowsAt[ux].walk & row);
   };
+  // Or, its visit's name left to the end, the place is the search's (named
+  // through the placement log after it), or it holds the stone as marked as
+  // before and answers the walk and the rest test as before.
   if (unmarkedNamedLater)
-    for (const auto& [x, y] : unmarkedAt)
-      if (!placeFlagsNamed(x, y)) {
-        std::fprintf(stderr, "fall step: the stone unmarked at %d,%d left its place unnamed\n", x, y);
+    for (const Unmarked& place : unmarkedAt) {
+      if (placeFlagsNamed(place.x, place.y)) continue;
+      const GameCell* cell = cellAt(place.x, place.y);
+      const bool logged = std::find(_placed.begin(), _placed.end(), cell) != _placed.end();
+      const bool same = cell && stoneOf(cell) == place.stone && place.stone->processed == place.marked &&
+                        walkPlace(cell, stoneOf(cell), place.x, place.y) == place.walk &&
+                        restPlace(cell, place.x, place.y).bits == place.rest;
+      if (!visitsNamedLater || (!logged && !same)) {
+        std::fprintf(stderr, "fall step: the stone unmarked at %d,%d left its place unnamed\n", place.x, place.y);
         std::abort();
       }
+    }
 #endif
   for (GameStone* stone : _resting) {
     const GameCell* cell = cellAt(stone->posX(), stone->posY());
@@ -2772,11 +2821,18 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   _gridKept = true;
 }
 
+// In place: the step's walk listed this stone at the cell's place.
+[[gnu::always_inline]] inline bool StepStonePathFinder::listedHere(const GameCell* cell, const GameStone* stone) const {
+  const Walked& walked = _walked[static_cast<std::size_t>(cell->posX() + cell->posY() * _gridWidth)];
+  return walked.stone == stone && (walked.bits & WALK_LISTED_AT);
+}
+
 bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
   GameStone* stone = stoneOf(cell);
   if (!stone || stone->processed || stone->lockFall || !stone->isMovable()) return false;
   stone->processed = true;
-  placeFlagsTouched(cell->posX(), cell->posY());
+  // A listed stone's own visit is named after the visits where it must be.
+  if (!_visitsNamedLater || !listedHere(cell, stone)) placeFlagsTouched(cell->posX(), cell->posY());
   ++_visits;
   GameCell* next = nextCell(cell, cell->getDirection());
   if (!next) return moveNextSecondary(cell);

@@ -626,6 +626,10 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // Set for the visits when the step's walk found every cell and stone at
   // its own place (the swap then needs no look-up to tell it).
   bool _searchInPlace = false;
+  // ... and a listed stone's own visit leaves the name of its place to the
+  // end of the visits, which name it only where the stone's mark changed.
+  bool _visitsNamedLater = false;
+  bool listedHere(const GameCell* cell, const GameStone* stone) const;
 
   // --- a visit's way through a gap ---
   bool moveThroughGap(GameStone* stone, GameCell* cell, GameCell* gap);

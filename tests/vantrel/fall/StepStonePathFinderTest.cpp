@@ -92,6 +92,35 @@ TEST(FallStep, AStoneOffItsPlaceIsSwappedAsWithoutShortcuts) {
     }
 }
 
+// A visit that leaves its stone marked where it stood, marked before the
+// search too, changed nothing at its place: the next walk and rest test need
+// not ask it again. R waits above a gap without exit while Y falls behind a
+// wall of blockers.
+TEST(FallStep, AFailedVisitOfAMarkedStoneLeavesItsPlaceUnnamed) {
+  struct Case {
+    const char* name;
+    bool shortcuts;
+    bool namedFirst;
+    bool namedAgain;
+  };
+  const Case cases[] = {
+      {"shortcuts", true, true, false},
+      {"no shortcuts", false, true, true},
+  };
+  for (const Case& c : cases) {
+    FallBoard b;
+    b.finder->useShortcuts(c.shortcuts);
+    b.draw({"RLY", "#L.", "#L.", "GL."});
+    // The first visit marks R: that is a change.
+    EXPECT_EQ(b.step(), 1u) << c.name;
+    EXPECT_EQ(b.finder->placeNamed(0, 0), c.namedFirst) << c.name;
+    EXPECT_EQ(b.step(), 1u) << c.name;
+    EXPECT_EQ(b.finder->placeNamed(0, 0), c.namedAgain) << c.name;
+    EXPECT_TRUE(b.stone(0, 0)->processed) << c.name;
+    EXPECT_EQ(b.rows(), (Rows{"RL.", "#L.", "#LY", "GL."})) << c.name;
+  }
+}
+
 // The primary ways are kept between updates: a cell whose way changed since
 // the last one is followed as it is now.
 TEST(FallPrimaryWays, AWayChangedSinceTheLastUpdateIsFollowedAsItIsNow) {
