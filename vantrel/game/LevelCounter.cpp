@@ -189,6 +189,8 @@ void internKnownKeys() {
 void LevelCounter::Data::reserveRoom() {
   _entries.reserve(ROOM);
   _keyIds.reserve(ROOM);
+  // The index of that many, at most half full, made in a move.
+  _index.reserve(2 * ROOM);
   [[maybe_unused]] static const bool known = (internKnownKeys(), true);
   // The thread's spare keys are made with the first map, at a level's set-up.
   foundation::memory::threadKept<SpareKeys, SpareKeysTag>();

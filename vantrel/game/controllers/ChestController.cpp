@@ -211,6 +211,8 @@ ChestController::ChestController()
   if (_waitedChests.capacity() < board) _waitedChests.reserve(board);
   // One opening's target copy at a time; a spawn's listener may open another.
   keptRoom::keepLists<DropTargets>(2, board);
+  // Chests opening together may spawn on every place: their entries' blocks.
+  keptRoom::keepBlocks<data::ChestExplostionData>(board, nullptr, nullptr, nullptr, 0, 0, nullptr);
 }
 
 ChestController::~ChestController() {

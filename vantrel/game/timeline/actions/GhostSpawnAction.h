@@ -22,6 +22,8 @@ class GhostSpawnAction : public BaseAction {
   explicit GhostSpawnAction(const StoneList& newGhosts);
   ~GhostSpawnAction() override;
   void added() override;
+  // A board's set-up: spare lists for the spawns waiting at once.
+  static void keepRoom();
   void execute() override;
 
   const StoneList& newGhosts() const { return _newGhosts; }

@@ -1,6 +1,7 @@
 #include "vantrel/game/timeline/actions/UnlockFallAction.h"
 
 #include "foundation/memory/SpareVectors.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -15,7 +16,11 @@ using MoreStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, 
 // Every stone of a 9x9 board may end its explosion under one frame: a list
 // with that room, made once and handed on, never grows in a cascade.
 constexpr std::size_t MORE_ROOM = 81;
+// Unlocks of several stones waiting at once in a big cascade.
+constexpr std::size_t PEAK_MORE = 32;
 }
+
+void UnlockFallAction::keepRoom() { keptRoom::keepLists<MoreStones>(PEAK_MORE, MORE_ROOM); }
 
 UnlockFallAction::UnlockFallAction(std::shared_ptr<GameStone> stone) : _stone(std::move(stone)) {}
 UnlockFallAction::~UnlockFallAction() {

@@ -23,6 +23,9 @@ class UnlockFallAction : public BaseAction {
   // have been.
   void also(std::shared_ptr<GameStone> stone);
   bool executed() const { return _executed; }
+  // A board's set-up: the lists `also` takes wait with their room, for the
+  // unlocks a big cascade holds at once.
+  static void keepRoom();
 
   const std::shared_ptr<GameStone>& stone() const { return _stone; }
 

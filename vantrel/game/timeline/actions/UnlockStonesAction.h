@@ -18,6 +18,9 @@ class UnlockStonesAction : public BaseAction {
   explicit UnlockStonesAction(StoneList stones);
   // A list for a new action, from the spares its actions give back.
   static StoneList spareList();
+  // A board's set-up: spare lists for the unlocks a big cascade files at
+  // once (each opening chest's stone one), so that none grows in a move.
+  static void keepRoom();
   ~UnlockStonesAction() override;
 
   void execute() override;
