@@ -28,6 +28,7 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/LevelCompleteController.h"
 #include "vantrel/game/LevelSource.h"
 #include "vantrel/game/ScoreController.h"
@@ -62,6 +63,8 @@
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/ReplayRecorder.h"
 #include "vantrel/game/timeline/actions/GhostSpawnAction.h"
+#include "vantrel/game/timeline/actions/ShuffleAction.h"
+#include "vantrel/game/timeline/actions/SwapAction.h"
 #include "vantrel/game/timeline/actions/UnlockFallAction.h"
 #include "vantrel/game/timeline/actions/UnlockStonesAction.h"
 #include "vantrel/graphics/StoneFriendManager.h"
@@ -98,6 +101,11 @@ void keepActionsRoom() {
   game::timeline::actions::UnlockFallAction::keepRoom();
   game::timeline::actions::UnlockStonesAction::keepRoom();
   game::timeline::actions::GhostSpawnAction::keepRoom();
+  game::timeline::actions::SwapAction::keepRoom();
+  game::timeline::actions::ShuffleAction::keepRoom();
+  // The process's list of set landing flags, else made by the first stone
+  // that lands.
+  (void)game::LandingFlag::setCount();
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "vantrel/game/timeline/actions/BlockersUpdateBossHealthAction.h"
 
 #include "vantrel/game/GameStone.h"
-#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/LevelCompleteController.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/core/controllers/bossFight/BossFightController.h"
@@ -27,13 +26,6 @@ BlockersUpdateBossHealthAction::BlockersUpdateBossHealthAction(std::string typeF
 }
 
 BlockersUpdateBossHealthAction::~BlockersUpdateBossHealthAction() { SpareStones::give(_stones); }
-
-void BlockersUpdateBossHealthAction::keepRoom() {
-  constexpr std::size_t STONES_ROOM = 16;
-  constexpr std::size_t PEAK_UPDATES = 8;
-  keptRoom::topUpLists<SpareStones>(PEAK_UPDATES, STONES_ROOM);
-  keptRoom::keepBlocks<BlockersUpdateBossHealthAction>(PEAK_UPDATES, std::string(), std::shared_ptr<GameStone>());
-}
 
 void BlockersUpdateBossHealthAction::execute() {
   auto* boss = factory->bossFightController;

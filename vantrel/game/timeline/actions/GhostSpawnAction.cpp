@@ -2,7 +2,6 @@
 
 #include "foundation/memory/Recycler.h"
 #include "vantrel/game/GameStone.h"
-#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/NamedPlacesRun.h"
@@ -11,12 +10,6 @@
 
 namespace vantrel::game::timeline::actions {
 
-namespace {
-// The ghosts one spawn places, and the spawns filed before the first runs.
-constexpr std::size_t GHOSTS_ROOM = 16;
-constexpr std::size_t PEAK_SPAWNS = 8;
-}  // namespace
-
 GhostSpawnAction::GhostSpawnAction(const StoneList& newGhosts) : _newGhosts(SpareStones::take()) {
   _newGhosts.assign(newGhosts.begin(), newGhosts.end());
 }
@@ -24,8 +17,6 @@ GhostSpawnAction::~GhostSpawnAction() {
   // A short list (made when no spare waited) would only be outgrown: freed.
   if (_newGhosts.capacity() >= GHOSTS_ROOM) SpareStones::give(_newGhosts);
 }
-
-void GhostSpawnAction::keepRoom() { keptRoom::keepLists<SpareStones>(PEAK_SPAWNS, GHOSTS_ROOM); }
 
 void GhostSpawnAction::added() {
   for (const auto& ghost : _newGhosts) ghost->lockCombination = true;

@@ -30,6 +30,8 @@ class GhostSpawnAction : public BaseAction {
 
  private:
   using SpareStones = foundation::memory::SpareVectors<StoneList::value_type, GhostSpawnAction>;
+  // The ghosts one spawn places.
+  static constexpr std::size_t GHOSTS_ROOM = 16;
   StoneList _newGhosts;
 };
 

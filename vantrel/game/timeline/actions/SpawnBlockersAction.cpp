@@ -4,7 +4,6 @@
 #include "foundation/memory/Recycler.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameStone.h"
-#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/controllers/HornController.h"
 #include "vantrel/game/controllers/InkController.h"
 #include "vantrel/game/controllers/InkwellController.h"
@@ -28,14 +27,6 @@ SpawnBlockersAction::SpawnBlockersAction(std::shared_ptr<core::controllers::boss
   _stones.assign(stones.begin(), stones.end());
 }
 SpawnBlockersAction::~SpawnBlockersAction() { Spares::give(_stones); }
-
-void SpawnBlockersAction::keepRoom() {
-  // A spawn's stones (the boss throws a few), a board's worth of room.
-  constexpr std::size_t STONES_ROOM = 16;
-  constexpr std::size_t PEAK_SPAWNS = 4;
-  keptRoom::topUpLists<Spares>(PEAK_SPAWNS, STONES_ROOM);
-  keptRoom::keepBlocks<SpawnBlockersAction>(PEAK_SPAWNS, nullptr, StoneList{});
-}
 
 void SpawnBlockersAction::added() {
   for (const auto& stone : _stones)

@@ -1,7 +1,6 @@
 #include "vantrel/game/timeline/actions/UnlockFallAction.h"
 
 #include "foundation/memory/SpareVectors.h"
-#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -11,22 +10,12 @@
 
 namespace vantrel::game::timeline::actions {
 
-namespace {
-using MoreStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, UnlockFallAction>;
-// Every stone of a 9x9 board may end its explosion under one frame: a list
-// with that room, made once and handed on, never grows in a cascade.
-constexpr std::size_t MORE_ROOM = 81;
-// Unlocks of several stones waiting at once in a big cascade.
-constexpr std::size_t PEAK_MORE = 32;
-}
-
-void UnlockFallAction::keepRoom() { keptRoom::keepLists<MoreStones>(PEAK_MORE, MORE_ROOM); }
-
 UnlockFallAction::UnlockFallAction(std::shared_ptr<GameStone> stone) : _stone(std::move(stone)) {}
 UnlockFallAction::~UnlockFallAction() {
   // In filing order, as their own actions would have let them go.
   _stone.reset();
-  MoreStones::give(_more);
+  // Most unlocks name one stone and took no list.
+  if (_more.capacity() != 0) MoreStones::give(_more);
 }
 
 void UnlockFallAction::also(std::shared_ptr<GameStone> stone) {

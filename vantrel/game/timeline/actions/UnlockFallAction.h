@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/timeline/BaseAction.h"
 
 namespace vantrel::game {
@@ -30,6 +32,10 @@ class UnlockFallAction : public BaseAction {
   const std::shared_ptr<GameStone>& stone() const { return _stone; }
 
  private:
+  using MoreStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, UnlockFallAction>;
+  // Every stone of a 9x9 board may end its explosion under one frame: a list
+  // with that room, made once and handed on, never grows in a cascade.
+  static constexpr std::size_t MORE_ROOM = 81;
   void unlock(const std::shared_ptr<GameStone>& stone);
 
   std::shared_ptr<GameStone> _stone;

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/timeline/BaseAction.h"
 
 namespace vantrel::game {
@@ -26,6 +28,9 @@ class UnlockStonesAction : public BaseAction {
   void execute() override;
 
  private:
+  using SpareStones = foundation::memory::SpareVectors<StoneList::value_type, UnlockStonesAction>;
+  // A chest's stone, a swap's two or a few ghosts per list.
+  static constexpr std::size_t LIST_ROOM = 16;
   StoneList _stones;
 };
 
