@@ -202,6 +202,9 @@ ChestController::ChestController()
     if (list->capacity() < board) list->reserve(board);
   for (std::vector<GameCell*>* list : {&_colorCells, &_colorBase})
     if (list->capacity() < board) list->reserve(board);
+  // The goals' stone kinds an opening reads.
+  constexpr std::size_t GOAL_KINDS = 16;
+  if (_reqNames.capacity() < GOAL_KINDS) _reqNames.reserve(GOAL_KINDS);
   // An opening may use every place and spawn on each.
   if (_usedStones.capacity() < board) _usedStones.reserve(board);
   if (_spawnedStones.capacity() < board) _spawnedStones.reserve(board);

@@ -9,9 +9,12 @@
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/timeline/actions/BlockersUpdateBossHealthAction.h"
+#include "vantrel/game/timeline/actions/ConveyorMoveAction.h"
+#include "vantrel/game/timeline/actions/FallStonesSetLockAction.h"
 #include "vantrel/game/timeline/actions/GhostSpawnAction.h"
 #include "vantrel/game/timeline/actions/ShuffleAction.h"
 #include "vantrel/game/timeline/actions/SpawnBlockersAction.h"
+#include "vantrel/game/timeline/actions/SwapblockMoveAction.h"
 #include "vantrel/game/timeline/actions/UnlockFallAction.h"
 #include "vantrel/game/timeline/actions/UnlockStonesAction.h"
 
@@ -60,6 +63,18 @@ void BlockersUpdateBossHealthAction::keepRoom() {
   constexpr std::size_t PEAK_UPDATES = 8;
   keptRoom::topUpLists<SpareStones>(PEAK_UPDATES, STONES_ROOM);
   keptRoom::keepBlocks<BlockersUpdateBossHealthAction>(PEAK_UPDATES, std::string(), std::shared_ptr<GameStone>());
+}
+
+void ConveyorMoveAction::keepRoom(std::size_t belts) {
+  // Lists given back hold what a move had: each set-up gives the room anew.
+  keptRoom::giveListsRoom<foundation::memory::SpareVectors<List::value_type>>(2, belts);
+  keptRoom::keepBlocks<ConveyorMoveAction>(2, List{});
+  keptRoom::keepBlocks<FallStonesSetLockAction>(4, true);
+}
+
+void SwapblockMoveAction::keepRoom(std::size_t blocks) {
+  keptRoom::giveListsRoom<foundation::memory::SpareVectors<List::value_type, SwapblockMoveAction>>(2, blocks);
+  keptRoom::keepBlocks<SwapblockMoveAction>(2, List{});
 }
 
 }  // namespace vantrel::game::timeline::actions

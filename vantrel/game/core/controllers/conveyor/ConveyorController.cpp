@@ -177,6 +177,7 @@ void ConveyorController::setupSource() {
   if (_canExecute) {
     const auto board = static_cast<std::size_t>(_fieldTable->width() * _fieldTable->height());
     keepBeltLists(board);
+    timeline::actions::ConveyorMoveAction::keepRoom(_conveyors.size());
     // A move clones each belt cell: their blocks wait from now.
     keptRoom::keepBlocks<GameCell>(board, 0, 0);
   }
