@@ -14,8 +14,7 @@ UnlockFallAction::UnlockFallAction(std::shared_ptr<GameStone> stone) : _stone(st
 UnlockFallAction::~UnlockFallAction() {
   // In filing order, as their own actions would have let them go.
   _stone.reset();
-  // Most unlocks name one stone and took no list.
-  if (_more.capacity() != 0) MoreStones::give(_more);
+  MoreStones::give(_more);
 }
 
 void UnlockFallAction::also(std::shared_ptr<GameStone> stone) {
