@@ -28,6 +28,7 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/LevelCompleteController.h"
 #include "vantrel/game/LevelSource.h"
 #include "vantrel/game/ScoreController.h"
@@ -61,6 +62,11 @@
 #include "vantrel/game/stoneGenerators/StoneListGenerator.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/ReplayRecorder.h"
+#include "vantrel/game/timeline/actions/GhostSpawnAction.h"
+#include "vantrel/game/timeline/actions/ShuffleAction.h"
+#include "vantrel/game/timeline/actions/SwapAction.h"
+#include "vantrel/game/timeline/actions/UnlockFallAction.h"
+#include "vantrel/game/timeline/actions/UnlockStonesAction.h"
 #include "vantrel/graphics/StoneFriendManager.h"
 #include "vantrel/tutorial/MechanicsPreviewHelper.h"
 
@@ -87,6 +93,19 @@ FieldBuilder::ComponentList classList(std::initializer_list<const char*> names) 
   list.reserve(names.size());
   for (const char* name : names) list.push_back(FieldBuilder::Component::of(componentClass(name)));
   return list;
+}
+
+// The spare lists the model's actions take in a move wait with their room
+// from the board's set-up on: a move grows none of them.
+void keepActionsRoom() {
+  game::timeline::actions::UnlockFallAction::keepRoom();
+  game::timeline::actions::UnlockStonesAction::keepRoom();
+  game::timeline::actions::GhostSpawnAction::keepRoom();
+  game::timeline::actions::SwapAction::keepRoom();
+  game::timeline::actions::ShuffleAction::keepRoom();
+  // The process's list of set landing flags, else made by the first stone
+  // that lands.
+  (void)game::LandingFlag::setCount();
 }
 
 }  // namespace
@@ -283,6 +302,7 @@ void FieldBuilder::generateField(FieldBuilderDO& builderDO, GameField& field) {
 
   if (builderDO.hand) field.removeBarriers();
   bonusCollector->enabled(true);
+  keepActionsRoom();
 }
 
 void FieldBuilder::initReplayRecorder(const FieldBuilderDO& builderDO, std::int32_t seed) {

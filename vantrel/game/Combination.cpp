@@ -101,7 +101,11 @@ void Combination::keepSpareLists(std::size_t count) {
   keptRoom::topUpLists<LongLists>(count / 8, LONG_ROOM);
   keptRoom::topUpLists<KeptMap<std::shared_ptr<GameStone>>::Spares>(count / 8, MAP_ROOM);
   keptRoom::topUpLists<KeptMap<const ExplosionEffect*>::Spares>(count / 8, MAP_ROOM);
-  keptRoom::topUpLists<KeptMap<const StartEffect*>::Spares>(count / 8, MAP_ROOM);
+  // A bonus's start effects name its whole target (a colour, a board) at
+  // once: those maps wait with a whole board's room, not growing to it in a
+  // move. Every waiting one, as a map made when none waited comes back short.
+  using StartEffectMaps = KeptMap<const StartEffect*>::Spares;
+  keptRoom::giveListsRoom<StartEffectMaps>(std::max(count / 8, StartEffectMaps::spares()), WHOLE_BOARD);
 }
 
 Combination::Combination(GameStone* stone, const Direction* direction, const StoneList* horizontal,

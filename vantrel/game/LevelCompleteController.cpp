@@ -98,6 +98,22 @@ void LevelCompleteController::keepCompleteRoom() {
   }
 }
 
+namespace {
+// The judgement plan's key list and each goal's span of it: the thread's,
+// used by one plan at a time.
+std::vector<std::string_view>& planKeys() {
+  thread_local std::vector<std::string_view> keys;
+  return keys;
+}
+std::vector<std::size_t>& planEnds() {
+  thread_local std::vector<std::size_t> ends;
+  return ends;
+}
+// A level's goals and the keys they are judged by, with room to spare.
+constexpr std::size_t PLAN_GOALS = 16;
+constexpr std::size_t PLAN_KEYS = 64;
+}  // namespace
+
 void LevelCompleteController::initialize() {
   _checkers.clear();
   ++_checkersMade;
@@ -120,6 +136,14 @@ void LevelCompleteController::initialize() {
   // move; it is made again whenever the goals differ.
   (void)playerGoalNamed({});
   analytics::CategoryLevels::keepMovesRoom();
+  // The judgement plan is made in a move, when first asked or when the goals
+  // differ: its lists take their room now.
+  if (_foundCheckers.capacity() < FOUND_CHECKERS) _foundCheckers.reserve(FOUND_CHECKERS);
+  const std::size_t goals = std::max(_requirements.size(), PLAN_GOALS);
+  if (_judgedGoals.capacity() < goals) _judgedGoals.reserve(goals);
+  if (_statusInputs.capacity() < PLAN_KEYS) _statusInputs.reserve(PLAN_KEYS);
+  if (planKeys().capacity() < PLAN_KEYS) planKeys().reserve(PLAN_KEYS);
+  if (planEnds().capacity() < 2 * goals) planEnds().reserve(2 * goals);
 }
 
 void LevelCompleteController::lockForOnceCycle() { _lockedForCycle = true; }
@@ -430,8 +454,8 @@ void LevelCompleteController::makeJudgementPlan() {
   _inputKeys = 0;
   // Each level's controller makes its plan once: the key list is the
   // thread's, and the plan's lists take their room at once, not by growing.
-  thread_local std::vector<std::string_view> keys;
-  thread_local std::vector<std::size_t> ends;
+  std::vector<std::string_view>& keys = planKeys();
+  std::vector<std::size_t>& ends = planEnds();
   keys.assign({LevelCounter::HAS_MOVES, LevelCounter::MOVE_COUNT});
   ends.clear();
   _judgedGoals.reserve(_requirements.size());

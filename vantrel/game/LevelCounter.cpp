@@ -186,9 +186,17 @@ void internKnownKeys() {
 }
 }  // namespace
 
+namespace {
+// The index of a level's usual counters, at most half full.
+constexpr std::size_t INDEX_ROOM = 64;
+}  // namespace
+
 void LevelCounter::Data::reserveRoom() {
   _entries.reserve(ROOM);
   _keyIds.reserve(ROOM);
+  // The index a level's usual counters take (at most half full), made in a
+  // move once looked up enough; more keys grow it.
+  _index.reserve(INDEX_ROOM);
   [[maybe_unused]] static const bool known = (internKnownKeys(), true);
   // The thread's spare keys are made with the first map, at a level's set-up.
   foundation::memory::threadKept<SpareKeys, SpareKeysTag>();

@@ -53,8 +53,19 @@ void checkPlain(const StoneCounter* counter, std::int32_t key, std::int32_t coun
 }  // namespace
 #endif
 
+namespace {
+// The slots of a board with many kinds (its marks and levels counted apart):
+// a table growing to them in a move then takes no new block.
+constexpr std::size_t SLOTS_ROOM = 256;
+}  // namespace
+
+// The old slots while the table grows, copied aside into kept room.
+thread_local std::vector<StoneCounter::Slot> StoneCounter::_grown;
+
 // Each board makes a counter: the slots' room goes from one to the next.
 StoneCounter::StoneCounter() : _slots(foundation::memory::SpareVectors<Slot, StoneCounter>::take()) {
+  if (_slots.capacity() < SLOTS_ROOM) _slots.reserve(SLOTS_ROOM);
+  if (_grown.capacity() < SLOTS_ROOM / 2) _grown.reserve(SLOTS_ROOM / 2);
 #ifdef M3_STONE_COUNT_CHECK
   plainCounts().erase(this);
 #endif
@@ -102,9 +113,8 @@ const StoneCounter::Slot* StoneCounter::findSlot(std::int32_t key) const {
 
 void StoneCounter::grow() {
   const std::size_t size = _slots.empty() ? 64 : _slots.size() * 2;
-  // The table grows in its own room (the counter was made with a spare's),
-  // the old slots copied aside into kept room.
-  thread_local std::vector<Slot> old;
+  // The table grows in its own room (the counter was made with a spare's).
+  std::vector<Slot>& old = _grown;
   old.assign(_slots.begin(), _slots.end());
   _slots.assign(size, Slot{0, 0, false});
   _shift = 32;

@@ -81,6 +81,7 @@ class StoneCounter : public foundation::Object {
     return static_cast<std::size_t>((static_cast<std::uint32_t>(key) * 2654435769u) >> _shift);
   }
   void grow();
+  static thread_local std::vector<Slot> _grown;
 
   ICellTable* _fieldTable = nullptr;
   std::vector<Slot> _slots;

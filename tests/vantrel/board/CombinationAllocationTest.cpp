@@ -115,6 +115,23 @@ TEST(CombinationAllocation, ABoardWideStartEffectMapGrowsOnceToTheWholeBoard) {
   EXPECT_GE(combination.startEffectStones()->capacity(), stones.size());
 }
 
+// After a board's set-up the start-effect maps wait with a whole board's
+// room: a board-wide bonus's start effects take none in the move.
+TEST(CombinationAllocation, AfterABoardsSetUpABoardWideStartEffectMapTakesNoBlock) {
+  fixture::TestTable table{9, 9};
+  std::vector<vantrel::game::GameStone*> stones;
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 9; ++x) stones.push_back(table.put(x, y, x % 2 ? StoneType::RED : StoneType::BLUE));
+  Combination::StoneList h{stones[1], stones[2]};
+  Combination::keepSpareLists(256);
+  Combination combination(stones[0], Direction::LEFT, &h, nullptr);
+  const long before = allocations.load();
+  for (vantrel::game::GameStone* stone : stones) combination.addStartEffectStones(stone, nullptr);
+  EXPECT_EQ(allocations.load() - before, 0);
+  ASSERT_NE(combination.startEffectStones(), nullptr);
+  EXPECT_EQ(combination.startEffectStones()->size(), stones.size());
+}
+
 // A play-out names every stone of the board in one combination made new;
 // a bonus pair's carry two short lists. Made again after the last one is
 // gone, each copies its stones into that one's room, and holds just them.
@@ -168,6 +185,30 @@ TEST(CombinationAllocation, ABoardsStoneCounterTakesTheSlotsOfTheLastOne) {
 #endif
   EXPECT_EQ(second.stoneNumById(StoneType::RED, StoneEffect::NONE, red->getLevel(), false), 1);
   EXPECT_EQ(second.stoneNumById(StoneType::BLUE, StoneEffect::BOMB, blue->getLevel(), false), 0);
+}
+
+// A board of many kinds (levels, marks, effects counted apart) grows the
+// counter's table past its first size in a move: into the room it was made
+// with, counting every kind as one at a time would.
+TEST(CombinationAllocation, AStoneCounterGrowingPastItsFirstTableTakesNoBlock) {
+  fixture::TestTable table{9, 9};
+  std::vector<vantrel::game::GameStone*> stones;
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 9; ++x) {
+      stones.push_back(table.put(x, y, x % 2 ? StoneType::RED : StoneType::BLUE));
+      stones.back()->setLevel(1 + y * 9 + x);
+    }
+  StoneCounter counter;
+  const long before = allocations.load();
+  for (int times = 1; times <= 2; ++times)
+    for (vantrel::game::GameStone* stone : stones) counter.increaseStoneCounter(*stone);
+#if !defined(__SANITIZE_ADDRESS__)  // there the counter also keeps its counts the long way
+  EXPECT_EQ(allocations.load() - before, 0);
+#else
+  (void)before;
+#endif
+  for (vantrel::game::GameStone* stone : stones)
+    EXPECT_EQ(counter.stoneNumById(stone->stoneType(), StoneEffect::NONE, stone->getLevel(), false), 2);
 }
 
 // A ranked selection marks the cells it takes, up to a whole board's: a

@@ -155,3 +155,18 @@ TEST(CounterAllocation, AKnownKeyFirstWrittenInTheProcessTakesNoMemory) {
   other.addCounterValue(keys[0], 1);
   EXPECT_EQ(other.data()->keyId(0), counter.data()->keyId(0));
 }
+
+// A counter's copy (a move's start) indexes its keys once they are looked up
+// enough, in the move: a level's usual number of them fits the room its map
+// was made with.
+TEST(CounterAllocation, ACopyIndexesALevelsUsualKeysInTheRoomItsMapWasMadeWith) {
+  LevelCounter counter;
+  std::vector<std::string> keys;
+  for (int i = 0; i < 24; ++i) keys.push_back(longKey(i));
+  for (int i = 0; i < 24; ++i) counter.setCounterValue(keys[static_cast<std::size_t>(i)], i);
+  auto copy = counter.copy();
+  const long before = testsupport::allocations.load();
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < 24; ++i) ASSERT_EQ(copy->getValue(keys[static_cast<std::size_t>(i)]), i);
+  EXPECT_EQ(testsupport::allocations.load() - before, 0);
+}

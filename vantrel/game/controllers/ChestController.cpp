@@ -202,6 +202,9 @@ ChestController::ChestController()
     if (list->capacity() < board) list->reserve(board);
   for (std::vector<GameCell*>* list : {&_colorCells, &_colorBase})
     if (list->capacity() < board) list->reserve(board);
+  // The goals' stone kinds an opening reads.
+  constexpr std::size_t GOAL_KINDS = 16;
+  if (_reqNames.capacity() < GOAL_KINDS) _reqNames.reserve(GOAL_KINDS);
   // An opening may use every place and spawn on each.
   if (_usedStones.capacity() < board) _usedStones.reserve(board);
   if (_spawnedStones.capacity() < board) _spawnedStones.reserve(board);
@@ -211,6 +214,8 @@ ChestController::ChestController()
   if (_waitedChests.capacity() < board) _waitedChests.reserve(board);
   // One opening's target copy at a time; a spawn's listener may open another.
   keptRoom::keepLists<DropTargets>(2, board);
+  // Chests opening together may spawn on every place: their entries' blocks.
+  keptRoom::keepBlocks<data::ChestExplostionData>(board, nullptr, nullptr, nullptr, 0, 0, nullptr);
 }
 
 ChestController::~ChestController() {

@@ -147,7 +147,7 @@ void GhostController::initialise() {
   SortScratch<std::shared_ptr<GameCell>>& scratch = sortScratch<std::shared_ptr<GameCell>>();
   if (scratch.order.capacity() < board) scratch.order.reserve(board);
   if (scratch.sorted.capacity() < board) scratch.sorted.reserve(board);
-  for (std::vector<int>* list : {&_weights, &_targetOf})
+  for (std::vector<int>* list : {&_weights, &_targetOf, &_targetCells})
     if (list->capacity() < board) list->reserve(board);
   listen(true);
 }

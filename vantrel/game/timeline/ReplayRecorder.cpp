@@ -11,6 +11,11 @@
 
 namespace vantrel::game::timeline {
 
+namespace {
+// A record is some twenty characters a move.
+constexpr std::size_t RECORD_ROOM = 8192;
+}  // namespace
+
 std::shared_ptr<ReplayRecorder> ReplayRecorder::_instance;
 
 ReplayRecorder* ReplayRecorder::getInstance() {
@@ -51,6 +56,9 @@ void ReplayRecorder::initialize(std::int32_t level, std::int32_t abGroup, std::i
   _timeline = timeline;
 
   _recordBuf.clear();
+  // A long game's record, so that a move's record seldom grows the text
+  // (the text keeps its room from one game to the next).
+  if (_recordBuf.capacity() < RECORD_ROOM) _recordBuf.reserve(RECORD_ROOM);
   add(level).add(",").add(abGroup).add(",").add(seed).add(",").add(loseStreak).add(",").add(levelVersion);
   const foundation::Value& boosters = domain::M3Repository::getInstance()->selectedStartBoosters;
   for (const char* name : {"makeSuper", "makeIceCream", "explodeSquare"}) {

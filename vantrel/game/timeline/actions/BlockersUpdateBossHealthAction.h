@@ -24,6 +24,9 @@ class BlockersUpdateBossHealthAction : public BaseAction {
   BlockersUpdateBossHealthAction(std::string typeFill, const std::vector<std::shared_ptr<GameStone>>& stones);
   BlockersUpdateBossHealthAction(std::string typeFill, std::shared_ptr<GameStone> stone);
   ~BlockersUpdateBossHealthAction() override;
+  // A boss board's set-up: spare lists, and blocks, for the updates filed at
+  // once (a spawn's, each spreading mechanic's).
+  static void keepRoom();
 
   void execute() override;
   virtual void addBossHelth(GameStone& stone);

@@ -32,6 +32,18 @@ void hold(GameStone* stone, CombinationsCleanAction::StoneList& list) {
 
 // Some stone of the match is locked or gone: another match took it. A match
 // whole still stands nearly always, and is not tested before its search.
+// Shared by every re-check; used only inside one execute at a time. Room
+// for a whole board's stones, and for the matches of one re-check.
+CombinationsCleanAction::StoneList& recheckStones() {
+  static CombinationsCleanAction::StoneList stones;
+  return stones;
+}
+CombinationsCleanAction::CombinationList& recheckFound() {
+  static CombinationsCleanAction::CombinationList found;
+  return found;
+}
+constexpr std::size_t BOARD_STONES = 81;
+
 bool broken(const GameStone& centre, const std::vector<GameStone*>* list) {
   if (centre.lockCombination || centre.isDestroyed()) return true;
   if (list)
@@ -69,6 +81,8 @@ void CombinationsCleanAction::keepSpares(std::size_t count) {
   };
   keep(SpareStones{}, StoneList{}, HOLD_ROOM);
   keep(SpareCombinations{}, CombinationList{}, COMBINATIONS_ROOM);
+  if (recheckStones().capacity() < BOARD_STONES) recheckStones().reserve(BOARD_STONES);
+  if (recheckFound().capacity() < COMBINATIONS_ROOM) recheckFound().reserve(COMBINATIONS_ROOM);
 }
 
 CombinationsCleanAction::~CombinationsCleanAction() {
@@ -85,9 +99,8 @@ void CombinationsCleanAction::execute() {
   // The board's own finder, which its searches use.
   CombinationFinder* finder =
       factory->combinationFinder && factory->combinationFinder->field() == &field ? factory->combinationFinder : nullptr;
-  // Shared by every re-check; used only inside one execute at a time.
-  static StoneList stones;
-  static CombinationList found;
+  StoneList& stones = recheckStones();
+  CombinationList& found = recheckFound();
   for (const auto& combination : _combinations) {
     GameStone* centre = combination->stone();
     if (!centre || centre->isMoving || centre->lastStepMove) continue;

@@ -18,6 +18,9 @@ class ConveyorMoveAction : public BaseAction {
 
   explicit ConveyorMoveAction(const List& moved);
   ~ConveyorMoveAction() override;
+  // A belt board's set-up: the moved list's spares with room for its
+  // `belts`, and the blocks of the action and the fall locks it files.
+  static void keepRoom(std::size_t belts);
 
   void added() override;
   void execute() override;

@@ -13,7 +13,10 @@ namespace vantrel::game::timeline::actions {
 GhostSpawnAction::GhostSpawnAction(const StoneList& newGhosts) : _newGhosts(SpareStones::take()) {
   _newGhosts.assign(newGhosts.begin(), newGhosts.end());
 }
-GhostSpawnAction::~GhostSpawnAction() { SpareStones::give(_newGhosts); }
+GhostSpawnAction::~GhostSpawnAction() {
+  // A short list (made when no spare waited) would only be outgrown: freed.
+  if (_newGhosts.capacity() >= GHOSTS_ROOM) SpareStones::give(_newGhosts);
+}
 
 void GhostSpawnAction::added() {
   for (const auto& ghost : _newGhosts) ghost->lockCombination = true;

@@ -22,12 +22,16 @@ class GhostSpawnAction : public BaseAction {
   explicit GhostSpawnAction(const StoneList& newGhosts);
   ~GhostSpawnAction() override;
   void added() override;
+  // A board's set-up: spare lists for the spawns waiting at once.
+  static void keepRoom();
   void execute() override;
 
   const StoneList& newGhosts() const { return _newGhosts; }
 
  private:
   using SpareStones = foundation::memory::SpareVectors<StoneList::value_type, GhostSpawnAction>;
+  // The ghosts one spawn places.
+  static constexpr std::size_t GHOSTS_ROOM = 16;
   StoneList _newGhosts;
 };
 

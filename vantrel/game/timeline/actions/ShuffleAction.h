@@ -27,6 +27,9 @@ class ShuffleAction : public BaseAction {
   static StoneList spareList();
   static StoneList spareCopy(const StoneList& stones);
   static void keepList(StoneList& list) noexcept;
+  // A board's set-up: spare lists for a shuffle's actions, which hold their
+  // copies of the stones at once.
+  static void keepRoom();
   ~ShuffleAction() override;
 
   void added() override;

@@ -28,6 +28,9 @@ class SpawnBlockersAction : public BaseAction {
   SpawnBlockersAction(std::shared_ptr<core::controllers::bossFight::BossBlockerData> blockerData,
                       const StoneList& stones);
   ~SpawnBlockersAction() override;
+  // A boss board's set-up: spare lists, and a block, for the spawns filed
+  // before the first runs.
+  static void keepRoom();
 
   void added() override;
   void execute() override;

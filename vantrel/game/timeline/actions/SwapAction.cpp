@@ -226,12 +226,11 @@ void SwapAction::swap(const CombinationList& combinations) {
 
 namespace {
 constexpr std::size_t COMBINATIONS_ROOM = 32;
-}  // namespace
 
-void SwapAction::startExplosions(float delay, std::shared_ptr<ExplodeCombinationsAction> explode) {
-  analytics::CategoryLevels::addAvailableMovesList(factory->hintsManager->getCombinations());
-  // One event whose list is refilled at every swap and emptied after it;
-  // should a listener keep the list, the next swap starts a new event.
+// One event whose list is refilled at every swap and emptied after it;
+// should a listener keep the list, the next swap starts a new event.
+// Inline: made once, asked for at every swap.
+[[gnu::always_inline]] inline analytics::M3AnalyticsEvent& swapEvent() {
   thread_local std::unique_ptr<analytics::M3AnalyticsEvent> event;
   if (!event || event->data().arrayPtr().use_count() > 1) {
     event = std::make_unique<analytics::M3AnalyticsEvent>(analytics::M3AnalyticsEvent::COMBINATIONS_TO_ANALITICS,
@@ -239,6 +238,15 @@ void SwapAction::startExplosions(float delay, std::shared_ptr<ExplodeCombination
     // Room for a swap's many matches at once, not a block per doubling.
     event->data().asArray().reserve(COMBINATIONS_ROOM);
   }
+  return *event;
+}
+}  // namespace
+
+void SwapAction::keepRoom() { (void)swapEvent(); }
+
+void SwapAction::startExplosions(float delay, std::shared_ptr<ExplodeCombinationsAction> explode) {
+  analytics::CategoryLevels::addAvailableMovesList(factory->hintsManager->getCombinations());
+  analytics::M3AnalyticsEvent* event = &swapEvent();
   foundation::ValueArray& list = event->data().asArray();
   for (const auto& combination : _combinations)
     list.emplace_back(std::static_pointer_cast<foundation::Object>(combination));

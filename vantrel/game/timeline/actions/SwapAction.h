@@ -48,6 +48,8 @@ class SwapAction : public BaseAction {
   static void userMarchSet(const CombinationList& combinations);
   // The ice cream merges with the second stone without the two changing places.
   static bool iceCreamNoSwap(const GameStone& stone1, const GameStone& stone2);
+  // A board's set-up: the swaps' analytics event is made before the first.
+  static void keepRoom();
 
   const std::shared_ptr<GameStone>& stone2() const { return _stone2; }
   const CombinationList& combinations() const { return _combinations; }

@@ -20,6 +20,9 @@ class SwapblockMoveAction : public BaseAction {
   // The blocks are copied into a spare list.
   explicit SwapblockMoveAction(const List& swapblocks);
   ~SwapblockMoveAction() override;
+  // A swap-block board's set-up: the moved list's spares with room for its
+  // `blocks`, and the action's block.
+  static void keepRoom(std::size_t blocks);
 
   void execute() override;
 

@@ -10,13 +10,6 @@
 
 namespace vantrel::game::timeline::actions {
 
-namespace {
-using MoreStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, UnlockFallAction>;
-// Every stone of a 9x9 board may end its explosion under one frame: a list
-// with that room, made once and handed on, never grows in a cascade.
-constexpr std::size_t MORE_ROOM = 81;
-}
-
 UnlockFallAction::UnlockFallAction(std::shared_ptr<GameStone> stone) : _stone(std::move(stone)) {}
 UnlockFallAction::~UnlockFallAction() {
   // In filing order, as their own actions would have let them go.

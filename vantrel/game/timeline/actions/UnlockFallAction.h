@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/timeline/BaseAction.h"
 
 namespace vantrel::game {
@@ -23,10 +25,17 @@ class UnlockFallAction : public BaseAction {
   // have been.
   void also(std::shared_ptr<GameStone> stone);
   bool executed() const { return _executed; }
+  // A board's set-up: the lists `also` takes wait with their room, for the
+  // unlocks a big cascade holds at once.
+  static void keepRoom();
 
   const std::shared_ptr<GameStone>& stone() const { return _stone; }
 
  private:
+  using MoreStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, UnlockFallAction>;
+  // Every stone of a 9x9 board may end its explosion under one frame: a list
+  // with that room, made once and handed on, never grows in a cascade.
+  static constexpr std::size_t MORE_ROOM = 81;
   void unlock(const std::shared_ptr<GameStone>& stone);
 
   std::shared_ptr<GameStone> _stone;

@@ -9,12 +9,12 @@ namespace vantrel::game::timeline::actions {
 
 UnlockStonesAction::UnlockStonesAction(StoneList stones) : _stones(std::move(stones)) {}
 UnlockStonesAction::~UnlockStonesAction() {
-  foundation::memory::SpareVectors<StoneList::value_type, UnlockStonesAction>::give(_stones);
+  // A short list (one copied by its filer) would only be outgrown: freed.
+  if (_stones.capacity() < LIST_ROOM) return;
+  SpareStones::give(_stones);
 }
 
-UnlockStonesAction::StoneList UnlockStonesAction::spareList() {
-  return foundation::memory::SpareVectors<StoneList::value_type, UnlockStonesAction>::take();
-}
+UnlockStonesAction::StoneList UnlockStonesAction::spareList() { return SpareStones::take(); }
 
 void UnlockStonesAction::execute() {
   // Its stones are all it writes.

@@ -47,7 +47,12 @@ using SpareStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>,
 }  // namespace
 
 BossFightSpawnBlockers::BossFightSpawnBlockers()
-    : _stones(SpareStones::take()), _bonusStones(SpareStones::take()), _selectedStones(SpareStones::take()) {}
+    : _stones(SpareStones::take()), _bonusStones(SpareStones::take()), _selectedStones(SpareStones::take()) {
+  // The spares go round between the three lists: each gets a board's room.
+  constexpr std::size_t BOARD = 81;
+  for (StoneList* list : {&_stones, &_bonusStones, &_selectedStones})
+    if (list->capacity() < BOARD) list->reserve(BOARD);
+}
 
 BossFightSpawnBlockers::~BossFightSpawnBlockers() {
   listen(false);
@@ -74,6 +79,10 @@ void BossFightSpawnBlockers::setup(std::shared_ptr<requirements::BossSettings> s
     listen(true);
   }
   _canExecute = _blockerData && _blockerData->params;
+  if (_canExecute) {
+    timeline::actions::SpawnBlockersAction::keepRoom();
+    timeline::actions::BlockersUpdateBossHealthAction::keepRoom();
+  }
 }
 
 void BossFightSpawnBlockers::destroy() { listen(false); }

@@ -18,6 +18,7 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/PathItem.h"
 #include "vantrel/game/PathItemPool.h"
 #include "vantrel/game/controllers/ClimbController.h"
@@ -173,7 +174,13 @@ void ConveyorController::setupSource() {
       });
   _canExecute = !_conveyors.empty();
   _moved.reserve(_conveyors.size());
-  if (_canExecute) keepBeltLists(static_cast<std::size_t>(_fieldTable->width() * _fieldTable->height()));
+  if (_canExecute) {
+    const auto board = static_cast<std::size_t>(_fieldTable->width() * _fieldTable->height());
+    keepBeltLists(board);
+    timeline::actions::ConveyorMoveAction::keepRoom(_conveyors.size());
+    // A move clones each belt cell: their blocks wait from now.
+    keptRoom::keepBlocks<GameCell>(board, 0, 0);
+  }
   vantrel::misc::sort::ConveyorSorter<Conveyor> sorter;
   vantrel::misc::ArrayUtils::sortArray(_conveyors, sorter);
 }

@@ -110,13 +110,17 @@ float MotionMove::getDelay(const std::string& type) const {
   return found == _delaysByType->end() ? 0.0f : found->second;
 }
 
+namespace {
+// Made with the program, not by the level's first eating move.
+const std::string COLLECT_ANIMATION = "motion_stone_collect";
+}  // namespace
+
 void MotionMove::startMove(SwapPtr step) {
   ++_info->swapIndex;
   _swap = step;
   const std::string& type = step->getMotionType();
   if (type == MotionSwap::EAT) {
-    static const std::string collect = "motion_stone_collect";
-    addPlayAnimationAction(_motionStone, collect, true, 0);
+    addPlayAnimationAction(_motionStone, COLLECT_ANIMATION, true, 0);
     addNextMoveAction(1.5f);
     return;
   }

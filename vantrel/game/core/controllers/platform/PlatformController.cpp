@@ -209,8 +209,16 @@ void PlatformController::setupSource() {
   // A run clones every place it reads back and leaves a hole where a cell
   // went, each cell recording where it stood: blocks for them wait from now.
   if (cells > 0) {
-    keptRoom::keepBlocks<GameCell>(cells * 3, 0, 0);
+    // The holes stay on the board while the platforms move on: a board's
+    // places more.
+    const auto board = static_cast<std::size_t>(_fieldTable->width() * _fieldTable->height());
+    keptRoom::keepBlocks<GameCell>(cells * 3 + board, 0, 0);
     keptRoom::keepBlocks<data::Position>(cells, 0, 0);
+    // The clone table over the board, and the moved platforms' list the
+    // timeline's action takes.
+    _clones.reserve(board);
+    keptRoom::giveListsRoom<timeline::actions::view::PlatformsMoveViewAction::SpareLists>(
+        4, std::max<std::size_t>(_platforms.size(), 8));
   }
 }
 

@@ -112,6 +112,7 @@ void SwapblockController::setupSource() {
   vantrel::misc::sort::SwapblockSorter<Swapblock> sorter;
   vantrel::misc::ArrayUtils::sortArray(_swapblocks, sorter);
   _canExecute = !cells.empty();
+  if (_canExecute) timeline::actions::SwapblockMoveAction::keepRoom(_swapblocks.size());
 }
 
 void SwapblockController::build(GameCell* cell) {
