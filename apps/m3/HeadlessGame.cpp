@@ -165,6 +165,15 @@ bool HeadlessGame::settle(int limit) {
   // trial moves on the board copy's timeline, which only the display clock
   // drives.
   for (int n = 0; n < limit && busy(); ++n) {
+    // Most frames: the usual two members.
+    if (tween::core::LumenRootUpdater* tween = usualPair()) {
+      if (const int idle = settlePair(tween, limit - n)) {
+        n += idle - 1;
+        continue;
+      }
+      if (timeline->destroyed()) return true;
+      continue;
+    }
     if (const int idle = passIdleFrames(limit - n)) {
       n += idle - 1;
       continue;
@@ -216,6 +225,81 @@ int HeadlessGame::passIdleFrames(int most, float seconds) {
   if (tween != nullptr) tween->passIdleSteps(seconds, steps);
   _juggler->countPasses(seconds, steps);
   return steps;
+}
+
+tween::core::LumenRootUpdater* HeadlessGame::usualPair() {
+  if (_juggler->membership() != _pairMembership || _juggler->size() != _pairSize) {
+    _pairMembership = _juggler->membership();
+    _pairSize = _juggler->size();
+    _pairTween = nullptr;
+    if (_exactTimeline < 0) _exactTimeline = typeid(*timeline) == typeid(timeline::GameTimeline) ? 1 : 0;
+    if (_exactTimeline != 0 && _juggler->size() == 2 && _juggler->at(0) != nullptr && _juggler->at(1) != nullptr) {
+      _pairTimelineFirst = _juggler->at(0) == timeline;
+      if (_pairTimelineFirst)
+        _pairTween = tweenClock(_juggler->at(1));
+      else if (_juggler->at(1) == timeline)
+        _pairTween = tweenClock(_juggler->at(0));
+    }
+  }
+  return _pairTween;
+}
+
+int HeadlessGame::settlePair(tween::core::LumenRootUpdater* tween, int most) {
+  constexpr float seconds = DISPLAY_FRAME;
+  // passIdleFrames past its tests of the members.
+  if (timeline->passesIdleFrame(seconds)) {
+    most = tween->idleSteps(most, seconds);
+    if (const int steps = most > 0 ? timeline->passIdleFrames(seconds, most) : 0) {
+      tween->passIdleSteps(seconds, steps);
+      _juggler->countPasses(seconds, steps);
+      return steps;
+    }
+  }
+  // step(): one display frame as passTwoMembers makes it, the timeline's
+  // and the tween clock's calls made directly.
+  lumen::animation::Juggler* previous = lumen::animation::Juggler::current();
+  lumen::animation::Juggler::setCurrent(_juggler);
+  _juggler->countPasses(seconds, 1);
+  if (_pairTimelineFirst)
+    timeline->GameTimeline::advanceTime(seconds);
+  else
+    tween->advanceTime(seconds);
+  if (_juggler->membership() == _pairMembership) {
+#ifdef M3_CLOCK_PASS_CHECK
+    // What the direct calls rest on: with no member joined or gone, the
+    // slots hold what they held.
+    lumen::animation::IAnimatable* const first = _pairTimelineFirst ? static_cast<lumen::animation::IAnimatable*>(timeline) : tween;
+    lumen::animation::IAnimatable* const second = _pairTimelineFirst ? static_cast<lumen::animation::IAnimatable*>(tween) : timeline;
+    if (_juggler->size() != 2 || _juggler->at(0) != first || _juggler->at(1) != second) {
+      std::fprintf(stderr, "m3: a clock slot changed while the membership stood\n");
+      std::abort();
+    }
+#endif
+    if (_pairTimelineFirst)
+      tween->advanceTime(seconds);
+    else
+      timeline->GameTimeline::advanceTime(seconds);
+    lumen::animation::Juggler::setCurrent(previous);
+    // Still on the clock: nothing to play apart.
+    return 0;
+  }
+  // A member joined or left meanwhile: whatever holds the second slot now.
+  lumen::animation::IAnimatable* const next = _juggler->size() >= 2 ? _juggler->at(1) : nullptr;
+#ifdef M3_CLOCK_PASS_CHECK
+  // As passTwoMembers checks it: the slots hold their members or nothing.
+  {
+    lumen::animation::IAnimatable* const first = _pairTimelineFirst ? static_cast<lumen::animation::IAnimatable*>(timeline) : tween;
+    lumen::animation::IAnimatable* const second = _pairTimelineFirst ? static_cast<lumen::animation::IAnimatable*>(tween) : timeline;
+    if ((_juggler->at(0) != first && _juggler->at(0) != nullptr) || (next != second && next != nullptr)) {
+      std::fprintf(stderr, "m3: a clock member was replaced in its slot during a pass\n");
+      std::abort();
+    }
+  }
+#endif
+  if (next != nullptr) next->advanceTime(seconds);
+  lumen::animation::Juggler::setCurrent(previous);
+  if (!timeline->held() && !timelineOnClock()) timeline->playNextFrame();
+  return 0;
 }
 
 void HeadlessGame::step() {

@@ -192,6 +192,19 @@ class HeadlessGame : public vantrel::WiredLevel {
   bool _timelineOnClock = false;
   // The member as the tween clock; null when it is something else.
   tween::core::LumenRootUpdater* tweenClock(lumen::animation::IAnimatable* member);
+  // The tween clock while the clock's members are the usual two, the level's
+  // timeline (of exactly its class) and the tween clock, in either order;
+  // null otherwise. Asked again only when the membership moved or the
+  // clock's own pass took out an emptied slot.
+  tween::core::LumenRootUpdater* usualPair();
+  // One settle frame on the usual two (see usualPair): what passIdleFrames
+  // and step make of it, without their tests of the membership. Returns the
+  // display frames passed idle (0 when one was stepped).
+  int settlePair(tween::core::LumenRootUpdater* tween, int most);
+  std::uint64_t _pairMembership = ~std::uint64_t{0};
+  std::size_t _pairSize = 0;
+  tween::core::LumenRootUpdater* _pairTween = nullptr;
+  bool _pairTimelineFirst = false;
   std::int8_t _exactTimeline = -1;
   const lumen::animation::IAnimatable* _tweenSlot = nullptr;
   tween::core::LumenRootUpdater* _tweenClock = nullptr;

@@ -9,6 +9,7 @@
 #include "display/animation/IAnimatable.h"
 #include "display/animation/Juggler.h"
 #include "display/tween/core/Animation.h"
+#include "display/tween/core/LumenRootUpdater.h"
 #include "pollek/support/PlayedLevel.h"
 #include "vantrel/game/timeline/ReplayRecorder.h"
 
@@ -31,14 +32,34 @@ struct Idle : lumen::animation::IAnimatable {
   void advanceTime(float) override {}
 };
 
-Trace playSettling(int number, int seed, bool settle, lumen::animation::IAnimatable* third = nullptr) {
+// Puts the tween clock last on the display clock, taken off and put back;
+// true when the level's timeline then comes before it.
+bool tweenClockLast(lumen::animation::Juggler& clock, const lumen::animation::IAnimatable* timeline) {
+  std::size_t at = clock.size();
+  for (std::size_t i = 0; i < clock.size(); ++i)
+    if (clock.at(i) == timeline) at = i;
+  for (std::size_t i = 0; i < clock.size(); ++i)
+    if (auto* updater = dynamic_cast<tween::core::LumenRootUpdater*>(clock.at(i))) {
+      clock.remove(updater);
+      clock.add(updater);
+      return at < clock.size();
+    }
+  return false;
+}
+
+Trace playSettling(int number, int seed, bool settle, lumen::animation::IAnimatable* third = nullptr,
+                   bool timelineFirst = false) {
   Trace trace;
   PlayedLevel played(*demoLevel(number), number, seed);
   lumen::animation::Juggler* const clock = lumen::animation::Juggler::current();
   if (third != nullptr) clock->add(third);
   generators::RandomGenerator choice;
   choice.initSeed(number * 17 + seed);
+  // The level's timeline joins the clock last whenever a hold of the move
+  // analysis ends: the tween clock is put after it before each settle.
+  bool timelineLed = false;
   auto untilSettled = [&] {
+    if (timelineFirst && tweenClockLast(*clock, played.timeline)) timelineLed = true;
     if (settle)
       played.settle();
     else
@@ -55,6 +76,7 @@ Trace playSettling(int number, int seed, bool settle, lumen::animation::IAnimata
     if (!played.playHintMove(choice)) break;
     untilSettled();
   }
+  EXPECT_EQ(timelineLed, timelineFirst);
   trace.hashes = played.cascadeHashes;
   trace.scores = played.cascadeScores;
   trace.text = timeline::ReplayRecorder::getInstance()->record();
@@ -85,10 +107,12 @@ TEST(Settle, PassesIdleFramesAsFrameByFrame) {
 TEST(Settle, TheGamesPassOverTwoClockMembersIsTheClocksOwn) {
   for (const auto& [number, seed] : {std::pair{66, 3}, std::pair{20, 4}, std::pair{4, 7}}) {
     SCOPED_TRACE("level " + std::to_string(number));
-    for (const bool settle : {true, false}) {
+    // Settle calls the two itself, in the clock's order, whichever comes first.
+    for (const auto& [settle, timelineFirst] : {std::pair{true, false}, std::pair{false, false}, std::pair{true, true}}) {
+      SCOPED_TRACE(std::string(settle ? "settled" : "stepped") + (timelineFirst ? ", timeline first" : ""));
       Idle idle;
-      const Trace own = playSettling(number, seed, settle);
-      const Trace walked = playSettling(number, seed, settle, &idle);
+      const Trace own = playSettling(number, seed, settle, nullptr, timelineFirst);
+      const Trace walked = playSettling(number, seed, settle, &idle, timelineFirst);
       ASSERT_GT(own.frames.size(), 2u);
       EXPECT_EQ(own.frames, walked.frames);
       EXPECT_EQ(own.timelineTime, walked.timelineTime);

@@ -452,21 +452,6 @@ int GameTimeline::passIdleFrames(float time, int most) {
   return passed;
 }
 
-bool GameTimeline::passesIdleFrame(float time) const {
-  // passIdleFrames' conditions for its first call.
-  if (_destroyed || _held || explodeActionsExecuted != 0 || !_timeline.empty()) return false;
-  if (_nearFiled == 0 && !_runCycleEnd && !cycleStarted() && _eachFrameIdle) return true;
-  if (!_quietKnown || _changes != _quietAt || (_cyclyEndCounter == 0 && _runCycleEnd && cycleEndController != nullptr))
-    return false;
-  // Filed under the current frame: the step plays it (one that takes no
-  // frame at all is played all the same, which is as exact).
-  const int ahead = framesToFiled();
-  if (ahead == 0) return false;
-  const float available = timeScale * time + _prefFrameTimeLeft;
-  const int frames = static_cast<int>(static_cast<double>(available) / static_cast<double>(_frameTime));
-  return ahead >= frames;
-}
-
 float GameTimeline::frameTimeleft() {
   if (_totalTime < framesTime()) _totalFramesTime = _totalTime;
   return frameTimeAhead();
@@ -957,8 +942,14 @@ inline void GameTimeline::playFrame() {
 }
 
 bool GameTimeline::quietWalk(std::size_t members, std::uint64_t before) {
+  // Once found idle, the members stay so until another joins: asked again
+  // only by the test build, which checks that.
   return _passQuiet && !_destroyed && _changes == before && members == _eachFrameMembers.size() &&
+#ifndef M3_TIMELINE_KIND_CHECK
+         (_eachFrameIdle || eachFrameIdleWithoutCycle());
+#else
          eachFrameIdleWithoutCycle();
+#endif
 }
 
 void GameTimeline::checkQuietFrame() {

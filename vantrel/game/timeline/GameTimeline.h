@@ -63,8 +63,23 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   int passIdleFrames(float time, int most);
   // Whether passIdleFrames(time, 1) would pass one (false also where that
   // is not cheap to tell): for a clock that asks this before its other
-  // members, as most attempts pass nothing.
-  bool passesIdleFrame(float time) const;
+  // members, as most attempts pass nothing. Inline: a headless game asks it
+  // before every display frame.
+  bool passesIdleFrame(float time) const {
+    // passIdleFrames' conditions for its first call.
+    if (_destroyed || _held || explodeActionsExecuted != 0 || !_timeline.empty()) return false;
+    if (_nearFiled == 0 && !_runCycleEnd && !cycleStarted() && _eachFrameIdle) return true;
+    if (!_quietKnown || _changes != _quietAt || (_cyclyEndCounter == 0 && _runCycleEnd && cycleEndController != nullptr))
+      return false;
+    // Filed under the current frame: the step plays it (one that takes no
+    // frame at all is played all the same, which is as exact). The ring's
+    // length when nothing near is filed, as framesToFiled counts.
+    const int ahead = _nextFiled - _currentFrame;
+    if (ahead == 0) return false;
+    const float available = timeScale * time + _prefFrameTimeLeft;
+    const int frames = static_cast<int>(static_cast<double>(available) / static_cast<double>(_frameTime));
+    return (ahead < NEAR_FRAMES ? ahead : NEAR_FRAMES) >= frames;
+  }
   virtual bool isGameStarted() const { return _gameStarted; }
   virtual float frameTime() const { return _frameTime; }
   // How far the received game time is ahead of the frames played; 0 when
