@@ -35,6 +35,18 @@ INJECT_CLASS(BarrierExploder, "com.tramlo.vantrel.game.BarrierExploder", nullptr
 
 namespace {
 
+// The walk's stack in explodedByParentExplosion: a board's set-up gives it
+// room for a big cascade's tree, so a move's walk finds it.
+struct Visit {
+  const Explosion* node;
+  bool checkDelayed;
+};
+constexpr std::size_t PENDING_ROOM = 512;
+std::vector<Visit>& pendingVisits() {
+  thread_local std::vector<Visit> pending;
+  return pending;
+}
+
 bool inGroup(const BarrierExploder::TypeGroup& group, const StoneType* type) {
   return std::find(group.begin(), group.end(), type) != group.end();
 }
@@ -65,7 +77,9 @@ const BarrierExploder::TypeGroup BarrierExploder::GROUP_D = BarrierExploder::ini
 const std::vector<const Direction*> BarrierExploder::DIRECTIONS = {Direction::TOP, Direction::BOTTOM, Direction::LEFT,
                                                                    Direction::RIGHT};
 
-BarrierExploder::BarrierExploder() = default;
+BarrierExploder::BarrierExploder() {
+  if (std::vector<Visit>& pending = pendingVisits(); pending.capacity() < PENDING_ROOM) pending.reserve(PENDING_ROOM);
+}
 BarrierExploder::~BarrierExploder() = default;
 
 void BarrierExploder::update(const ExplosionPtr& explosion) {
@@ -259,11 +273,7 @@ bool BarrierExploder::explodedByParentExplosion(const Explosion& explosion, cons
                                                 std::optional<bool> checkDalayed) {
   // Any node of the barrier's stone answers, so the order of the walk is
   // free: a stack instead of a call per node.
-  struct Visit {
-    const Explosion* node;
-    bool checkDelayed;
-  };
-  thread_local std::vector<Visit> pending;
+  std::vector<Visit>& pending = pendingVisits();
   pending.clear();
   pending.push_back({&explosion, checkDalayed.value_or(true)});
   while (!pending.empty()) {

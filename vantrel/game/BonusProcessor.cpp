@@ -117,6 +117,53 @@ using SpareStandIns = foundation::memory::SpareVectors<std::shared_ptr<GameStone
 
 // A board's stand-ins add up over its moves.
 constexpr std::size_t STAND_INS_ROOM = 256;
+// A square skips its own stones and its parent's other targets: a board's
+// stones at most.
+constexpr std::size_t SKIP_ROOM = 128;
+// The stones of a combination a bonus pair builds: a board's at most.
+constexpr std::size_t COMBINATION_ROOM = 256;
+// Scratch lists of combinationFactory, kept with their room: the
+// combination copies them.
+Combination::StoneList& comboHorizontal() {
+  thread_local Combination::StoneList list;
+  return list;
+}
+Combination::StoneList& comboVertical() {
+  thread_local Combination::StoneList list;
+  return list;
+}
+
+// The kept skip set while a square's pick runs, or a set of its own when
+// the kept one is in use; left empty either way.
+class HeldSkip {
+ public:
+  HeldSkip(BonusProcessor::StoneSet& kept, bool& held) : _set(held ? _own : kept), _held(held ? nullptr : &held) {
+    if (_held) *_held = true;
+  }
+  ~HeldSkip() {
+    _set.clear();
+    if (_held) *_held = false;
+  }
+  HeldSkip(const HeldSkip&) = delete;
+  HeldSkip& operator=(const HeldSkip&) = delete;
+  BonusProcessor::StoneSet& set() { return _set; }
+
+ private:
+  BonusProcessor::StoneSet _own;
+  BonusProcessor::StoneSet& _set;
+  bool* _held;
+};
+
+// Set-up room the cascade's bonus picks take, apart from the hot code.
+[[gnu::cold, gnu::noinline]] void keepPickRoom() {
+  for (Combination::StoneList* list : {&comboHorizontal(), &comboVertical()})
+    if (list->capacity() < COMBINATION_ROOM) list->reserve(COMBINATION_ROOM);
+  // The mixes' effect lists, made on first use.
+  (void)BonusProcessor::LINES();
+  (void)BonusProcessor::BOMB();
+  (void)BonusProcessor::SQUARE();
+  (void)BonusProcessor::DIAGONAL();
+}
 }  // namespace
 
 BonusProcessor::BonusProcessor()
@@ -127,7 +174,9 @@ BonusProcessor::BonusProcessor()
   // A board's set-up: its biggest bonuses then find their lists.
   if (_explodedStones.capacity() < TARGETS_ROOM) _explodedStones.reserve(TARGETS_ROOM);
   if (_standIns.capacity() < STAND_INS_ROOM) _standIns.reserve(STAND_INS_ROOM);
+  _skip.reserve(SKIP_ROOM);
   keepRoom();
+  keepPickRoom();
 }
 
 BonusProcessor::~BonusProcessor() {
@@ -274,9 +323,10 @@ void BonusProcessor::explodeBonusCustomArgs(StoneList& result, const StonePtr& s
     if (parentExplosion && parentExplosion->effect() == ExplosionEffect::ICE_CREAM_ROLL_BONUS &&
         parentExplosion->mergeStone() && parentExplosion->mergeStone()->effect() == StoneEffect::SQUARE)
       count = 2;
-    const StoneSet skip = squareSkip(stone, createdBonus, explosion);
+    HeldSkip skip(_skip, _skipHeld);
+    addSquareSkip(stone, createdBonus, explosion, skip.set());
     const CellColor* color = _cellColor ? _cellColor->distributeColorExplosion(parentExplosion, explosion) : nullptr;
-    squareArray(stone, count, &skip, nullptr, nullptr, false, color, nullptr, result,
+    squareArray(stone, count, &skip.set(), nullptr, nullptr, false, color, nullptr, result,
                 n <= MAX_EXPLODE_SQUARE_CHAIN);
   } else if (const StoneEffect* carried = getSquareEffect(effect)) {
     const StonePtr other = explosion ? explosion->otherStone : nullptr;
@@ -285,10 +335,11 @@ void BonusProcessor::explodeBonusCustomArgs(StoneList& result, const StonePtr& s
     StoneList named = foundation::memory::SpareVectors<StonePtr, StoneSet>::take();
     named.push_back(stone);
     named.push_back(other);
-    const StoneSet skip = getSquareSkipStones(named);
+    HeldSkip skip(_skip, _skipHeld);
+    addSkipStones(named, skip.set());
     foundation::memory::SpareVectors<StonePtr, StoneSet>::give(named);
     const CellColor* color = _cellColor ? _cellColor->distributeColorExplosion(parentExplosion, explosion) : nullptr;
-    squareArray(stone, getCount(effect), &skip, carried, other->getStoneType(), false, color, other, result);
+    squareArray(stone, getCount(effect), &skip.set(), carried, other->getStoneType(), false, color, other, result);
   } else if (effect == StoneEffect::SUPER) {
     explodeBonusSuperStones(stone, 0, parentExplosion, result);
   } else if (effect == StoneEffect::SUPER_BOMB) {
@@ -304,6 +355,13 @@ void BonusProcessor::explodeBonusCustomArgs(StoneList& result, const StonePtr& s
 
 BonusProcessor::StoneSet BonusProcessor::squareSkip(const StonePtr& stone, const StonePtr& createdBonus,
                                                    Explosion* explosion) {
+  StoneSet skip;
+  addSquareSkip(stone, createdBonus, explosion, skip);
+  return skip;
+}
+
+void BonusProcessor::addSquareSkip(const StonePtr& stone, const StonePtr& createdBonus, Explosion* explosion,
+                                   StoneSet& skip) {
   // A spare list: every square's explosion makes one.
   using Spares = foundation::memory::SpareVectors<StonePtr, StoneSet>;
   StoneList stones = Spares::take();
@@ -315,16 +373,19 @@ BonusProcessor::StoneSet BonusProcessor::squareSkip(const StonePtr& stone, const
       if (child->stone() && !child->stone()->duplicate) stones.push_back(child->stone());
   }
   if (_columnController) _columnController->findColumn(explosion, stones);
-  StoneSet skip = getSquareSkipStones(stones);
+  addSkipStones(stones, skip);
   Spares::give(stones);
-  return skip;
 }
 
 BonusProcessor::StoneSet BonusProcessor::getSquareSkipStones(const StoneList& stones) {
   StoneSet skip;
+  addSkipStones(stones, skip);
+  return skip;
+}
+
+void BonusProcessor::addSkipStones(const StoneList& stones, StoneSet& skip) {
   for (const StonePtr& s : stones)
     if (s) skip.insert(s.get());
-  return skip;
 }
 
 int BonusProcessor::getCount(const StoneEffect* effect) { return effect == StoneEffect::SQUARE_SQUARE ? 3 : 1; }
@@ -733,7 +794,7 @@ BonusProcessor::StoneList& BonusProcessor::squareArray(const StonePtr& stone, in
   const selector::combinated::SelectorParams params(stone, otherStone, cellColor, isRocket, effect);
   auto selectors = _squareSelectors->getSelectors(&params);
   // Both lists go back to their spares: every square makes them.
-  using Views = foundation::memory::SpareVectors<selector::ICellStoneSelector*, selector::combinated::SquareSelectors>;
+  using Views = selector::combinated::SquareSelectors::SpareViews;
   std::vector<selector::ICellStoneSelector*> views = Views::take();
   selector::combinated::SquareSelectors::raw(selectors, views);
   _field->prioritySelector(views, rule, count, skip, result);
@@ -893,9 +954,8 @@ std::shared_ptr<Combination> BonusProcessor::combinationFactory(const StonePtr& 
                                                                 const StoneList* vertical, bool isSuper,
                                                                 int barrierExploderFlag,
                                                                 const ExplosionEffect* effect) {
-  // Scratch kept with its room: the combination copies the lists.
-  thread_local Combination::StoneList h;
-  thread_local Combination::StoneList v;
+  Combination::StoneList& h = comboHorizontal();
+  Combination::StoneList& v = comboVertical();
   h.clear();
   v.clear();
   if (horizontal) {

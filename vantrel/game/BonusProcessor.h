@@ -134,8 +134,8 @@ class BonusProcessor : public foundation::Object {
   struct TargetsTag;
   using SpareTargets = foundation::memory::SpareVectors<StonePtr, TargetsTag>;
   // A bonus reaches every stone of a board at most, twice over for the
-  // stones it hits again.
-  static constexpr std::size_t TARGETS_ROOM = 128;
+  // stones it hits again (a pair of supers: 162 on a 9x9 board).
+  static constexpr std::size_t TARGETS_ROOM = 192;
   // Fills this thread's spare target, skip and child lists up to a big
   // cascade's peak: called when a board's processor is made.
   static void keepRoom();
@@ -210,7 +210,15 @@ class BonusProcessor : public foundation::Object {
   INJECT_DECLARE();
 
   void ray(const Direction* direction, int x, int y, int swirl, StoneList& result);
+  // What squareSkip and getSquareSkipStones return, added to `skip`.
+  void addSquareSkip(const StonePtr& stone, const StonePtr& createdBonus, Explosion* explosion, StoneSet& skip);
+  static void addSkipStones(const StoneList& stones, StoneSet& skip);
   StoneList _standIns;
+  // The set a square's pick skips, kept with its buckets from one square to
+  // the next (a set made for each takes new ones as it grows); held while a
+  // pick uses it.
+  StoneSet _skip;
+  bool _skipHeld = false;
 };
 
 }  // namespace vantrel::game

@@ -68,8 +68,13 @@ INJECT_CLASS(Exploder, "com.tramlo.vantrel.game.Exploder", nullptr,
 
 namespace {
 
-struct RootListTag;
-using RootLists = foundation::memory::SpareVectors<ExplosionPtr, RootListTag>;
+// A kept scratch list of a delayed bomb's ancestors: delayed bombs are hit
+// often in a cascade, deep in its trees.
+constexpr std::size_t ANCESTORS_ROOM = 64;
+std::vector<ExplosionPtr>& keptAncestors() {
+  thread_local std::vector<ExplosionPtr> ancestors;
+  return ancestors;
+}
 
 // The object is a stone: no checked cast needed.
 GameStonePtr shared(GameStone* stone) {
@@ -118,6 +123,8 @@ void bump(LevelCounter::Data::Entry& entry, std::int32_t delta) {
 Exploder::Exploder() {
   Explosion::keepRoom();
   timeline::actions::ExplodeAction::keepRoom();
+  if (std::vector<ExplosionPtr>& ancestors = keptAncestors(); ancestors.capacity() < ANCESTORS_ROOM)
+    ancestors.reserve(ANCESTORS_ROOM);
   static const bool interned = [] {
     for (std::string_view name : Combination::PAIR_NAMES) foundation::memory::internedText(name);
     return true;
@@ -312,8 +319,7 @@ void Exploder::explodeStone(const ExplosionPtr& explosion, bool calcRegular) {
       stone.parentExplosion = node.parentExplosion;
       stone.explodeTime = _timeline->getTime();
       // The bomb goes off at the cascade end, long after this hit's action.
-      // A kept scratch list: delayed bombs are hit often in a cascade.
-      thread_local std::vector<ExplosionPtr> ancestors;
+      std::vector<ExplosionPtr>& ancestors = keptAncestors();
       ancestors.clear();
       node.collectAncestors(ancestors);
       for (ExplosionPtr& ancestor : ancestors) _timeline->keepUntilCycleEnd(std::move(ancestor));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/Object.h"
+#include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/InjectDeclare.h"
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
@@ -52,6 +53,11 @@ class Exploder final : public foundation::Object {
   using ExplosionList = std::vector<ExplosionPtr>;
   using CombinationList = std::vector<std::shared_ptr<Combination>>;
   using StoneDelays = std::map<const GameStone*, float>;
+
+  // Where createExplosions takes its list and explodeCombinations gives it
+  // back: the explode actions' set-up fills it.
+  struct RootListTag;
+  using RootLists = foundation::memory::SpareVectors<ExplosionPtr, RootListTag>;
 
   // Seconds between two hits of one stone in addDelays.
   static constexpr float DELAY_SECOND_DAMAGE = 0.5f;

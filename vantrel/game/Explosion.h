@@ -213,11 +213,11 @@ class Explosion final : public foundation::Object {
   struct PrepareListTag;
   using PrepareLists = foundation::memory::SpareVectors<std::shared_ptr<PrepareEffectData>, PrepareListTag>;
   // A full short child list moves to a long one: most nodes have a few
-  // children, a bonus up to the board's stones.
+  // children, a bonus up to the board's stones twice over (as its targets).
   struct LongChildListTag;
   using LongChildLists = foundation::memory::SpareVectors<ExplosionPtr, LongChildListTag>;
   static constexpr std::size_t SHORT_CHILDREN = 8;
-  static constexpr std::size_t LONG_CHILDREN = 128;
+  static constexpr std::size_t LONG_CHILDREN = 192;
   // A hit scores its stone, a created bonus and its own bonus at most.
   static constexpr std::size_t SCORE_ROOM = 4;
   static constexpr std::size_t FLY_ROOM = 4;

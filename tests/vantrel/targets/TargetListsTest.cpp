@@ -223,6 +223,34 @@ TEST(ExplosionAreas, ASquareLocksTheStoneItFliesTo) {
   EXPECT_EQ((*children)[0]->startEffect, StartEffect::SQUARE_CHILD);
 }
 
+TEST(ExplosionAreas, ASquareSkipsItsOwnTreesStonesOnly) {
+  // One set of skipped stones serves every square: what one square's tree
+  // skipped must not be skipped by the next.
+  Board b;
+  b.draw({"RG"});
+  auto square = b.bonus(0, 0, StoneEffect::SQUARE);
+  GameStone& target = *b.stone(1, 0);
+  for (int round = 0; round < 2; ++round) {
+    auto parent = std::make_shared<Explosion>(b.stone(1, 0));
+    parent->addExplosion(b.stone(1, 0));
+    auto inTree = parent->addExplosion(square);
+    inTree->parentExplosion = parent;
+    EXPECT_EQ(b.processor->explodeProcess(inTree), nullptr) << "round " << round << ": the parent's target is skipped";
+    EXPECT_FALSE(target.lockExplode);
+  }
+  auto alone = b.processor->explodeProcess(std::make_shared<Explosion>(square));
+  ASSERT_NE(alone, nullptr);
+  ASSERT_EQ(alone->size(), 1u);
+  EXPECT_EQ((*alone)[0]->stone().get(), &target);
+  // The processor's own answer for a tree is the same set.
+  auto parent = std::make_shared<Explosion>(b.stone(1, 0));
+  parent->addExplosion(b.stone(1, 0));
+  auto inTree = parent->addExplosion(square);
+  inTree->parentExplosion = parent;
+  const BonusProcessor::StoneSet skip = b.processor->squareSkip(square, nullptr, inTree.get());
+  EXPECT_EQ(skip, (BonusProcessor::StoneSet{square.get(), &target}));
+}
+
 TEST(RuneDropCells, FarthestUpAStraightColumnFirst) {
   Board b;
   b.draw({"RG", "YO", "KR", "GB"});

@@ -10,6 +10,7 @@
 #include "vantrel/game/CellColor.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/LevelCompleteController.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
@@ -62,6 +63,15 @@
 
 namespace vantrel::game::selector::combinated {
 
+namespace {
+// Room for every entry of a list: the list is made for each square, and a
+// list given back keeps it. A cascade's squares hold a few at once.
+constexpr std::size_t LIST_ROOM = 40;
+constexpr std::size_t PEAK_LISTS = 4;
+constexpr std::size_t PEAK_GOAL_BLOCKS = 256;
+void keepSquareRoom();
+}  // namespace
+
 SquareSelectors::SquareSelectors()
     : FLOWER_STONES_SELECTOR(std::make_shared<FLOWER_STONES>()),
       KEY_STONES_SELECTOR(std::make_shared<KEY_STONES>()),
@@ -92,7 +102,9 @@ SquareSelectors::SquareSelectors()
       PLATFORM_TRIGGER_STONES_SELECTOR(std::make_shared<PLATFORM_TRIGGER_STONES>()),
       MOVABLE_NO_RUNES_SELECTOR(std::make_shared<MOVABLE_NO_RUNES>()),
       MOVABLE_NO_RUNES_NO_BONUS_SELECTOR(std::make_shared<MOVABLE_NO_RUNES_NO_BONUS>()),
-      NEED_KEY_DESTROY_SELECTOR(std::make_shared<NEED_KEY_DESTROY>()) {}
+      NEED_KEY_DESTROY_SELECTOR(std::make_shared<NEED_KEY_DESTROY>()) {
+  keepSquareRoom();
+}
 
 SquareSelectors::~SquareSelectors() = default;
 
@@ -110,6 +122,17 @@ void SquareSelectors::raw(const Selectors& selectors, std::vector<ICellStoneSele
 
 namespace {
 using SpareLists = foundation::memory::SpareVectors<SquareSelectors::SelectorPtr, SquareSelectors>;
+
+// A board's set-up: its squares then find their lists and their goal
+// selectors' blocks.
+[[gnu::cold, gnu::noinline]] void keepSquareRoom() {
+  keptRoom::keepLists<SpareLists>(PEAK_LISTS, LIST_ROOM);
+  // The views of the lists a square's pick walks.
+  keptRoom::keepLists<SquareSelectors::SpareViews>(PEAK_LISTS, LIST_ROOM);
+  // Their block's size is shared by many small objects a cascade holds.
+  keptRoom::keepBlocks<GEM_COLLECT>(PEAK_GOAL_BLOCKS, static_cast<IStoneGoalCheckers*>(nullptr),
+                                    static_cast<IStoneGoalCheckers*>(nullptr), true);
+}
 
 // The goal names every list asks for, made once rather than on every square.
 struct GoalNames {
@@ -203,10 +226,8 @@ bool SquareSelectors::asked(Question question) {
 }
 
 SquareSelectors::Selectors SquareSelectors::getSelectors(const SelectorParams* params) {
-  // Room for every entry: the list is made for each square, and a list
-  // given back keeps it.
   Selectors list = SpareLists::take();
-  list.reserve(40);
+  list.reserve(LIST_ROOM);
   const bool isRocket = params && params->isRocket;
   const CellColor* cellColor = params ? params->cellColor : nullptr;
   if (isRocket || !params) {

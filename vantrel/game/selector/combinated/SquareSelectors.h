@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Object.h"
+#include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/InjectDeclare.h"
 
 namespace vantrel::game {
@@ -71,6 +72,9 @@ class SquareSelectors : public foundation::Object {
   static std::vector<ICellStoneSelector*> raw(const Selectors& selectors);
   // The same into `out`, emptied first.
   static void raw(const Selectors& selectors, std::vector<ICellStoneSelector*>& out);
+  // Spare lists for raw's views, with their room kept: a board's set-up
+  // fills them with the selector lists.
+  using SpareViews = foundation::memory::SpareVectors<ICellStoneSelector*, SquareSelectors>;
   // A list made by getSelectors, done with: emptied, its room kept for the next.
   static void giveBack(Selectors& selectors);
 

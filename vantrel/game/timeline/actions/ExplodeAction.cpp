@@ -46,6 +46,7 @@
 #include "vantrel/game/timeline/actions/BossDamageAction.h"
 #include "vantrel/game/timeline/actions/CreateBonusAction.h"
 #include "vantrel/game/timeline/actions/ExplodeCellAction.h"
+#include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
 #include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 #include "vantrel/game/timeline/actions/SquareExplodeFinishAction.h"
 #include "vantrel/game/timeline/actions/SquareExplodeStartAction.h"
@@ -84,6 +85,14 @@ constexpr std::size_t PEAK_JOINED = 64;
 constexpr std::size_t PEAK_DEEP = 256;
 constexpr std::size_t JOINED_PEAK_ROOM = 64;
 constexpr std::size_t HELD_PEAK_ROOM = 128;
+// The hits of a cascade whose flights wait to be shown at once.
+constexpr std::size_t PEAK_FLYING = 64;
+// The exploder's root lists out at once (one is filed while the next is
+// made), with a cascade step's combinations; a bonus's child lists, whose
+// blocks share their size with many small objects a cascade holds.
+constexpr std::size_t PEAK_ROOT_LISTS = 4;
+constexpr std::size_t ROOTS_ROOM = 16;
+constexpr std::size_t PEAK_CHILD_BLOCKS = 128;
 
 // A view filed without delay from inside a frame's list joins that list and
 // runs before the frame ends (the list is walked to its end), so one that
@@ -141,11 +150,15 @@ void ExplodeAction::keepRoom() {
   keptRoom::keepBlocks<ExplodeAction>(PEAK_ACTIONS, nullptr);
   keptRoom::keepBlocks<view::ShowStoneExploisionAction>(PEAK_ACTIONS, nullptr);
   keptRoom::keepBlocks<UnlockFallAction>(PEAK_ACTIONS, nullptr);
+  keptRoom::keepBlocks<view::ShowFlyToPanelAction>(PEAK_FLYING, view::ShowFlyToPanelAction::FlyList());
   keptRoom::keepLists<AncestorLists>(PEAK_DEEP, ANCESTOR_ROOM);
   // A whole board's nodes may join one action.
   keptRoom::keepLists<NodeLists>(PEAK_JOINED, JOINED_PEAK_ROOM);
   keptRoom::keepLists<JoinedLists>(PEAK_JOINED, HELD_PEAK_ROOM);
   SquareExplodeFinishAction::keepRoom();
+  ExplodeCombinationsAction::keepRoom();
+  keptRoom::keepLists<Exploder::RootLists>(PEAK_ROOT_LISTS, ROOTS_ROOM);
+  keptRoom::keepBlocks<BonusProcessor::SpareExplosionList>(PEAK_CHILD_BLOCKS);
 }
 
 void ExplodeAction::prepareChildren(const ActionsFactory* factory, Explosion& explosion) {

@@ -12,6 +12,8 @@ namespace vantrel::game::timeline::actions {
 
 namespace {
 
+constexpr std::size_t PEAK_LISTS = 64;
+
 template <class F>
 void forEachStone(const ExplodeCombinationsAction::CombinationList& combinations, F f) {
   for (const auto& combination : combinations) {
@@ -26,6 +28,28 @@ void forEachStone(const ExplodeCombinationsAction::CombinationList& combinations
 ExplodeCombinationsAction::ExplodeCombinationsAction(CombinationList combinations, bool skipBonusSelector)
     : _combinations(std::move(combinations)), _skipBonusSelector(skipBonusSelector) {}
 ExplodeCombinationsAction::~ExplodeCombinationsAction() { SpareLists::give(_combinations); }
+
+void ExplodeCombinationsAction::keepRoom() {
+  // Room in the store for the lists of a cascade's combination actions,
+  // swaps and re-checks given back at once. The lists it holds stay as they
+  // are, in their order: their takers size them, and a taker given another
+  // list than before would grow it again.
+  std::vector<CombinationList> held;
+  held.reserve(SpareLists::spares());
+  while (SpareLists::spares() > 0) held.push_back(SpareLists::take());
+  for (auto list = held.rbegin(); list != held.rend(); ++list) SpareLists::give(*list);
+  std::size_t fillers = 0;
+  while (SpareLists::spares() < PEAK_LISTS) {
+    const std::size_t before = SpareLists::spares();
+    CombinationList filler;
+    filler.reserve(1);
+    SpareLists::give(filler);
+    // The store is full, or gone.
+    if (SpareLists::spares() == before) break;
+    ++fillers;
+  }
+  for (; fillers > 0; --fillers) (void)SpareLists::take();
+}
 
 void ExplodeCombinationsAction::added() { lockStones(); }
 

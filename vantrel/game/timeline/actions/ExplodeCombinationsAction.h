@@ -20,6 +20,9 @@ class ExplodeCombinationsAction : public BaseAction {
   // Where the action's list goes when it ends, for a caller that makes
   // such actions at a high rate (the board copy's trial moves).
   using SpareLists = foundation::memory::SpareVectors<std::shared_ptr<Combination>, ExplodeCombinationsAction>;
+  // Fills this thread's spare lists up to a big cascade's peak, so that the
+  // lists its actions give back find room: called when a board is set up.
+  static void keepRoom();
 
   ExplodeCombinationsAction(CombinationList combinations, bool skipBonusSelector);
   ~ExplodeCombinationsAction() override;
