@@ -1,5 +1,9 @@
 #include "vantrel/game/stones/MotionStoneInfo.h"
 
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/GameCell.h"
@@ -10,9 +14,36 @@ namespace vantrel::game::stones {
 namespace {
 using SpareSwaps = foundation::memory::SpareVectors<std::shared_ptr<stonesComponents::MotionSwap>, MotionStoneInfo>;
 using SpareRoads = foundation::memory::SpareVectors<GameCell*, MotionStoneInfo>;
+
+// The hints drop the infos of a trial board's copy together, and a spare
+// store grows as it takes their lists back. Room for this many spares is
+// made with the thread's first info (the level's, made at set-up), so that
+// no move grows a store; a move of the demo levels leaves at most five.
+constexpr std::size_t SPARE_ROOM = 128;
+
+// A store grows only by taking lists: as many are given and taken back,
+// which leaves its spares as they were, and the room behind.
+template <class T, class Spares>
+void makeRoom() {
+  std::vector<std::vector<T>> lists(SPARE_ROOM);
+  const std::size_t before = Spares::spares();
+  for (auto& list : lists) {
+    list.reserve(1);
+    Spares::give(list);
+  }
+  for (std::size_t taken = Spares::spares() - before; taken > 0; --taken) Spares::take();
+}
+
+void makeSpareRoom() {
+  thread_local bool made = false;
+  if (made) return;
+  made = true;
+  makeRoom<std::shared_ptr<stonesComponents::MotionSwap>, SpareSwaps>();
+  makeRoom<GameCell*, SpareRoads>();
+}
 }  // namespace
 
-MotionStoneInfo::MotionStoneInfo() : swaps(SpareSwaps::take()), roadCells(SpareRoads::take()) {}
+MotionStoneInfo::MotionStoneInfo() : swaps(SpareSwaps::take()), roadCells(SpareRoads::take()) { makeSpareRoom(); }
 
 MotionStoneInfo::~MotionStoneInfo() {
   SpareSwaps::give(swaps);
