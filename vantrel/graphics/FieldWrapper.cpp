@@ -39,6 +39,8 @@
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/controllers/FlowerController.h"
 #include "vantrel/game/selector/Area.h"
+#include "vantrel/game/timeline/actions/view/MotionMoveActionView.h"
+#include "vantrel/game/timeline/actions/view/PlatformsMoveViewAction.h"
 #include "display/textures/LumenTexture.h"
 #include "vantrel/graphics/layers/BackgroundLayer.h"
 #include "vantrel/graphics/layers/CellsBackLayer.h"
@@ -101,6 +103,8 @@ void FieldWrapper::prepareStates() {
   _injector->prepareDescription(inject::reflection::classOf<states::PlayState>());
   _injector->prepareDescription(bonusStateClass());
   states::BonusState::keepPlayOutRoom();
+  game::timeline::actions::view::PlatformsMoveViewAction::keepRoom();
+  game::timeline::actions::view::MotionMoveActionView::keepNames();
 }
 
 void FieldWrapper::setState(const std::string& name) {

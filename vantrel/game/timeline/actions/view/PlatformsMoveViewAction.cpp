@@ -20,6 +20,7 @@
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/core/controllers/platform/Platform.h"
 #include "vantrel/game/data/Position.h"
 #include "vantrel/game/stonesComponents/PlatformData.h"
@@ -99,6 +100,25 @@ struct AnimatorListsTag;
 using SpareAnimatorLists =
     foundation::memory::SpareVectors<std::shared_ptr<graphics::wrapperAnimators::CellAnimator>, AnimatorListsTag>;
 }  // namespace
+
+namespace {
+constexpr std::size_t ANIMATORS_ROOM = 64;
+// A 9x9 board's cells, its cell layers, a route's steps, and the views
+// alive at once.
+constexpr std::size_t CELLS_ROOM = 81;
+constexpr std::size_t LAYERS_ROOM = 32;
+constexpr std::size_t ROUTE_ROOM = 16;
+constexpr std::size_t MOVED_ROOM = 8;
+constexpr std::size_t SPARE_LISTS = 4;
+}  // namespace
+
+void PlatformsMoveViewAction::keepRoom() {
+  if (scratchRoute.capacity() < ROUTE_ROOM) scratchRoute.reserve(ROUTE_ROOM);
+  if (scratchLayers.capacity() < LAYERS_ROOM) scratchLayers.reserve(LAYERS_ROOM);
+  if (scratchCells.capacity() < CELLS_ROOM) scratchCells.reserve(CELLS_ROOM);
+  keptRoom::keepLists<SpareAnimatorLists>(SPARE_LISTS, ANIMATORS_ROOM);
+  keptRoom::keepLists<SpareLists>(SPARE_LISTS, MOVED_ROOM);
+}
 
 PlatformsMoveViewAction::~PlatformsMoveViewAction() {
   SpareAnimatorLists::give(_animators);
@@ -199,9 +219,6 @@ void PlatformsMoveViewAction::updateCellView(const Platform& platform) {
         factory->runeEscapeLayer->updateCellGraphics(cell);
 }
 
-namespace {
-constexpr std::size_t ANIMATORS_ROOM = 64;
-}  // namespace
 
 void PlatformsMoveViewAction::moveTween(const Platform& platform) {
   auto timeline = std::static_pointer_cast<tween::TweenTimeline>(_timeLine.lock());
