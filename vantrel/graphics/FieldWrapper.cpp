@@ -39,8 +39,12 @@
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/controllers/FlowerController.h"
 #include "vantrel/game/selector/Area.h"
+#include "vantrel/game/timeline/actions/view/GhostHideOldAction.h"
+#include "vantrel/game/timeline/actions/view/InkElementCreateAction.h"
 #include "vantrel/game/timeline/actions/view/MotionMoveActionView.h"
 #include "vantrel/game/timeline/actions/view/PlatformsMoveViewAction.h"
+#include "vantrel/game/timeline/actions/view/UpdateCellsAction.h"
+#include "vantrel/game/timeline/actions/view/UpdateStonesAction.h"
 #include "display/textures/LumenTexture.h"
 #include "vantrel/graphics/layers/BackgroundLayer.h"
 #include "vantrel/graphics/layers/CellsBackLayer.h"
@@ -105,6 +109,10 @@ void FieldWrapper::prepareStates() {
   states::BonusState::keepPlayOutRoom();
   game::timeline::actions::view::PlatformsMoveViewAction::keepRoom();
   game::timeline::actions::view::MotionMoveActionView::keepNames();
+  game::timeline::actions::view::UpdateCellsAction::keepRoom();
+  game::timeline::actions::view::UpdateStonesAction::keepRoom();
+  game::timeline::actions::view::GhostHideOldAction::keepRoom();
+  game::timeline::actions::view::InkElementCreateAction::keepRoom();
 }
 
 void FieldWrapper::setState(const std::string& name) {
