@@ -118,6 +118,9 @@ void PlatformsMoveViewAction::keepRoom() {
   if (scratchCells.capacity() < CELLS_ROOM) scratchCells.reserve(CELLS_ROOM);
   keptRoom::keepLists<SpareAnimatorLists>(SPARE_LISTS, ANIMATORS_ROOM);
   keptRoom::keepLists<SpareLists>(SPARE_LISTS, MOVED_ROOM);
+  // The animators' blocks, one a moving cell.
+  keptRoom::keepBlocks<graphics::wrapperAnimators::CellAnimator>(ANIMATORS_ROOM, nullptr, Route(), 0.f, nullptr, nullptr,
+                                                                 std::vector<graphics::layers::BaseCellLayer*>(), nullptr);
 }
 
 PlatformsMoveViewAction::~PlatformsMoveViewAction() {
