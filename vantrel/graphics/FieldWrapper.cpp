@@ -40,6 +40,7 @@
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/controllers/FlowerController.h"
 #include "vantrel/game/selector/Area.h"
+#include "vantrel/game/timeline/actions/view/ConveyorMoveViewAction.h"
 #include "vantrel/game/timeline/actions/view/GhostHideOldAction.h"
 #include "vantrel/game/timeline/actions/view/InkElementCreateAction.h"
 #include "vantrel/game/timeline/actions/view/MotionMoveActionView.h"
@@ -118,6 +119,7 @@ void FieldWrapper::prepareStates() {
   states::BonusState::keepPlayOutRoom();
   tween::keepIdleBlocks(TWEENS_ROOM);
   game::timeline::actions::view::PlatformsMoveViewAction::keepRoom();
+  game::timeline::actions::view::ConveyorMoveViewAction::keepRoom();
   game::timeline::actions::view::MotionMoveActionView::keepNames();
   game::timeline::actions::view::UpdateCellsAction::keepRoom();
   game::timeline::actions::view::UpdateStonesAction::keepRoom();

@@ -19,6 +19,7 @@
 #include "vantrel/game/data/Position.h"
 #include "vantrel/game/stonesComponents/ConveyorData.h"
 #include "vantrel/game/stonesComponents/PlatformData.h"
+#include "vantrel/game/timeline/actions/view/ConveyorMoveViewAction.h"
 #include "vantrel/game/timeline/actions/view/PlatformsMoveViewAction.h"
 #include "vantrel/support/BoardFixture.h"
 #include "vantrel/support/MovingParts.h"
@@ -127,6 +128,27 @@ TEST(PlatformAllocation, TheFirstMoveViewsRouteAndListTakeTheRoomKeptAtTheSetUp)
   }
   EXPECT_EQ(allocations.load() - before, 0);
   EXPECT_GT(seconds, 0.f);
+}
+
+// A board's belts moving at once on screen: their list, and its room given
+// back, come from what the board's set-up kept.
+TEST(PlatformAllocation, TheBeltMoveViewsListTakesTheRoomKeptAtTheSetUp) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
+#endif
+  using vantrel::game::timeline::actions::view::ConveyorMoveViewAction;
+  Value record = Value::map({{"id", 1}, {"typeActivation", 1}, {"speed", 1}, {"period", 1}});
+  record.set("path", positions({{1, 0}, {2, 0}}));
+  auto data = std::make_shared<stonesComponents::ConveyorData>(record);
+  GameCell start(0, 0);
+  ConveyorMoveViewAction::List moved;
+  for (int i = 0; i < 8; ++i) moved.push_back(std::make_shared<Conveyor>(&start, data));
+  // The view's recycled block, once.
+  { ConveyorMoveViewAction warm({moved.front()}); }
+  ConveyorMoveViewAction::keepRoom();
+  const long before = allocations.load();
+  { ConveyorMoveViewAction view(moved); }
+  EXPECT_EQ(allocations.load() - before, 0);
 }
 
 }  // namespace

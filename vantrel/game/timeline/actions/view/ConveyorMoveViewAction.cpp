@@ -8,6 +8,7 @@
 #include "display/tween/easing/Linear.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/core/controllers/conveyor/Conveyor.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/graphics/FieldWrapper.h"
@@ -34,6 +35,18 @@ ConveyorMoveViewAction::ConveyorMoveViewAction(const List& moved)
 ConveyorMoveViewAction::~ConveyorMoveViewAction() {
   foundation::memory::SpareVectors<std::shared_ptr<Animator>>::give(_containers);
   foundation::memory::SpareVectors<List::value_type>::give(_moved);
+}
+
+namespace {
+// The belts of a board, and the moves that hold a list at once.
+constexpr std::size_t BELTS_ROOM = 8;
+constexpr std::size_t LISTS_AT_ONCE = 4;
+}  // namespace
+
+void ConveyorMoveViewAction::keepRoom() {
+  keptRoom::keepLists<foundation::memory::SpareVectors<List::value_type>>(LISTS_AT_ONCE, BELTS_ROOM);
+  keptRoom::keepLists<foundation::memory::SpareVectors<std::shared_ptr<Animator>>>(LISTS_AT_ONCE, BELTS_ROOM);
+  Animator::keepRoom();
 }
 
 float ConveyorMoveViewAction::getDuration() const {
