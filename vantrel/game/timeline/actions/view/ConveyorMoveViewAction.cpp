@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/tween/PropertyTable.h"
 #include "display/tween/Tween.h"
 #include "display/tween/TweenTimeline.h"
 #include "display/tween/TweenVars.h"
@@ -47,6 +48,13 @@ void ConveyorMoveViewAction::keepRoom() {
   keptRoom::keepLists<foundation::memory::SpareVectors<List::value_type>>(LISTS_AT_ONCE, BELTS_ROOM);
   keptRoom::keepLists<foundation::memory::SpareVectors<std::shared_ptr<Animator>>>(LISTS_AT_ONCE, BELTS_ROOM);
   Animator::keepRoom();
+  // The tween engine's table of the belt animators' properties, resolved
+  // for their class once a process.
+  static const bool resolved = [] {
+    Animator probe(nullptr, nullptr);
+    return tween::PropertyTable::find(&probe, "progress") != nullptr;
+  }();
+  (void)resolved;
 }
 
 float ConveyorMoveViewAction::getDuration() const {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "display/tween/PropertyTable.h"
 #include "display/tween/Tween.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
@@ -121,6 +122,13 @@ void PlatformsMoveViewAction::keepRoom() {
   // The animators' blocks, one a moving cell.
   keptRoom::keepBlocks<graphics::wrapperAnimators::CellAnimator>(ANIMATORS_ROOM, nullptr, Route(), 0.f, nullptr, nullptr,
                                                                  std::vector<graphics::layers::BaseCellLayer*>(), nullptr);
+  // The tween engine's table of the animators' properties, resolved for
+  // their class once a process.
+  static const bool resolved = [] {
+    graphics::wrapperAnimators::CellAnimator probe(nullptr, Route(), 0.f, nullptr, nullptr, {}, nullptr);
+    return tween::PropertyTable::find(&probe, "progress") != nullptr;
+  }();
+  (void)resolved;
 }
 
 PlatformsMoveViewAction::~PlatformsMoveViewAction() {
