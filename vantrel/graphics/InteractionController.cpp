@@ -38,11 +38,16 @@ void InteractionController::initalize() {
   // grows nothing.
   _locks.reserve(MAX_LOCKS);
   // The process's copies of the names the board's actions lock with, made
-  // here rather than at the move that first names one.
-  using Keys = game::timeline::actions::view::InputLockKeys;
-  for (const char* key : {Keys::DEFAULT, Keys::FORCE_ALL, Keys::BOOSTER, Keys::BOSS_AI, Keys::CAMERA, Keys::CONVEYOR,
-                          Keys::PLATFORM, Keys::SHUFFLE, Keys::SPAWN_INK, Keys::SWAP, Keys::SWAPLOCK, Keys::SWIPE})
-    foundation::memory::internedText(key);
+  // with the first board rather than at the move that first names one.
+  static const bool named = [] {
+    using Keys = game::timeline::actions::view::InputLockKeys;
+    for (const char* key : {Keys::DEFAULT, Keys::FORCE_ALL, Keys::BOOSTER, Keys::BOSS_AI, Keys::CAMERA,
+                            Keys::CONVEYOR, Keys::PLATFORM, Keys::SHUFFLE, Keys::SPAWN_INK, Keys::SWAP, Keys::SWAPLOCK,
+                            Keys::SWIPE})
+      foundation::memory::internedText(key);
+    return true;
+  }();
+  (void)named;
   _lastLockedStatus = true;
   if (_intecativeLayer) _intecativeLayer->setLockTouch(true);
   if (_ed && !_listening) {
