@@ -5,7 +5,13 @@
 namespace foundation {
 
 MemoryLog& MemoryLog::instance() {
-  static MemoryLog log;
+  static MemoryLog& log = []() -> MemoryLog& {
+    static MemoryLog made;
+    // The first lines' room at once (lines mostly wait unread): the list
+    // grows past it in a long run only, by doubling, as before.
+    made._pending.reserve(FIRST_LINES_ROOM);
+    return made;
+  }();
   return log;
 }
 

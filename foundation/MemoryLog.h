@@ -53,6 +53,8 @@ class MemoryLog : public ILogSink {
   };
   // One line's text, as formatLine makes it, appended to `out`.
   static void appendLine(std::string& out, std::optional<std::string_view> channel, const ValueArray& values);
+  // The process's instance's room for waiting lines from the start.
+  static constexpr std::size_t FIRST_LINES_ROOM = 1024;
   // Makes the pending lines' strings and appends them to _lines.
   void placeDeferred() const;
 

@@ -19,6 +19,9 @@ class Ticker : public lumen::animation::IAnimatable, public domain::ISingleton {
   }
 
   static Ticker* getInstance();
+  // The instance when one is made, without making one (for a listener that
+  // goes while the process ends).
+  static Ticker* existingInstance() { return _instance.get(); }
 
   void destroy() override;
   virtual void init();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/tween/IdleBlocks.h"
 #include "display/tween/PropertyTable.h"
 #include "display/tween/TweenVars.h"
 #include "display/tween/Tween.h"
@@ -39,6 +40,13 @@
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/controllers/FlowerController.h"
 #include "vantrel/game/selector/Area.h"
+#include "vantrel/game/timeline/actions/view/ConveyorMoveViewAction.h"
+#include "vantrel/game/timeline/actions/view/GhostHideOldAction.h"
+#include "vantrel/game/timeline/actions/view/InkElementCreateAction.h"
+#include "vantrel/game/timeline/actions/view/MotionMoveActionView.h"
+#include "vantrel/game/timeline/actions/view/PlatformsMoveViewAction.h"
+#include "vantrel/game/timeline/actions/view/UpdateCellsAction.h"
+#include "vantrel/game/timeline/actions/view/UpdateStonesAction.h"
 #include "display/textures/LumenTexture.h"
 #include "vantrel/graphics/layers/BackgroundLayer.h"
 #include "vantrel/graphics/layers/CellsBackLayer.h"
@@ -96,11 +104,27 @@ states::IFieldWrapperState* FieldWrapper::getState(const std::string& name) {
   return dynamic_cast<states::IFieldWrapperState*>(slot->get());
 }
 
+namespace {
+// Tweens alive at once in a busy move (a platform move slides every moving
+// cell, a cascade's effects add theirs), kept as idle blocks.
+constexpr std::size_t TWEENS_ROOM = 128;
+}  // namespace
+
+// Also the set-up's room for what the board's views make in a move: a
+// level's first moves then take it rather than the heap.
 void FieldWrapper::prepareStates() {
   if (!_injector) return;
   _injector->prepareDescription(inject::reflection::classOf<states::PlayState>());
   _injector->prepareDescription(bonusStateClass());
   states::BonusState::keepPlayOutRoom();
+  tween::keepIdleBlocks(TWEENS_ROOM);
+  game::timeline::actions::view::PlatformsMoveViewAction::keepRoom();
+  game::timeline::actions::view::ConveyorMoveViewAction::keepRoom();
+  game::timeline::actions::view::MotionMoveActionView::keepNames();
+  game::timeline::actions::view::UpdateCellsAction::keepRoom();
+  game::timeline::actions::view::UpdateStonesAction::keepRoom();
+  game::timeline::actions::view::GhostHideOldAction::keepRoom();
+  game::timeline::actions::view::InkElementCreateAction::keepRoom();
 }
 
 void FieldWrapper::setState(const std::string& name) {

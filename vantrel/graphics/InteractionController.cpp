@@ -8,6 +8,7 @@
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/SwapAction.h"
+#include "vantrel/game/timeline/actions/view/InputLockKeys.h"
 #include "vantrel/graphics/KeptGameEvent.h"
 #include "vantrel/graphics/M3GameEvent.h"
 #include "vantrel/graphics/events/DragEvent.h"
@@ -21,7 +22,9 @@ namespace vantrel::graphics {
 InteractionController::InteractionController()
     : _locks(foundation::memory::SpareVectors<Lock, InteractionController>::take()),
       _onDrag(this, &InteractionController::onStoneDrag),
-      _onClick(this, &InteractionController::onStoneClick) {}
+      _onClick(this, &InteractionController::onStoneClick),
+      _deactivate(M3GameEvent::DEACTIVATE_INTERACTION),
+      _activate(M3GameEvent::ACTIVATE_INTERACTION) {}
 
 InteractionController::~InteractionController() {
   preDestroy();
@@ -34,6 +37,17 @@ void InteractionController::initalize() {
   // Room for every lock name a level uses, so a move's first lock of a name
   // grows nothing.
   _locks.reserve(MAX_LOCKS);
+  // The process's copies of the names the board's actions lock with, made
+  // with the first board rather than at the move that first names one.
+  static const bool named = [] {
+    using Keys = game::timeline::actions::view::InputLockKeys;
+    for (const char* key : {Keys::DEFAULT, Keys::FORCE_ALL, Keys::BOOSTER, Keys::BOSS_AI, Keys::CAMERA,
+                            Keys::CONVEYOR, Keys::PLATFORM, Keys::SHUFFLE, Keys::SPAWN_INK, Keys::SWAP, Keys::SWAPLOCK,
+                            Keys::SWIPE})
+      foundation::memory::internedText(key);
+    return true;
+  }();
+  (void)named;
   _lastLockedStatus = true;
   if (_intecativeLayer) _intecativeLayer->setLockTouch(true);
   if (_ed && !_listening) {
@@ -94,9 +108,7 @@ void InteractionController::updateLock(const std::string& key, bool value) {
   _lastLockedStatus = state;
   if (_ed) {
     // Sent at most moves' locks and unlocks.
-    thread_local KeptGameEvent deactivate(M3GameEvent::DEACTIVATE_INTERACTION);
-    thread_local KeptGameEvent activate(M3GameEvent::ACTIVATE_INTERACTION);
-    (state ? deactivate : activate).dispatch(*_ed);
+    (state ? _deactivate : _activate).dispatch(*_ed);
   }
 }
 

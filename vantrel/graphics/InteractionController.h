@@ -7,6 +7,7 @@
 #include "foundation/events/Event.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/graphics/KeptGameEvent.h"
 
 namespace vantrel::game {
 class GameField;
@@ -68,6 +69,9 @@ class InteractionController : public foundation::Object {
   foundation::events::EventListener _onDrag;
   foundation::events::EventListener _onClick;
   bool _listening = false;
+  // Sent at most moves' locks and unlocks; taken with the controller.
+  KeptGameEvent _deactivate;
+  KeptGameEvent _activate;
 };
 
 }  // namespace vantrel::graphics

@@ -11,10 +11,12 @@ namespace vantrel::graphics {
 
 // An event sent often under one name past a string's own room: made once and
 // sent again as new (no targets, phase, cancel flags or payload from the last
-// time). A dispatch within its own dispatch makes a fresh event.
+// time). A dispatch within its own dispatch makes a fresh event. The event
+// is taken when the holder is made: a holder made with its board takes it
+// at the set-up, not at the first move that sends it.
 class KeptGameEvent {
  public:
-  explicit KeptGameEvent(const char* type) : _type(type) {}
+  explicit KeptGameEvent(const char* type) : _type(type), _event(take(type)) {}
   KeptGameEvent(KeptGameEvent&&) = default;
   KeptGameEvent& operator=(KeptGameEvent&&) = delete;
   // The event waits for the next holder of its name (a board's controller

@@ -1,4 +1,5 @@
 #include "TweenFixture.h"
+#include "display/tween/IdleBlocks.h"
 #include "display/tween/OwnedCall.h"
 #include "display/tween/TweenTimeline.h"
 #include "foundation/memory/Recycler.h"
@@ -137,4 +138,31 @@ TEST_F(TweenAllocation, TweensAndOwnedCallsMadeAgainAllocateNothing) {
   EXPECT_EQ(box->x, 3);
   EXPECT_EQ(box->y, -3);
   EXPECT_EQ(fired, 3);
+}
+
+// A level's first busy move: more timelines and settings records (an end
+// value and a callback each) alive at once than any move before, each made
+// on a block its set-up kept idle.
+TEST_F(TweenAllocation, TheFirstBusyMovesTimelinesAndSettingsTakeTheBlocksKeptAtTheSetUp) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
+#endif
+  constexpr std::size_t COUNT = 48;
+  auto count = foundation::Callback<void()>::lambda([] {});
+  std::vector<std::shared_ptr<TweenTimeline>> timelines;
+  std::vector<std::shared_ptr<TweenVars>> settings;
+  timelines.reserve(COUNT);
+  settings.reserve(COUNT);
+  // The clock's own set-up, once.
+  TweenTimeline::create();
+  step(0.016f, 70);
+  tween::keepIdleBlocks(COUNT);
+  const long before = allocations.load();
+  for (std::size_t i = 0; i < COUNT; ++i) {
+    timelines.push_back(TweenTimeline::create());
+    settings.push_back(foundation::memory::makeRecycled<TweenVars>());
+    settings.back()->prop("x", static_cast<float>(i)).onUpdate(count);
+  }
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(settings.back()->propsList()->size(), 1u);
 }

@@ -8,6 +8,10 @@
 #include "foundation/geom/Rectangle.h"
 #include "support/CountingAllocator.h"
 #include "vantrel/animators/AnimatorsFixture.h"
+#include "vantrel/game/Direction.h"
+#include "vantrel/game/core/controllers/motion/MotionMove.h"
+#include "vantrel/game/timeline/actions/view/MotionMoveActionView.h"
+#include "vantrel/game/timeline/actions/view/PlayAnimationAction.h"
 #include "vantrel/game/timeline/actions/view/DummySwapViewAction.h"
 #include "vantrel/game/timeline/actions/view/RegularSwapViewAction.h"
 
@@ -60,6 +64,24 @@ TEST_F(AnimatorAllocation, AnExplosionThatLeavesTheStoneAllocatesNothingOnceWarm
   step(0.1f, 7);
   testsupport::trapAllocations = false;
   EXPECT_EQ(allocations.load() - before, 0);
+}
+
+// A process's first motion level: the set-up made the step table and the
+// animation names, so a step's animation, named in a string of its own,
+// makes nothing.
+TEST(MotionNamesAllocation, AStepsAnimationNamesAreMadeAtTheSetUp) {
+  MotionMoveActionView::keepNames();
+  using vantrel::game::Direction;
+  using vantrel::game::core::controllers::motion::MotionMove;
+  std::vector<std::string> names{"motion_stone_collect", "_blocker"};
+  for (const Direction* direction : Direction::NORMAL)
+    for (const char* mark : {"", MotionMove::TYPE_START, MotionMove::TYPE_LINE, MotionMove::TYPE_END, "_blocker"})
+      names.push_back(std::string(direction->name()) + mark);
+  const long before = allocations.load();
+  for (const std::string& name : names) PlayAnimationAction action(nullptr, name, 0.f, false);
+  const float line = MotionMoveActionView::DURATIONS().at(MotionMove::TYPE_LINE);
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_FLOAT_EQ(line, 0.37f);
 }
 
 }  // namespace

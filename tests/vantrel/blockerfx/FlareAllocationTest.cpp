@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "support/CountingAllocator.h"
+#include "vantrel/Ticker.h"
 #include "vantrel/graphics/layers/FlareLayer.h"
 
 namespace {
@@ -27,6 +28,28 @@ TEST(FlareAllocation, ANewLayersFirstTimerStartAllocatesNothing) {
   layer->startTimer();
   EXPECT_EQ(allocations.load() - before, 0);
   EXPECT_TRUE(layer->timerRunning());
+  layer->stopTimer();
+}
+
+// Levels that end with the timer running: each gone layer leaves the
+// ticker's list, so the list does not grow with the boards played and the
+// next layer's start finds its room.
+TEST(FlareAllocation, LayersGoneWithTheirTimerRunningLeaveTheTicker) {
+  vantrel::Ticker& ticker = *vantrel::Ticker::getInstance();
+  const std::size_t before = ticker.listenerSec1Count();
+  for (int board = 0; board < 40; ++board) {
+    auto layer = std::make_shared<layers::FlareLayer>();
+    layer->startTimer();
+    EXPECT_EQ(ticker.listenerSec1Count(), before + 1);
+  }
+  EXPECT_EQ(ticker.listenerSec1Count(), before);
+  auto layer = std::make_shared<layers::FlareLayer>();
+  const long made = allocations.load();
+  layer->startTimer();
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_EQ(allocations.load() - made, 0);
+#endif
+  EXPECT_EQ(ticker.listenerSec1Count(), before + 1);
   layer->stopTimer();
 }
 

@@ -9,6 +9,8 @@
 #include "foundation/Value.h"
 #include "foundation/events/EventDispatcher.h"
 #include "support/CountingAllocator.h"
+#include "vantrel/actions/ActionsFixture.h"
+#include "vantrel/game/timeline/actions/view/InputLockKeys.h"
 #include "vantrel/graphics/InteractionController.h"
 #include "vantrel/graphics/KeptGameEvent.h"
 #include "vantrel/graphics/M3GameEvent.h"
@@ -89,6 +91,25 @@ TEST(InputAllocation, AnEventKeptUnderANameIsTakenByItsNextHolderAsNew) {
   EXPECT_FALSE(heard[2].payload);
   EXPECT_FALSE(heard[2].cancelled);
   ed.removeEventListener(M3GameEvent::DESTROYED_TRIGER_STONE, note);
+}
+
+// A process's first board: its set-up names every lock key and takes the
+// lock events, so the first move that locks and unlocks any of them (each
+// key a string of its action's own) makes nothing.
+TEST(InputAllocation, TheFirstBoardsFirstLocksOfEveryKeyAllocateNothing) {
+  actionstest::Level level({"RGB", "GBR", "BRG"});
+  InteractionController& locks = *level.input();
+  using Keys = vantrel::game::timeline::actions::view::InputLockKeys;
+  const std::vector<std::string> names{Keys::BOOSTER,  Keys::BOSS_AI, Keys::CAMERA, Keys::CONVEYOR,
+                                       Keys::PLATFORM, Keys::SHUFFLE, Keys::SPAWN_INK, Keys::SWAP,
+                                       Keys::SWAPLOCK, Keys::SWIPE,   Keys::DEFAULT};
+  const long before = allocations.load();
+  for (const auto& key : names) locks.lock(key);
+  const bool held = locks.isLocked();
+  for (const auto& key : names) locks.unlock(key);
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_TRUE(held);
+  EXPECT_FALSE(locks.isLocked());
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include "vantrel/game/data/Position.h"
 #include "vantrel/game/stonesComponents/ConveyorData.h"
 #include "vantrel/game/stonesComponents/PlatformData.h"
+#include "vantrel/game/timeline/actions/view/ConveyorMoveViewAction.h"
+#include "vantrel/game/timeline/actions/view/PlatformsMoveViewAction.h"
+#include "vantrel/support/BoardFixture.h"
 #include "vantrel/support/MovingParts.h"
 
 namespace mechtest {
@@ -99,6 +102,53 @@ TEST(PlatformAllocation, ABeltsFirstMoveFindsRoomForEveryCell) {
   EXPECT_EQ(belt.stones().size(), 6u);
   belt.reset();
   EXPECT_TRUE(belt.stones().empty() && belt.cloneCells().empty());
+}
+
+// A platform level's first move on screen: its length read over a long
+// route, and its list given back, find the room the board's set-up kept.
+TEST(PlatformAllocation, TheFirstMoveViewsRouteAndListTakeTheRoomKeptAtTheSetUp) {
+  using vantrel::game::timeline::actions::view::PlatformsMoveViewAction;
+  PlatformsMoveViewAction::keepRoom();
+  auto table = fixture::board({"....", "....", "...."});
+  auto platform = std::make_shared<Platform>(table->getCell(0, 0),
+                                             std::make_shared<stonesComponents::PlatformData>(Value::map({})));
+  platform->addUnion(table->getCell(0, 0));
+  platform->setPreviousPositions({std::make_shared<data::Position>(0, 0)});
+  // Round the board's edge and back: a dozen steps.
+  const Positions route{{1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}, {1, 0}, {2, 0}};
+  for (const auto& [x, y] : route) platform->addMoveCandidates({std::make_shared<data::Position>(x, y)});
+  // As the move action passes it on: a spare list.
+  PlatformsMoveViewAction::List moved = PlatformsMoveViewAction::SpareLists::take();
+  moved.push_back(platform);
+  const long before = allocations.load();
+  float seconds = 0;
+  {
+    PlatformsMoveViewAction view(std::move(moved));
+    seconds = view.getDuration();
+  }
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_GT(seconds, 0.f);
+}
+
+// A board's belts moving at once on screen: their list, and its room given
+// back, come from what the board's set-up kept.
+TEST(PlatformAllocation, TheBeltMoveViewsListTakesTheRoomKeptAtTheSetUp) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
+#endif
+  using vantrel::game::timeline::actions::view::ConveyorMoveViewAction;
+  Value record = Value::map({{"id", 1}, {"typeActivation", 1}, {"speed", 1}, {"period", 1}});
+  record.set("path", positions({{1, 0}, {2, 0}}));
+  auto data = std::make_shared<stonesComponents::ConveyorData>(record);
+  GameCell start(0, 0);
+  ConveyorMoveViewAction::List moved;
+  for (int i = 0; i < 8; ++i) moved.push_back(std::make_shared<Conveyor>(&start, data));
+  // The view's recycled block, once.
+  { ConveyorMoveViewAction warm({moved.front()}); }
+  ConveyorMoveViewAction::keepRoom();
+  const long before = allocations.load();
+  { ConveyorMoveViewAction view(moved); }
+  EXPECT_EQ(allocations.load() - before, 0);
 }
 
 }  // namespace

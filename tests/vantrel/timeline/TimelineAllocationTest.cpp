@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "support/CountingAllocator.h"
+#include "vantrel/game/timeline/actions/view/GhostHideOldAction.h"
+#include "vantrel/game/timeline/actions/view/InkElementCreateAction.h"
+#include "vantrel/game/timeline/actions/view/UpdateCellsAction.h"
+#include "vantrel/game/timeline/actions/view/UpdateStonesAction.h"
 #include "vantrel/timeline/TimelineFixture.h"
 
 using testsupport::allocations;
@@ -119,6 +123,29 @@ TEST(TimelineAllocation, TimelineWithoutKeptEntriesFilesALongCascade) {
     for (auto& action : idle) board->timeline->addActionToFrame(action, 500);
     EXPECT_EQ(allocations.load() - before, 0);
   }
+}
+
+// A process's first board: the view actions that hold a list of cells or
+// stones take the spares its set-up kept, a whole board's at once, and give
+// them back into the room kept for them.
+TEST(TimelineAllocation, TheFirstBoardsViewActionsTakeTheListsKeptAtTheSetUp) {
+  namespace view = vantrel::game::timeline::actions::view;
+  view::UpdateCellsAction::keepRoom();
+  view::UpdateStonesAction::keepRoom();
+  view::GhostHideOldAction::keepRoom();
+  view::InkElementCreateAction::keepRoom();
+  const std::vector<vantrel::game::GameCell*> cells(81, nullptr);
+  const std::vector<std::shared_ptr<vantrel::game::GameStone>> stones(81), ghosts(16);
+  const long before = allocations.load();
+  {
+    view::UpdateCellsAction updateCells(cells);
+    view::UpdateStonesAction updateStones(stones);
+    view::GhostHideOldAction hideGhosts(ghosts);
+    view::InkElementCreateAction createInk(cells);
+    EXPECT_EQ(updateCells.items().size(), 81u);
+    EXPECT_EQ(hideGhosts.stones().size(), 16u);
+  }
+  EXPECT_EQ(allocations.load() - before, 0);
 }
 
 }  // namespace

@@ -11,19 +11,24 @@ namespace vantrel::graphics::effects {
 
 namespace {
 
-// The clip of each level, named once: a colour burst plays for every cell
-// that takes a colour.
+// The clip of each level, named before the first move: a colour burst plays
+// for every cell that takes a colour.
+constexpr int NAMED_LEVELS = 65;
+const std::vector<std::string> CLIP_NAMES = [] {
+  std::vector<std::string> names;
+  names.reserve(NAMED_LEVELS);
+  for (int level = 0; level < NAMED_LEVELS; ++level) names.push_back(EffectColorChange::CLIP + std::to_string(level));
+  return names;
+}();
+const std::string SOUND = "cell_color_create";
+
 const std::string& clipName(int level) {
-  static std::vector<std::string> names;
-  if (level < 0 || level > 64) {
+  if (level < 0 || level >= NAMED_LEVELS) {
     static std::string other;
     other = EffectColorChange::CLIP + std::to_string(level);
     return other;
   }
-  const auto at = static_cast<std::size_t>(level);
-  if (names.size() <= at) names.resize(at + 1);
-  if (names[at].empty()) names[at] = EffectColorChange::CLIP + std::to_string(level);
-  return names[at];
+  return CLIP_NAMES[static_cast<std::size_t>(level)];
 }
 }  // namespace
 
@@ -39,8 +44,7 @@ void EffectColorChange::show(int pX, int pY, int level, const std::shared_ptr<ga
   if (game::GameCell* cell = cellAt(pX, pY))
     delayedCall(std::max(0.f, length - REDRAW_ADVANCE), nullptr,
                 [this, cell](const std::shared_ptr<game::Explosion>&) { updateCellGFX(cell, _grid); });
-  static const std::string sound = "cell_color_create";
-  playSound(sound);
+  playSound(SOUND);
 }
 
 void EffectColorChange::updateCellGFX(game::GameCell* cell, layers::CellsLayer* grid) {

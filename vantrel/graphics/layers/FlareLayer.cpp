@@ -30,7 +30,14 @@ foundation::Callback<void(FlareLayer::StonePtr)> delayedOf(FlareLayer* layer) {
 
 FlareLayer::FlareLayer() : lumen::display::BaseLayer(LayersSortOrder::LAYER_FIELD_FLARE) { initilize(); }
 
-FlareLayer::~FlareLayer() { game::Delayed::killCallsTo1<StonePtr>(delayedOf(this)); }
+FlareLayer::~FlareLayer() {
+  game::Delayed::killCallsTo1<StonePtr>(delayedOf(this));
+  // A gone layer's tick calls nothing: it leaves the ticker's list with the
+  // layer, so that list holds the live layers only and has room for the
+  // next board's (during the ticker's pass it goes once the pass ends).
+  if (_tick)
+    if (Ticker* ticker = Ticker::existingInstance()) ticker->removeListenerSec1(_tick, !ticker->isUpdating());
+}
 
 void FlareLayer::initilize() {
   touchable = false;

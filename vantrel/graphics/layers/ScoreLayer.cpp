@@ -122,17 +122,21 @@ bool ScoreLayer::isEditor() {
   return config && config->isEditor();
 }
 
+namespace {
+// The ids kept as strings, made before the first move: one made per praise,
+// or at the first, would allocate in it.
+const std::array<std::string, sound::Sounds::NOTIFICATIONS.size()> PRAISE_SOUNDS = [] {
+  std::array<std::string, sound::Sounds::NOTIFICATIONS.size()> ids;
+  for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = sound::Sounds::NOTIFICATIONS[i];
+  return ids;
+}();
+}  // namespace
+
 void ScoreLayer::showComplement(std::int32_t score) {
   const ComplementData* banner = getComplement(score);
   if (!banner || isEditor()) return;
-  // The ids kept as strings: one made per praise would allocate.
-  static const std::array<std::string, sound::Sounds::NOTIFICATIONS.size()> sounds = [] {
-    std::array<std::string, sound::Sounds::NOTIFICATIONS.size()> ids;
-    for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = sound::Sounds::NOTIFICATIONS[i];
-    return ids;
-  }();
   const int index = banner->id() - 1;
-  if (index >= 0 && index < static_cast<int>(sounds.size())) playSound(sounds[static_cast<std::size_t>(index)]);
+  if (index >= 0 && index < static_cast<int>(PRAISE_SOUNDS.size())) playSound(PRAISE_SOUNDS[static_cast<std::size_t>(index)]);
   if (_ed) {
     game::events::HeroEvent cheer(game::events::HeroEvent::PLAY, game::hero::HeroState::SUCCESSFUL_MOVE);
     _ed->dispatchEvent(cheer);

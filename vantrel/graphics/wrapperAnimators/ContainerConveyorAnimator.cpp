@@ -14,6 +14,7 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/PathItem.h"
 #include "vantrel/game/PathItemPool.h"
 #include "vantrel/game/core/controllers/conveyor/Conveyor.h"
@@ -57,7 +58,21 @@ struct BeltTag;
 using SpareAnimators = foundation::memory::SpareVectors<std::shared_ptr<ConveyorAnimator>, BeltTag>;
 using SpareBusy = foundation::memory::SpareVectors<ConveyorAnimator*, BeltTag>;
 using SpareStones = foundation::memory::SpareVectors<std::shared_ptr<game::GameStone>, BeltTag>;
+// One list per thread: the drop layer reads it only during initialise.
+thread_local std::vector<std::pair<game::GameCell*, game::GameCell*>> drops;
+// A 9x9 board's cells, and the belts that move at once.
+constexpr std::size_t BOARD_CELLS = 81;
+constexpr std::size_t BELTS_AT_ONCE = 8;
 }  // namespace
+
+void ContainerConveyorAnimator::keepRoom() {
+  game::keptRoom::keepLists<SpareAnimators>(BELTS_AT_ONCE, BOARD_CELLS);
+  game::keptRoom::keepLists<SpareBusy>(BELTS_AT_ONCE, BOARD_CELLS);
+  game::keptRoom::keepLists<SpareStones>(BELTS_AT_ONCE, BOARD_CELLS);
+  if (drops.capacity() < BOARD_CELLS) drops.reserve(BOARD_CELLS);
+  // Its layer name is made at the first call.
+  (void)ConveyorAnimator::passageLayerOf(nullptr);
+}
 
 ContainerConveyorAnimator::ContainerConveyorAnimator(std::shared_ptr<Conveyor> conveyor,
                                                      std::shared_ptr<ConveyorAnimator::LockedViews> clonedViews)
@@ -90,8 +105,6 @@ void ContainerConveyorAnimator::initialise() {
   if (!_conveyor || !field) return;
   const std::vector<layers::BaseCellLayer*> none;
   const std::vector<layers::BaseCellLayer*>& layers = fieldWrapper ? fieldWrapper->conveyorLayers() : none;
-  // One list per thread: the drop layer reads it only during the call.
-  thread_local std::vector<std::pair<game::GameCell*, game::GameCell*>> drops;
   drops.clear();
   // Room for every cell of the belt at once, not a block per doubling.
   const std::size_t cells = _conveyor->union_().size();

@@ -27,6 +27,9 @@ class ContainerConveyorAnimator : public foundation::Object, public IWrapperAnim
   ContainerConveyorAnimator(std::shared_ptr<Conveyor> conveyor,
                             std::shared_ptr<ConveyorAnimator::LockedViews> clonedViews);
   ~ContainerConveyorAnimator() override;
+  // At a board's set-up: spare belt lists with room for a whole board's
+  // cells, so a level's first belt moves take them.
+  static void keepRoom();
 
   virtual double progress() const { return _progress; }
   virtual void progress(double value);

@@ -10,6 +10,7 @@
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/core/controllers/conveyor/Conveyor.h"
 #include "vantrel/game/core/controllers/conveyor/ConveyorController.h"
 #include "vantrel/game/core/controllers/conveyor/ConveyorDirections.h"
@@ -84,6 +85,8 @@ void ConveyorLayer::initialise() {
   // Room taken with the level: a move's first runs and lamps grow nothing
   // (a run per conveyor at a time, as a rule; more still fit, grown).
   _runs.reserve(_conveyors.size());
+  // And each run's cell list, a whole board's room each.
+  game::keptRoom::keepLists<CellSpares>(_conveyors.size(), static_cast<std::size_t>(width) * height);
   for (const auto& conveyor : _conveyors) {
     for (const auto& position : conveyor->path()) {
       game::GameCell* cell = _table->getCell(position->x, position->y);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "display/tween/PropertyTable.h"
 #include "display/tween/Tween.h"
 #include "display/tween/TweenTimeline.h"
 #include "display/tween/TweenVars.h"
 #include "display/tween/easing/Linear.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/core/controllers/conveyor/Conveyor.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/graphics/FieldWrapper.h"
@@ -34,6 +36,25 @@ ConveyorMoveViewAction::ConveyorMoveViewAction(const List& moved)
 ConveyorMoveViewAction::~ConveyorMoveViewAction() {
   foundation::memory::SpareVectors<std::shared_ptr<Animator>>::give(_containers);
   foundation::memory::SpareVectors<List::value_type>::give(_moved);
+}
+
+namespace {
+// The belts of a board, and the moves that hold a list at once.
+constexpr std::size_t BELTS_ROOM = 8;
+constexpr std::size_t LISTS_AT_ONCE = 4;
+}  // namespace
+
+void ConveyorMoveViewAction::keepRoom() {
+  keptRoom::keepLists<foundation::memory::SpareVectors<List::value_type>>(LISTS_AT_ONCE, BELTS_ROOM);
+  keptRoom::keepLists<foundation::memory::SpareVectors<std::shared_ptr<Animator>>>(LISTS_AT_ONCE, BELTS_ROOM);
+  Animator::keepRoom();
+  // The tween engine's table of the belt animators' properties, resolved
+  // for their class once a process.
+  static const bool resolved = [] {
+    Animator probe(nullptr, nullptr);
+    return tween::PropertyTable::find(&probe, "progress") != nullptr;
+  }();
+  (void)resolved;
 }
 
 float ConveyorMoveViewAction::getDuration() const {

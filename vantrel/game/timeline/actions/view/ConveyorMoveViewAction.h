@@ -24,6 +24,9 @@ class ConveyorMoveViewAction : public BaseActionView {
 
   explicit ConveyorMoveViewAction(const List& moved);
   ~ConveyorMoveViewAction() override;
+  // At a board's set-up: spare move and animator lists with room, and the
+  // belt animators' own lists, so a level's first belt moves take them.
+  static void keepRoom();
 
   float getDuration() const override;
   void execute() override;

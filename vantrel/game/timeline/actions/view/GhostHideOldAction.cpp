@@ -18,6 +18,8 @@ GhostHideOldAction::GhostHideOldAction(const StoneList& oldGhosts) : _oldGhosts(
 }
 GhostHideOldAction::~GhostHideOldAction() { Spares::give(_oldGhosts); }
 
+void GhostHideOldAction::keepRoom() { keepSpares<Spares>(GHOSTS_ROOM); }
+
 void GhostHideOldAction::execute() {
   if (!factory || !factory->stonesLayer || !factory->stonesLayer->hasViews()) return;
   _layer = factory->stonesLayer->weak_from_this();

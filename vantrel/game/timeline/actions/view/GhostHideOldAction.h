@@ -20,6 +20,9 @@ class GhostHideOldAction : public BaseActionView {
   // The ghosts are copied into a spare list.
   explicit GhostHideOldAction(const StoneList& oldGhosts);
   ~GhostHideOldAction() override;
+  // At a board's set-up: spare lists with room for the board's busiest
+  // cascade, so its first moves take them instead of growing new ones.
+  static void keepRoom();
 
   void execute() override;
   const StoneList& stones() const { return _oldGhosts; }

@@ -17,6 +17,8 @@ InkElementCreateAction::InkElementCreateAction(const std::vector<GameCell*>& cre
 }
 InkElementCreateAction::~InkElementCreateAction() { SpareCells::give(_createList); }
 
+void InkElementCreateAction::keepRoom() { keepSpares<SpareCells>(BOARD_ROOM); }
+
 void InkElementCreateAction::execute() {
   if (!factory || !factory->effects) return;
   for (GameCell* cell : _createList)

@@ -16,6 +16,9 @@ class InkElementCreateAction : public BaseActionView {
   // The cells are copied into a spare list.
   explicit InkElementCreateAction(const std::vector<GameCell*>& createList);
   ~InkElementCreateAction() override;
+  // At a board's set-up: spare lists with room for the board's busiest
+  // cascade, so its first moves take them instead of growing new ones.
+  static void keepRoom();
   void execute() override;
   // The ink element effect's duration in the level's effect table (0 without one).
   float getDuration() const override;

@@ -2,6 +2,7 @@
 
 #include "display/tween/RepeatTween.h"
 #include "foundation/Cc.h"
+#include "foundation/memory/InternedText.h"
 #include "foundation/memory/Recycler.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameCell.h"
@@ -30,6 +31,22 @@ const std::map<std::string, float>& MotionMoveActionView::DURATIONS() {
   static const std::map<std::string, float> table{
       {MotionMove::TYPE_START, 0.5f}, {MotionMove::TYPE_LINE, 0.37f}, {MotionMove::TYPE_END, 0.47f}};
   return table;
+}
+
+void MotionMoveActionView::keepNames() {
+  static const bool made = [] {
+    (void)DURATIONS();
+    // As MotionMove and getMoveAnimation name them.
+    for (const Direction* direction :
+         {Direction::EMPTY, Direction::TOP, Direction::BOTTOM, Direction::LEFT, Direction::RIGHT, Direction::TOP_LEFT,
+          Direction::TOP_RIGHT, Direction::BOTTOM_LEFT, Direction::BOTTOM_RIGHT})
+      for (const char* mark : {"", MotionMove::TYPE_START, MotionMove::TYPE_LINE, MotionMove::TYPE_END, "_blocker"})
+        foundation::memory::internedText(std::string(direction->name()) + mark);
+    foundation::memory::internedText("_blocker");
+    foundation::memory::internedText("motion_stone_collect");
+    return true;
+  }();
+  (void)made;
 }
 
 MotionMoveActionView::MotionMoveActionView(std::shared_ptr<MotionMove> move,

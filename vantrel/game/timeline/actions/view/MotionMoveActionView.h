@@ -24,6 +24,11 @@ class MotionMoveActionView : public BaseActionView {
  public:
   // Seconds of a step by its run mark; a step without one lasts NO_LINE.
   static const std::map<std::string, float>& DURATIONS();
+  // Once a process, at a board's set-up: the step durations' table and the
+  // process's copies of the motion stone's animation names (a direction's
+  // name with its step's mark, its blocked one, the collect one), so a
+  // level's first motion steps make none of them.
+  static void keepNames();
   static constexpr float NO_LINE = 0.67f;
 
   MotionMoveActionView(std::shared_ptr<core::controllers::motion::MotionMove> move,

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "display/tween/PropertyTable.h"
 #include "display/tween/Tween.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
@@ -20,6 +21,7 @@
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/core/controllers/platform/Platform.h"
 #include "vantrel/game/data/Position.h"
 #include "vantrel/game/stonesComponents/PlatformData.h"
@@ -99,6 +101,35 @@ struct AnimatorListsTag;
 using SpareAnimatorLists =
     foundation::memory::SpareVectors<std::shared_ptr<graphics::wrapperAnimators::CellAnimator>, AnimatorListsTag>;
 }  // namespace
+
+namespace {
+constexpr std::size_t ANIMATORS_ROOM = 64;
+// A 9x9 board's cells, its cell layers, a route's steps, and the views
+// alive at once.
+constexpr std::size_t CELLS_ROOM = 81;
+constexpr std::size_t LAYERS_ROOM = 32;
+constexpr std::size_t ROUTE_ROOM = 16;
+constexpr std::size_t MOVED_ROOM = 8;
+constexpr std::size_t SPARE_LISTS = 4;
+}  // namespace
+
+void PlatformsMoveViewAction::keepRoom() {
+  if (scratchRoute.capacity() < ROUTE_ROOM) scratchRoute.reserve(ROUTE_ROOM);
+  if (scratchLayers.capacity() < LAYERS_ROOM) scratchLayers.reserve(LAYERS_ROOM);
+  if (scratchCells.capacity() < CELLS_ROOM) scratchCells.reserve(CELLS_ROOM);
+  keptRoom::keepLists<SpareAnimatorLists>(SPARE_LISTS, ANIMATORS_ROOM);
+  keptRoom::keepLists<SpareLists>(SPARE_LISTS, MOVED_ROOM);
+  // The animators' blocks, one a moving cell.
+  keptRoom::keepBlocks<graphics::wrapperAnimators::CellAnimator>(ANIMATORS_ROOM, nullptr, Route(), 0.f, nullptr, nullptr,
+                                                                 std::vector<graphics::layers::BaseCellLayer*>(), nullptr);
+  // The tween engine's table of the animators' properties, resolved for
+  // their class once a process.
+  static const bool resolved = [] {
+    graphics::wrapperAnimators::CellAnimator probe(nullptr, Route(), 0.f, nullptr, nullptr, {}, nullptr);
+    return tween::PropertyTable::find(&probe, "progress") != nullptr;
+  }();
+  (void)resolved;
+}
 
 PlatformsMoveViewAction::~PlatformsMoveViewAction() {
   SpareAnimatorLists::give(_animators);
@@ -199,9 +230,6 @@ void PlatformsMoveViewAction::updateCellView(const Platform& platform) {
         factory->runeEscapeLayer->updateCellGraphics(cell);
 }
 
-namespace {
-constexpr std::size_t ANIMATORS_ROOM = 64;
-}  // namespace
 
 void PlatformsMoveViewAction::moveTween(const Platform& platform) {
   auto timeline = std::static_pointer_cast<tween::TweenTimeline>(_timeLine.lock());

@@ -38,6 +38,10 @@ class PlatformsMoveViewAction : public BaseActionView {
 
   explicit PlatformsMoveViewAction(List moved);
   ~PlatformsMoveViewAction() override;
+  // At a board's set-up: room in the views' scratch lists for a whole
+  // board's moving cells, and spare animator and move lists with theirs,
+  // so a platform level's first moves grow none of them.
+  static void keepRoom();
 
   // The longest slide of any moved cell; it reads only the platforms'
   // routes and data, so the model asks it before the action runs. An empty

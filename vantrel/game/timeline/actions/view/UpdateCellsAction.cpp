@@ -22,6 +22,8 @@ UpdateCellsAction::UpdateCellsAction(std::vector<Item> items) : _items(std::move
 
 UpdateCellsAction::~UpdateCellsAction() { SpareItems::give(_items); }
 
+void UpdateCellsAction::keepRoom() { keepSpares<SpareItems>(BOARD_ROOM); }
+
 void UpdateCellsAction::execute() {
   if (!factory || !factory->fieldWrapper) return;
   for (const Item& item : _items) {

@@ -29,6 +29,9 @@ class UpdateCellsAction : public BaseActionView {
   explicit UpdateCellsAction(GameCell* cell);
   explicit UpdateCellsAction(std::vector<Item> items);
   ~UpdateCellsAction() override;
+  // At a board's set-up: spare lists with room for the board's busiest
+  // cascade, so its first moves take them instead of growing new ones.
+  static void keepRoom();
 
   void execute() override;
 

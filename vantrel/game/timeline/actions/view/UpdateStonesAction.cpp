@@ -36,6 +36,8 @@ UpdateStonesAction::UpdateStonesAction(std::vector<Item> items) : _items(std::mo
 
 UpdateStonesAction::~UpdateStonesAction() { SpareItems::give(_items); }
 
+void UpdateStonesAction::keepRoom() { keepSpares<SpareItems>(BOARD_ROOM); }
+
 void UpdateStonesAction::execute() {
   if (!factory || !factory->fieldWrapper) return;
   for (const Item& item : _items) {

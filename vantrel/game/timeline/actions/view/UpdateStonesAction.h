@@ -33,6 +33,9 @@ class UpdateStonesAction : public BaseActionView {
   UpdateStonesAction(std::shared_ptr<GameStone> one, std::shared_ptr<GameStone> two);
   explicit UpdateStonesAction(std::vector<Item> items);
   ~UpdateStonesAction() override;
+  // At a board's set-up: spare lists with room for the board's busiest
+  // cascade, so its first moves take them instead of growing new ones.
+  static void keepRoom();
 
   void execute() override;
 
