@@ -268,6 +268,11 @@ std::size_t entryBytes() {
 }
 }  // namespace
 
+namespace {
+// The most idle blocks a board's spare entries hold aside while they are made.
+constexpr std::size_t HELD_ASIDE = 64;
+}  // namespace
+
 void GeneratorContainer::keepSpareEntries() {
   const std::size_t kinds = StoneType::COUNT;
   const std::size_t wanted = kinds > _statistic.size() ? kinds - _statistic.size() : 0;
@@ -275,11 +280,15 @@ void GeneratorContainer::keepSpareEntries() {
   _spareEntries.reserve(wanted);
   // The idle blocks of the entries' size are held aside while the spares
   // are made, so that these are new blocks and the idle ones stay for what
-  // the moves make.
+  // the moves make. At most HELD_ASIDE of them: past that many the moves
+  // have room enough, and the spares may come from the rest (each board's
+  // spares go idle with it, so holding every idle block aside would cost
+  // more with every board and never stop making new ones).
   using foundation::memory::Recycler;
   const std::size_t bytes = entryBytes();
   void* held = nullptr;
-  for (std::size_t idle = Recycler::idleBlocks();;) {
+  std::size_t taken = 0;
+  for (std::size_t idle = Recycler::idleBlocks(); taken < HELD_ASIDE; ++taken) {
     void* block = Recycler::take(bytes);
     *static_cast<void**>(block) = held;
     held = block;
