@@ -10,6 +10,7 @@
 #include "display/tween/Tween.h"
 #include "display/tween/TweenTimeline.h"
 #include "display/tween/TweenVars.h"
+#include "foundation/memory/IdleBlocks.h"
 #include "display/tween/core/AnimationVars.h"
 #include "foundation/memory/Recycler.h"
 
@@ -84,31 +85,6 @@ const std::array<std::size_t, KINDS>& sizes() {
 
 }  // namespace
 
-void keepIdleBlocks(std::size_t count) {
-  using foundation::memory::Recycler;
-  const std::array<std::size_t, KINDS>& bytes = sizes();
-  for (std::size_t size : bytes)
-    if (size < sizeof(void*)) return;
-  if (count == 0) return;
-  // All out at once (kinds of one size class then leave room for each),
-  // each block holding the next one's address while out.
-  void* first = nullptr;
-  void* last = nullptr;
-  for (std::size_t k = 0; k < count; ++k)
-    for (std::size_t size : bytes) {
-      void* block = Recycler::take(size);
-      if (last != nullptr) *static_cast<void**>(last) = block;
-      else first = block;
-      last = block;
-    }
-  *static_cast<void**>(last) = nullptr;
-  std::size_t kind = 0;
-  while (first != nullptr) {
-    void* next = *static_cast<void**>(first);
-    Recycler::give(first, bytes[kind]);
-    kind = (kind + 1) % KINDS;
-    first = next;
-  }
-}
+void keepIdleBlocks(std::size_t count) { foundation::memory::keepIdleBlocks(sizes(), count); }
 
 }  // namespace tween

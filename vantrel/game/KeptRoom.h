@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/memory/IdleBlocks.h"
 #include "foundation/memory/Recycler.h"
 
 namespace vantrel::game::keptRoom {
@@ -111,31 +112,9 @@ struct BlockProbe {
 };
 
 // At least `count` idle recycled blocks of each size in `sizes`, all out at
-// once (two sizes of one size class then leave room for both): taken the
-// idle ones first, and given back in the order taken. Each holds the next
-// one's address while out, so the fill keeps no list of its own.
+// once (foundation::memory::keepIdleBlocks).
 inline void keepIdleBlocks(std::initializer_list<std::size_t> sizes, std::size_t count) {
-  using foundation::memory::Recycler;
-  if (sizes.size() == 0 || count == 0) return;
-  for (std::size_t bytes : sizes)
-    if (bytes < sizeof(void*)) return;
-  void* first = nullptr;
-  void* last = nullptr;
-  for (std::size_t k = 0; k < count; ++k)
-    for (std::size_t bytes : sizes) {
-      void* block = Recycler::take(bytes);
-      if (last != nullptr) *static_cast<void**>(last) = block;
-      else first = block;
-      last = block;
-    }
-  *static_cast<void**>(last) = nullptr;
-  auto bytes = sizes.begin();
-  while (first != nullptr) {
-    void* next = *static_cast<void**>(first);
-    Recycler::give(first, *bytes);
-    if (++bytes == sizes.end()) bytes = sizes.begin();
-    first = next;
-  }
+  foundation::memory::keepIdleBlocks(sizes, count);
 }
 
 inline void keepIdleBlocks(std::size_t bytes, std::size_t count) { keepIdleBlocks({bytes}, count); }
