@@ -48,6 +48,9 @@ TEST(FallAllocation, StepsAllocateNothingOnceWarm) {
 // A thread's first board: its finder's set-up gives the work arrays the
 // room the first step asks for, so that step allocates nothing either.
 TEST(FallAllocation, AThreadsFirstStepAllocatesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
+#endif
   long made = -1;
   std::size_t moved = 0;
   std::thread([&] {
