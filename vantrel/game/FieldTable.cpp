@@ -20,6 +20,7 @@
 #include "vantrel/dataSourcesObjs/FieldCellDataSource.h"
 #include "vantrel/game/CellColor.h"
 #include "vantrel/game/CompactBoard.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/StoneCounter.h"
 #include "vantrel/game/StoneEffect.h"
@@ -1403,12 +1404,18 @@ struct ShuffleOrderTag;
 using ShuffleStones = foundation::memory::SpareVectors<GameStonePtr, ShuffleStonesTag>;
 using ShuffleRecords = foundation::memory::SpareVectors<data::GameStoneShuffleData, ShuffleRecordsTag>;
 using ShuffleOrder = foundation::memory::SpareVectors<const data::GameStoneShuffleData*, ShuffleOrderTag>;
+// Room for a whole 9x9 board in each kept list, so that a larger board
+// than the last costs no new blocks.
+constexpr std::size_t WHOLE_BOARD = 81;
 }  // namespace
 
+void FieldTable::keepShuffleRoom() {
+  keptRoom::keepLists<ShuffleStones>(1, WHOLE_BOARD);
+  keptRoom::keepLists<ShuffleRecords>(1, WHOLE_BOARD);
+  keptRoom::keepLists<ShuffleOrder>(1, WHOLE_BOARD);
+}
+
 void FieldTable::shuffle(const StoneList& stones) {
-  // Room for a whole 9x9 board in each kept list, so that a larger board
-  // than the last costs no new blocks.
-  constexpr std::size_t WHOLE_BOARD = 81;
   StoneList remaining = ShuffleStones::take();
   remaining.reserve(std::max(stones.size(), WHOLE_BOARD));
   remaining.assign(stones.begin(), stones.end());

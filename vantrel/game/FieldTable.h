@@ -295,6 +295,9 @@ class FieldTable final : public foundation::Object, public ICellTable {
   // Deals the kinds, effects, marks and levels of the given stones out among
   // them in random order; positions stay. The caller's list is not changed.
   void shuffle(const StoneList& stones);
+  // The shuffle's kept lists, given their room at a board's set-up rather
+  // than at its first shuffle.
+  static void keepShuffleRoom();
 
  private:
   INJECT_DECLARE();

@@ -578,6 +578,11 @@ void GameStone::pushListPrepareEffects(const std::vector<std::shared_ptr<Prepare
   listPrepareEffects.push_back(std::move(list));
 }
 
+void GameStone::keepPrepareGroupsRoom(std::size_t groups) {
+  if (listPrepareEffects.capacity() == 0) listPrepareEffects = PrepareListLists::take();
+  if (listPrepareEffects.capacity() < groups) listPrepareEffects.reserve(groups);
+}
+
 void GameStone::keepPrepareList(std::vector<std::shared_ptr<PrepareEffectData>>& list) noexcept {
   // A short copy would only be outgrown by the next push: freed instead.
   if (list.capacity() < PREPARE_LIST_ROOM) return;

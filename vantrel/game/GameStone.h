@@ -87,6 +87,9 @@ class GameStone : public foundation::Object, public StonePlainValues, public Sto
   virtual void saveCounterEffect() final;
   virtual void clearCounterEffect() final { counterEffect = nullptr; }
   virtual void pushListPrepareEffects(const std::vector<std::shared_ptr<PrepareEffectData>>& effects) final;
+  // Room for `groups` prepare groups at once, made at set-up by a stone whose
+  // groups pile up over a board.
+  void keepPrepareGroupsRoom(std::size_t groups);
   // Takes back, emptied, a list of prepare effects that was moved off a stone
   // and played, so that a later push finds its room again.
   static void keepPrepareList(std::vector<std::shared_ptr<PrepareEffectData>>& list) noexcept;

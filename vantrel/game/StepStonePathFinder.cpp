@@ -206,8 +206,11 @@ void StepStonePathFinder::giveArrays(KeptArrays& kept) {
 #define M3_ROOM_ARRAY(member) member.reserve(size + 1);
   M3_FINDER_KEPT_ARRAYS(M3_ROOM_ARRAY)
 #undef M3_ROOM_ARRAY
-  // Each place and spawn cell marked; the primary marks' update lists.
-  _idleMarks.reserve(size + _spawnCells.size());
+  // Each place and spawn cell marked; the primary marks' update lists. The
+  // room prepareCellMarks asks for, so that a thread's first step makes none.
+  _idleMarks.reserve(std::max(size + _spawnCells.size(), 2 * size));
+  _placed.reserve(2 * size);
+  _placedAt.reserve(2 * size);
   _scratchAt.reserve(6 * size + 16);
   _primaryWritten.reserve(6 * size + 16);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "foundation/memory/Recycler.h"
@@ -42,6 +43,25 @@ TEST(FallAllocation, StepsAllocateNothingOnceWarm) {
   rawStep(*b.finder);  // at rest
   testsupport::trapAllocations = false;
   EXPECT_EQ(allocations.load() - before, 0);
+}
+
+// A thread's first board: its finder's set-up gives the work arrays the
+// room the first step asks for, so that step allocates nothing either.
+TEST(FallAllocation, AThreadsFirstStepAllocatesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
+#endif
+  long made = -1;
+  std::size_t moved = 0;
+  std::thread([&] {
+    FallBoard b;
+    b.draw({"R.", "G.", "B.", "#.", ".L", ".L", ".L", ".L", ".L", ".L", ".L", ".L"});
+    const long before = allocations.load();
+    moved = rawStep(*b.finder);
+    made = allocations.load() - before;
+  }).join();
+  EXPECT_EQ(moved, 3u);
+  EXPECT_EQ(made, 0);
 }
 
 // Each board makes its own finder: the next one takes the room the last one

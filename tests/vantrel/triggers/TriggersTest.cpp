@@ -148,6 +148,23 @@ TEST(TriggersTest, LeverCyclesThroughItsKinds) {
   }
 }
 
+// A lever's hits leave a prepare group each, and few are played back before
+// the board ends: the groups of a long board fit in the room the set-up gave.
+TEST(TriggersTest, ALeversGroupsOfALongBoardStayInTheirSetUpRoom) {
+  TriggerLevel board({"L??", "???"}, {{'L', trigger("platform_lever", 5, R"([{"stoneType":"red","count":1}])")}});
+  const auto& groups = board.level.at(0, 0)->listPrepareEffects;
+  const auto* room = groups.data();
+  ASSERT_NE(room, nullptr);
+  constexpr std::size_t HITS = 400;
+  for (std::size_t i = 0; i < HITS; ++i) {
+    board.hit(0, 0);
+    board.triggers->executeCycleEndMechanic();
+  }
+  ASSERT_EQ(groups.size(), HITS);
+  EXPECT_EQ(groups.data(), room) << "the groups outgrew the set-up's room";
+  EXPECT_EQ(groups.back()[0]->effect, PrepareEffect::TRIGER);
+}
+
 // Through the explosion action: a red stone exploding next to the button
 // hits it, the button goes off, and the checkers of both families count it;
 // nothing of that id needs to exist for it to go off.

@@ -41,6 +41,13 @@ using SparePlaces = foundation::memory::SpareVectors<std::pair<long, GameCell*>,
 namespace {
 // The re-checks a board's busiest cascade has waiting at once.
 constexpr std::size_t CASCADE_LOOKS = 64;
+
+// The other axis wantsLines shows the finder's rule: one stone. Made by the
+// first controller of the thread, not in its first look.
+CombinationFinder::SideList& oneStoneLine() {
+  thread_local CombinationFinder::SideList one(1, nullptr);
+  return one;
+}
 }  // namespace
 
 CombinationsCleanController::CombinationsCleanController()
@@ -56,6 +63,7 @@ CombinationsCleanController::CombinationsCleanController()
   // them, and goes back with the controller, so no board loses one.
   _combinations = timeline::actions::CombinationsCleanAction::SpareCombinations::take();
   timeline::actions::CombinationsCleanAction::keepSpares(CASCADE_LOOKS);
+  (void)oneStoneLine();
 }
 CombinationsCleanController::~CombinationsCleanController() {
   SparePlaces::give(_matchableAt);
@@ -292,8 +300,7 @@ bool CombinationsCleanController::wantsLines(CombinationFinder* finder) {
   if (!finder) return false;
   // The finder's own question before its whole-area search: its rule asks
   // only how long the other axis is.
-  thread_local CombinationFinder::SideList one(1, nullptr);
-  return finder->getMinLength(false, &one) >= CombinationFinder::MIN_COMBINATION;
+  return finder->getMinLength(false, &oneStoneLine()) >= CombinationFinder::MIN_COMBINATION;
 }
 
 void CombinationsCleanController::takeLanded(bool taken) {

@@ -1,5 +1,7 @@
 #include "vantrel/game/controllers/MoveEndController.h"
 
+#include <string>
+
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/analytics/CategoryLevels.h"
@@ -17,6 +19,12 @@
 #include "vantrel/sound/SoundManager.h"
 
 namespace vantrel::game::controllers {
+
+namespace {
+// Its id is past a string's own room: made with the program, not in the
+// move that first plays it.
+const std::string LEFT_MOVES_MUSIC = MoveEndController::MUSIC_LEFT_5_MOVES;
+}  // namespace
 
 MoveEndController::MoveEndController()
     : _moveBeginEvent(std::make_shared<graphics::M3GameEvent>(MOVE_BEGIN)),
@@ -60,9 +68,7 @@ void MoveEndController::playSoundLeftMoves() {
   if (!_counter || !_lcController) return;
   const int left = _counter->getValue(LevelCounter::HAS_MOVES) - _counter->getValue(LevelCounter::MOVE_COUNT);
   if (left == MOVE_SOUND && _lcController->getStatus() == 0) {
-    // Its id is past a string's own room: made once.
-    static const std::string music = MUSIC_LEFT_5_MOVES;
-    domain::M3Repository::getInstance()->soundManager()->playMusic(music);
+    domain::M3Repository::getInstance()->soundManager()->playMusic(LEFT_MOVES_MUSIC);
   }
 }
 

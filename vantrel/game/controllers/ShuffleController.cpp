@@ -40,6 +40,7 @@ ShuffleController::ShuffleController() : _moves(SpareMoves::take()) {
   // It trades buffers with the finder's own list at the first search: one
   // with less room would make that list grow back in the move.
   giveMoveRoom(_moves);
+  FieldTable::keepShuffleRoom();
 }
 ShuffleController::~ShuffleController() { SpareMoves::give(_moves); }
 

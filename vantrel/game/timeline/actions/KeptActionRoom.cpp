@@ -17,6 +17,7 @@
 #include "vantrel/game/timeline/actions/SwapblockMoveAction.h"
 #include "vantrel/game/timeline/actions/UnlockFallAction.h"
 #include "vantrel/game/timeline/actions/UnlockStonesAction.h"
+#include "vantrel/game/timeline/actions/view/ConveyorMoveViewAction.h"
 
 namespace vantrel::game::timeline::actions {
 
@@ -69,6 +70,8 @@ void ConveyorMoveAction::keepRoom(std::size_t belts) {
   // Lists given back hold what a move had: each set-up gives the room anew.
   keptRoom::giveListsRoom<foundation::memory::SpareVectors<List::value_type>>(2, belts);
   keptRoom::keepBlocks<ConveyorMoveAction>(2, List{});
+  // Each move files its view at once.
+  keptRoom::keepBlocks<view::ConveyorMoveViewAction>(2, List{});
   keptRoom::keepBlocks<FallStonesSetLockAction>(4, true);
 }
 

@@ -1,6 +1,8 @@
 #include "vantrel/game/timeline/actions/SwapAction.h"
 
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "foundation/Cc.h"
 #include "foundation/Value.h"
@@ -54,9 +56,23 @@ constexpr int RANDOM_CHECKER = 4;
 
 const char* flag(bool value) { return value ? "true" : "false"; }
 
-std::string locks(const GameStone& stone) {
-  return std::string("lockFall-") + flag(stone.lockFall) + ",lockCombination-" + flag(stone.lockCombination) +
-         ",level-" + std::to_string(stone.level());
+// A refused swap's line is written into one kept string of the thread:
+// swaps at falling stones are refused often on a busy board.
+constexpr std::size_t LOCK_LINE_ROOM = 160;
+std::string& lockLine() {
+  thread_local std::string line;
+  return line;
+}
+
+void appendLocks(std::string& line, const GameStone& stone) {
+  line += "lockFall-";
+  line += flag(stone.lockFall);
+  line += ",lockCombination-";
+  line += flag(stone.lockCombination);
+  line += ",level-";
+  char digits[16];
+  const auto written = std::to_chars(digits, digits + sizeof digits, stone.level());
+  line.append(digits, written.ptr);
 }
 
 }  // namespace
@@ -83,10 +99,17 @@ void SwapAction::execute() {
 
   if (stone1.lockFall || stone1.lockCombination ||
       (_stone2 && (_stone2->lockFall || _stone2->level() == 0 || _stone2->lockCombination))) {
-    if (_stone2)
-      Cc::logch(LOG_CHANNEL, "stopped locked fall Stone1: " + locks(stone1) + "; Stone2: " + locks(*_stone2));
-    else
-      Cc::logch(LOG_CHANNEL, "stopped locked fall stone2 == null, stone1: " + locks(stone1));
+    std::string& line = lockLine();
+    if (_stone2) {
+      line.assign("stopped locked fall Stone1: ");
+      appendLocks(line, stone1);
+      line += "; Stone2: ";
+      appendLocks(line, *_stone2);
+    } else {
+      line.assign("stopped locked fall stone2 == null, stone1: ");
+      appendLocks(line, stone1);
+    }
+    Cc::logch(LOG_CHANNEL, std::string_view(line));
     return;
   }
   if (stone1.isDestroyed()) {
@@ -242,7 +265,10 @@ constexpr std::size_t COMBINATIONS_ROOM = 32;
 }
 }  // namespace
 
-void SwapAction::keepRoom() { (void)swapEvent(); }
+void SwapAction::keepRoom() {
+  (void)swapEvent();
+  if (lockLine().capacity() < LOCK_LINE_ROOM) lockLine().reserve(LOCK_LINE_ROOM);
+}
 
 void SwapAction::startExplosions(float delay, std::shared_ptr<ExplodeCombinationsAction> explode) {
   analytics::CategoryLevels::addAvailableMovesList(factory->hintsManager->getCombinations());

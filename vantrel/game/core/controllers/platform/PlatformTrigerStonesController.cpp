@@ -55,6 +55,11 @@ void dropUnusableKinds(GameStone& stone, PlatformTriggerData& data) {
   }
 }
 
+// A trigger takes a prepare group per hit, and only the stone's explosions
+// that show effects of their own play one back: over a long board a trigger
+// holds a few hundred.
+constexpr std::size_t HIT_GROUPS_ROOM = 512;
+
 }  // namespace
 
 void PlatformTrigerStonesController::setupSource() {
@@ -69,7 +74,10 @@ void PlatformTrigerStonesController::setupSource() {
       _stones.push_back(stone);
     }
   }
-  for (const auto& stone : _stones) changeActiveType(*stone);
+  for (const auto& stone : _stones) {
+    changeActiveType(*stone);
+    stone->keepPrepareGroupsRoom(HIT_GROUPS_ROOM);
+  }
   _canExecute = !_stones.empty();
   // A hit hands one effect on: room for it before the first.
   if (_canExecute) _hitEffects.reserve(1);
