@@ -41,6 +41,7 @@
 #include "vantrel/game/controllers/FlowerController.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/timeline/actions/view/ConveyorMoveViewAction.h"
+#include "vantrel/game/timeline/actions/view/SwapblockMoveViewAction.h"
 #include "vantrel/game/timeline/actions/view/GhostHideOldAction.h"
 #include "vantrel/game/timeline/actions/view/InkElementCreateAction.h"
 #include "vantrel/game/timeline/actions/view/MotionMoveActionView.h"
@@ -120,6 +121,7 @@ void FieldWrapper::prepareStates() {
   tween::keepIdleBlocks(TWEENS_ROOM);
   game::timeline::actions::view::PlatformsMoveViewAction::keepRoom();
   game::timeline::actions::view::ConveyorMoveViewAction::keepRoom();
+  game::timeline::actions::view::SwapblockMoveViewAction::keepRoom();
   game::timeline::actions::view::MotionMoveActionView::keepNames();
   game::timeline::actions::view::UpdateCellsAction::keepRoom();
   game::timeline::actions::view::UpdateStonesAction::keepRoom();
