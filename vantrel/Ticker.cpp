@@ -116,6 +116,9 @@ void Ticker::doRemove() {
   std::vector<Callback> pending;
   pending.swap(_waitingToRemove);
   for (const Callback& callback : pending) doRemoveOne(callback);
+  // The list keeps its room for the next removals.
+  pending.clear();
+  if (_waitingToRemove.empty()) _waitingToRemove.swap(pending);
 }
 
 void Ticker::doRemoveOne(const Callback& callback) {

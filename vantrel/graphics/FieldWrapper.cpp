@@ -118,6 +118,9 @@ void FieldWrapper::prepareStates() {
   _injector->prepareDescription(inject::reflection::classOf<states::PlayState>());
   _injector->prepareDescription(bonusStateClass());
   states::BonusState::keepPlayOutRoom();
+  // The play-out fades the glow in: its class's tween properties are
+  // resolved with the board, not by the first won level's last move.
+  if (_fieldGlow) tween::PropertyTable::find(_fieldGlow, "alpha");
   tween::keepIdleBlocks(TWEENS_ROOM);
   game::timeline::actions::view::PlatformsMoveViewAction::keepRoom();
   game::timeline::actions::view::ConveyorMoveViewAction::keepRoom();

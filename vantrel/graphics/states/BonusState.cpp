@@ -125,14 +125,19 @@ const std::string& cascadeCompleteType() {
 
 }  // namespace
 
-BonusState::BonusState() : _generation(foundation::memory::makeRecycled<int>(0)) { keepPlayOutRoom(); }
+BonusState::BonusState() : _generation(foundation::memory::makeRecycled<int>(0)) { keepListRoom(); }
 
-void BonusState::keepPlayOutRoom() {
+void BonusState::keepListRoom() {
   keepRoom<PlayOutStones>();
   keepRoom<PlayOutCells>();
   keepRoom<PlayOutNamed>();
   keepRoom<PlayOutSteps>();
-  // The steps' blocks, idle before the first level end takes them.
+}
+
+void BonusState::keepPlayOutRoom() {
+  keepListRoom();
+  // The steps' blocks, idle before the first level end takes them: at the
+  // set-up only, not with each state (made in the middle of a move).
   game::keptRoom::keepBlocks<PlayOutStep>(PLAY_OUT_STEPS, std::weak_ptr<int>(), 0, std::function<void()>(),
                                           static_cast<BonusState*>(nullptr));
   bonusCleanEvent();
