@@ -41,11 +41,13 @@
 #include "vantrel/game/controllers/FlowerController.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/timeline/actions/view/ConveyorMoveViewAction.h"
-#include "vantrel/game/timeline/actions/view/SwapblockMoveViewAction.h"
 #include "vantrel/game/timeline/actions/view/GhostHideOldAction.h"
+#include "vantrel/game/timeline/actions/view/GhostSpawnViewAction.h"
 #include "vantrel/game/timeline/actions/view/InkElementCreateAction.h"
 #include "vantrel/game/timeline/actions/view/MotionMoveActionView.h"
 #include "vantrel/game/timeline/actions/view/PlatformsMoveViewAction.h"
+#include "vantrel/game/timeline/actions/view/ShowEffectToStoneFromBossAction.h"
+#include "vantrel/game/timeline/actions/view/SwapblockMoveViewAction.h"
 #include "vantrel/game/timeline/actions/view/UpdateCellsAction.h"
 #include "vantrel/game/timeline/actions/view/UpdateStonesAction.h"
 #include "display/textures/LumenTexture.h"
@@ -129,6 +131,8 @@ void FieldWrapper::prepareStates() {
   game::timeline::actions::view::UpdateCellsAction::keepRoom();
   game::timeline::actions::view::UpdateStonesAction::keepRoom();
   game::timeline::actions::view::GhostHideOldAction::keepRoom();
+  game::timeline::actions::view::GhostSpawnViewAction::keepRoom();
+  game::timeline::actions::view::ShowEffectToStoneFromBossAction::keepRoom();
   game::timeline::actions::view::InkElementCreateAction::keepRoom();
 }
 
