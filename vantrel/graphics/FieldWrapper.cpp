@@ -40,6 +40,7 @@
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/controllers/FlowerController.h"
 #include "vantrel/game/selector/Area.h"
+#include "vantrel/game/timeline/actions/view/ChestSpawnViewAction.h"
 #include "vantrel/game/timeline/actions/view/ConveyorMoveViewAction.h"
 #include "vantrel/game/timeline/actions/view/GhostHideOldAction.h"
 #include "vantrel/game/timeline/actions/view/GhostSpawnViewAction.h"
@@ -130,6 +131,7 @@ void FieldWrapper::prepareStates() {
   game::timeline::actions::view::MotionMoveActionView::keepNames();
   game::timeline::actions::view::UpdateCellsAction::keepRoom();
   game::timeline::actions::view::UpdateStonesAction::keepRoom();
+  game::timeline::actions::view::ChestSpawnViewAction::keepRoom();
   game::timeline::actions::view::GhostHideOldAction::keepRoom();
   game::timeline::actions::view::GhostSpawnViewAction::keepRoom();
   game::timeline::actions::view::ShowEffectToStoneFromBossAction::keepRoom();
