@@ -29,6 +29,16 @@ int saturatingInt(float value) {
 
 std::shared_ptr<Ticker> Ticker::_instance;
 
+// Room for the listeners of a screen and its boards, so that adding one
+// (a board's flare timer, in the middle of a move) does not grow a list.
+constexpr std::size_t LISTENERS_ROOM = 16;
+
+Ticker::Ticker() {
+  _listeners1sec.reserve(LISTENERS_ROOM);
+  _listeners.reserve(LISTENERS_ROOM);
+  _waitingToRemove.reserve(LISTENERS_ROOM);
+}
+
 Ticker* Ticker::getInstance() {
   if (!_instance) {
     _instance.reset(new Ticker());
@@ -106,6 +116,9 @@ void Ticker::doRemove() {
   std::vector<Callback> pending;
   pending.swap(_waitingToRemove);
   for (const Callback& callback : pending) doRemoveOne(callback);
+  // The list keeps its room for the next removals.
+  pending.clear();
+  if (_waitingToRemove.empty()) _waitingToRemove.swap(pending);
 }
 
 void Ticker::doRemoveOne(const Callback& callback) {

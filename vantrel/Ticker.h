@@ -43,7 +43,7 @@ class Ticker : public lumen::animation::IAnimatable, public domain::ISingleton {
   bool inJuggler() const { return _isInJuggler; }
 
  private:
-  Ticker() = default;
+  Ticker();
 
   static std::shared_ptr<Ticker> _instance;
 

@@ -1,6 +1,8 @@
 #include "vantrel/graphics/EffectsConfiguration.h"
 
+#include <algorithm>
 #include <mutex>
+#include <string_view>
 #include <string>
 #include <unordered_set>
 
@@ -197,18 +199,40 @@ ConcreteEffectBase* EffectsConfiguration::getConcreteEffect(const ConcreteEffect
   return entry ? entry->concrete : nullptr;
 }
 
+namespace {
+constexpr std::size_t REPORTED_ROOM = 256;
+}  // namespace
+
 float EffectsConfiguration::unbound(const void* id, const char* what, std::string_view name) {
   // Told once in the process: each board binds the same effects, so a
   // board after the first has nothing new to tell (and makes no entry).
+  // The ids told, in a fixed list (a game has few effects): telling one in
+  // the middle of a move grows no table. Past its room, in a set.
   static std::mutex guard;
-  static auto* const reported = new std::unordered_set<const void*>();
+  static const void* reported[REPORTED_ROOM];
+  static std::size_t count = 0;
+  static std::unordered_set<const void*>* more = nullptr;
   bool first = false;
   {
     const std::lock_guard<std::mutex> lock(guard);
-    first = reported->insert(id).second;
+    if (std::find(reported, reported + count, id) == reported + count) {
+      if (count < REPORTED_ROOM) {
+        reported[count++] = id;
+        first = true;
+      } else {
+        if (!more) more = new std::unordered_set<const void*>();
+        first = more->insert(id).second;
+      }
+    }
   }
-  if (first)
-    Cc::warnch("EffectsConfiguration", std::string("No ") + what + " effect for " + std::string(name) + ": 0 s");
+  if (first) {
+    constexpr std::string_view NO = "No ", FOR = " effect for ", SECONDS = ": 0 s";
+    const std::string_view kind(what);
+    std::string text;
+    text.reserve(NO.size() + kind.size() + FOR.size() + name.size() + SECONDS.size());
+    text.append(NO).append(kind).append(FOR).append(name).append(SECONDS);
+    Cc::warnch("EffectsConfiguration", std::move(text));
+  }
   return 0;
 }
 

@@ -40,11 +40,15 @@
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/controllers/FlowerController.h"
 #include "vantrel/game/selector/Area.h"
+#include "vantrel/game/timeline/actions/view/ChestSpawnViewAction.h"
 #include "vantrel/game/timeline/actions/view/ConveyorMoveViewAction.h"
 #include "vantrel/game/timeline/actions/view/GhostHideOldAction.h"
+#include "vantrel/game/timeline/actions/view/GhostSpawnViewAction.h"
 #include "vantrel/game/timeline/actions/view/InkElementCreateAction.h"
 #include "vantrel/game/timeline/actions/view/MotionMoveActionView.h"
 #include "vantrel/game/timeline/actions/view/PlatformsMoveViewAction.h"
+#include "vantrel/game/timeline/actions/view/ShowEffectToStoneFromBossAction.h"
+#include "vantrel/game/timeline/actions/view/SwapblockMoveViewAction.h"
 #include "vantrel/game/timeline/actions/view/UpdateCellsAction.h"
 #include "vantrel/game/timeline/actions/view/UpdateStonesAction.h"
 #include "display/textures/LumenTexture.h"
@@ -117,13 +121,20 @@ void FieldWrapper::prepareStates() {
   _injector->prepareDescription(inject::reflection::classOf<states::PlayState>());
   _injector->prepareDescription(bonusStateClass());
   states::BonusState::keepPlayOutRoom();
+  // The play-out fades the glow in: its class's tween properties are
+  // resolved with the board, not by the first won level's last move.
+  if (_fieldGlow) tween::PropertyTable::find(_fieldGlow, "alpha");
   tween::keepIdleBlocks(TWEENS_ROOM);
   game::timeline::actions::view::PlatformsMoveViewAction::keepRoom();
   game::timeline::actions::view::ConveyorMoveViewAction::keepRoom();
+  game::timeline::actions::view::SwapblockMoveViewAction::keepRoom();
   game::timeline::actions::view::MotionMoveActionView::keepNames();
   game::timeline::actions::view::UpdateCellsAction::keepRoom();
   game::timeline::actions::view::UpdateStonesAction::keepRoom();
+  game::timeline::actions::view::ChestSpawnViewAction::keepRoom();
   game::timeline::actions::view::GhostHideOldAction::keepRoom();
+  game::timeline::actions::view::GhostSpawnViewAction::keepRoom();
+  game::timeline::actions::view::ShowEffectToStoneFromBossAction::keepRoom();
   game::timeline::actions::view::InkElementCreateAction::keepRoom();
 }
 

@@ -14,6 +14,7 @@
 #include "vantrel/sound/PlayedSound.h"
 #include "vantrel/sound/SoundExt.h"
 #include "vantrel/sound/SoundPlayback.h"
+#include "vantrel/sound/Sounds.h"
 
 namespace vantrel::sound {
 
@@ -41,6 +42,16 @@ ISoundLoader* SoundManager::soundLoader() { return installedLoader(); }
 SoundManager::SoundManager() : _soundPlayblack(std::make_shared<SoundPlayback>()) {
   applyVolumes();
   _isMobile = ApplicationConfig::isMobile();
+  // The game's own tracks change in the middle of a move (five moves left,
+  // a won level's play-out): their ids and room for the current one are
+  // made with the manager, not by the first change.
+  std::size_t longest = 0;
+  for (const char* id : {Sounds::MAIN_THEME, Sounds::GAME_PLAY_THEME, Sounds::AUTO_GAME_THEME, Sounds::AFTER_BUY_MOVES,
+                         Sounds::LEFT5_MOVES}) {
+    _fadedIds.emplace(id);
+    longest = std::max(longest, std::char_traits<char>::length(id));
+  }
+  _lastMusic.reserve(longest);
 }
 
 SoundManager::~SoundManager() {

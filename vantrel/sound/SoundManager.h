@@ -90,8 +90,9 @@ class SoundManager : public foundation::Object, public lumen::animation::IAnimat
   bool _soundEnable = false;
   bool _musicEnable = false;
   std::string _lastMusic;
-  // Every track id a fade has ended, kept once: a fade's callback points at
-  // its id here instead of carrying a copy.
+  // Every track id a fade has ended, kept once (the game's own tracks from
+  // the start): a fade's callback points at its id here instead of carrying
+  // a copy.
   std::set<std::string, std::less<>> _fadedIds;
   std::vector<std::shared_ptr<PlayedSound>> _waitJingles;
   double _currentInterval = PLAY_INTERVAL;

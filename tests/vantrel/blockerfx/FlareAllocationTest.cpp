@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "support/CountingAllocator.h"
 #include "vantrel/Ticker.h"
+#include "vantrel/domain/SingletonManager.h"
 #include "vantrel/graphics/layers/FlareLayer.h"
 
 namespace {
@@ -51,6 +53,33 @@ TEST(FlareAllocation, LayersGoneWithTheirTimerRunningLeaveTheTicker) {
 #endif
   EXPECT_EQ(ticker.listenerSec1Count(), before + 1);
   layer->stopTimer();
+}
+
+// The first board of a process: its layer makes the ticker, whose lists
+// have room for a screen's listeners, so the timer's first start (in a
+// move) makes no ticker and grows no list.
+TEST(FlareAllocation, ALayerMakesTheTickerAndANewTickersListsHaveRoom) {
+  using vantrel::Ticker;
+  vantrel::domain::SingletonManager::getInstance()->destroyAllSingletons();
+  ASSERT_EQ(Ticker::existingInstance(), nullptr);
+  auto layer = std::make_shared<layers::FlareLayer>();
+  Ticker* ticker = Ticker::existingInstance();
+  ASSERT_NE(ticker, nullptr);
+  std::vector<Ticker::Callback> calls;
+  for (int i = 0; i < 16; ++i) calls.push_back(Ticker::callback([](float) {}));
+  const long before = allocations.load();
+  for (const auto& call : calls) {
+    ticker->addListenerSec1(call);
+    ticker->addListener(call);
+  }
+  // Taken off later, as during a pass, twice: the waiting list keeps its room.
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& call : calls) ticker->removeListener(call);
+    ticker->doRemove();
+    EXPECT_EQ(ticker->listenerSec1Count(), 0u);
+    EXPECT_EQ(ticker->listenerCount(), 0u);
+  }
+  EXPECT_EQ(allocations.load() - before, 0);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "host/audio/AudioSource.h"
 #include "host/system/PreferencesStore.h"
 #include "pollek/sound/PollekSoundManager.h"
+#include "support/CountingAllocator.h"
 #include "tests/vantrel/sound/SoundFixture.h"
 #include "vantrel/sound/ChanellWrapper.h"
 #include "vantrel/sound/SoundPlayback.h"
+#include "vantrel/sound/Sounds.h"
 
 using host::system::PreferencesStore;
 using vantrel::sound::SoundManager;
@@ -285,4 +287,25 @@ TEST_F(SoundManagerTest, TheTitlesLevels) {
   EXPECT_TRUE(title.soundPlayblack()->chanell("theme")->source->isPlaying()) << "a one-second fade-out";
   run(0.6);
   EXPECT_FALSE(title.soundPlayblack()->chanell("theme")->source->isPlaying());
+}
+
+// The game switches its own tracks in the middle of a move (five moves
+// left, a won level's play-out); a new headless manager, as a played level
+// has, does so without allocating, the first time too. A first manager
+// warms the recycled blocks of the fades' callbacks.
+TEST(SoundManagerRoom, ANewManagersSwitchesAmongTheGamesOwnTracksAllocateNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
+#endif
+  using vantrel::sound::Sounds;
+  const std::string ids[] = {Sounds::GAME_PLAY_THEME, Sounds::LEFT5_MOVES, Sounds::AUTO_GAME_THEME,
+                             Sounds::AFTER_BUY_MOVES, Sounds::MAIN_THEME};
+  {
+    SoundManager warm;
+    for (const std::string& id : ids) warm.playMusic(id);
+  }
+  SoundManager sounds;
+  const long before = testsupport::allocations.load();
+  for (const std::string& id : ids) sounds.playMusic(id);
+  EXPECT_EQ(testsupport::allocations.load() - before, 0);
 }

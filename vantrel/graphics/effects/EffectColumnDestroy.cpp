@@ -2,6 +2,7 @@
 
 #include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
@@ -11,7 +12,15 @@
 
 namespace vantrel::graphics::effects {
 
-EffectColumnDestroy::EffectColumnDestroy() = default;
+namespace {
+// The copy of a column's cells taken while its tiles go, kept for its room.
+using CopySpares = foundation::memory::SpareVectors<game::GameCell*, EffectColumnDestroy>;
+// A column's cells, up a board's side.
+constexpr std::size_t COPY_ROOM = 16;
+}  // namespace
+
+// Made with the board's effects: the copy's spare waits from then on.
+EffectColumnDestroy::EffectColumnDestroy() { game::keptRoom::keepLists<CopySpares>(1, COPY_ROOM); }
 EffectColumnDestroy::~EffectColumnDestroy() = default;
 
 void EffectColumnDestroy::show(int pX, int pY, int, const std::shared_ptr<game::Explosion>&, const game::Direction*) {
@@ -22,10 +31,9 @@ void EffectColumnDestroy::show(int pX, int pY, int, const std::shared_ptr<game::
   const float scale = column->direction == game::Direction::RIGHT ? -1.f : 1.f;
   // A copy: removing tiles may touch the column's records. Its room is
   // kept from the columns before.
-  using Spares = foundation::memory::SpareVectors<game::GameCell*, EffectColumnDestroy>;
   struct Copy {
-    std::vector<game::GameCell*> cells = Spares::take();
-    ~Copy() { Spares::give(cells); }
+    std::vector<game::GameCell*> cells = CopySpares::take();
+    ~Copy() { CopySpares::give(cells); }
   } copy;
   copy.cells.assign(column->cellsArea.begin(), column->cellsArea.end());
   const std::vector<game::GameCell*>& area = copy.cells;

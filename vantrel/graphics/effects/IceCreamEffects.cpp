@@ -326,7 +326,15 @@ int EffectIceCreamSuper::_pointsDX = 0;
 int EffectIceCreamSuper::_pointsDY = 0;
 int EffectIceCreamSuper::_pointsArea[4] = {0, 0, -1, -1};
 
-EffectIceCreamSuper::EffectIceCreamSuper() = default;
+// A band per BALL_SIZE cells along a side: room for a board far wider
+// than any, taken with the effect at the board's set-up rather than by the
+// first wave.
+constexpr std::size_t POINTS_ROOM = 16;
+
+EffectIceCreamSuper::EffectIceCreamSuper() {
+  if (_horizontalPoints.capacity() < POINTS_ROOM) _horizontalPoints.reserve(POINTS_ROOM);
+  if (_verticalPoints.capacity() < POINTS_ROOM) _verticalPoints.reserve(POINTS_ROOM);
+}
 EffectIceCreamSuper::~EffectIceCreamSuper() {
   if (_catClip) _catClip->removeFromParent(true);
 }

@@ -24,7 +24,11 @@ namespace vantrel::graphics::layers {
 using game::Direction;
 using game::stonesComponents::ColumnData;
 
-ColumnLayer::ColumnLayer() : BaseCellLayer("layer_field_column") {}
+// A tile per cell of a 9x9 board: a column's hits make its tiles again in
+// the middle of a move, past the count the level started with.
+constexpr std::size_t TILES_ROOM = 81;
+
+ColumnLayer::ColumnLayer() : BaseCellLayer("layer_field_column") { _animations.reserve(TILES_ROOM); }
 ColumnLayer::~ColumnLayer() = default;
 
 std::string ColumnLayer::getPartId(const ColumnData& data, int index) { return partIdText(data, index); }

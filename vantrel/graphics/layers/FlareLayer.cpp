@@ -42,6 +42,9 @@ FlareLayer::~FlareLayer() {
 void FlareLayer::initilize() {
   touchable = false;
   resetTimer();
+  // The timer starts in the middle of a move: the ticker it joins is made
+  // with the board, not then.
+  Ticker::getInstance();
 }
 
 void FlareLayer::startTimer() {

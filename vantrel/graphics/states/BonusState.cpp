@@ -12,6 +12,7 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/ScoreController.h"
 #include "vantrel/game/StoneEffect.h"
@@ -45,11 +46,11 @@ using game::GameStonePtr;
 // alive while the generation it was filed in lasts.
 class PlayOutStep : public game::timeline::actions::view::BaseActionView {
  public:
-  PlayOutStep(std::weak_ptr<int> generation, int expected, std::function<void()> call, BonusState& owner)
+  PlayOutStep(std::weak_ptr<int> generation, int expected, std::function<void()> call, BonusState* owner)
       : _generation(std::move(generation)), _expected(expected), _call(std::move(call)), _owner(owner) {}
   // A star's step holds its stone itself: a call holding it would not fit
   // the call's own room and would allocate.
-  PlayOutStep(std::weak_ptr<int> generation, int expected, GameStonePtr stone, int score, int moves, BonusState& owner)
+  PlayOutStep(std::weak_ptr<int> generation, int expected, GameStonePtr stone, int score, int moves, BonusState* owner)
       : _generation(std::move(generation)),
         _expected(expected),
         _stone(std::move(stone)),
@@ -60,13 +61,13 @@ class PlayOutStep : public game::timeline::actions::view::BaseActionView {
     auto generation = _generation.lock();
     if (!generation || *generation != _expected) return;
     if (_stone)
-      _owner.starLanded(_stone, _score, _moves);
+      _owner->starLanded(_stone, _score, _moves);
     else
       _call();
     // A step plays as a view yet writes the board (a stone turned into a
     // bonus): the timeline's model count must move, or kept answers keyed
     // on it would outlive the write.
-    if (_owner._gameTimeline) _owner._gameTimeline->boardChanged();
+    if (_owner->_gameTimeline) _owner->_gameTimeline->boardChanged();
   }
   bool lockCycle() const override { return false; }
 
@@ -77,7 +78,7 @@ class PlayOutStep : public game::timeline::actions::view::BaseActionView {
   GameStonePtr _stone;
   int _score = 0;
   int _moves = 0;
-  BonusState& _owner;
+  BonusState* _owner;
 };
 
 // The play-out's lists, handed from one level's end to the next.
@@ -103,15 +104,45 @@ void keepRoom() {
   Spares::give(first);
 }
 
+// Steps out at once in a play-out: a star for each of a long level's moves
+// left (five single steps, then threes) and the state's own timed calls.
+constexpr std::size_t PLAY_OUT_STEPS = 32;
+
+// The state's events, made with the board rather than at the level's end.
+KeptGameEvent& bonusCleanEvent() {
+  thread_local KeptGameEvent event(M3GameEvent::BONUS_CLEAN_CYCLE_END);
+  return event;
+}
+KeptGameEvent& movesCountEvent() {
+  thread_local KeptGameEvent event(M3GameEvent::UPDATE_MOVES_COUNT);
+  return event;
+}
+// The type is one past the short-string room: made once, not per call.
+const std::string& cascadeCompleteType() {
+  static const std::string& type = foundation::memory::internedText(M3GameEvent::CASCADE_COMPLETE);
+  return type;
+}
+
 }  // namespace
 
-BonusState::BonusState() : _generation(foundation::memory::makeRecycled<int>(0)) { keepPlayOutRoom(); }
+BonusState::BonusState() : _generation(foundation::memory::makeRecycled<int>(0)) { keepListRoom(); }
 
-void BonusState::keepPlayOutRoom() {
+void BonusState::keepListRoom() {
   keepRoom<PlayOutStones>();
   keepRoom<PlayOutCells>();
   keepRoom<PlayOutNamed>();
   keepRoom<PlayOutSteps>();
+}
+
+void BonusState::keepPlayOutRoom() {
+  keepListRoom();
+  // The steps' blocks, idle before the first level end takes them: at the
+  // set-up only, not with each state (made in the middle of a move).
+  game::keptRoom::keepBlocks<PlayOutStep>(PLAY_OUT_STEPS, std::weak_ptr<int>(), 0, std::function<void()>(),
+                                          static_cast<BonusState*>(nullptr));
+  bonusCleanEvent();
+  movesCountEvent();
+  cascadeCompleteType();
 }
 BonusState::~BonusState() { dispose(); }
 
@@ -133,7 +164,7 @@ void BonusState::bonusCountInto(int movesLeft, std::vector<int>& steps) {
 
 void BonusState::later(float delay, std::function<void()> call) {
   if (!_gameTimeline) return;
-  _gameTimeline->addAction(foundation::memory::makeRecycled<PlayOutStep>(_generation, *_generation, std::move(call), *this),
+  _gameTimeline->addAction(foundation::memory::makeRecycled<PlayOutStep>(_generation, *_generation, std::move(call), this),
                            delay);
 }
 
@@ -141,8 +172,7 @@ void BonusState::listen(bool on) {
   if (!_ed || on == _listening) return;
   _listening = on;
   const foundation::events::EventListener listener(this, &BonusState::onCascadeComplete);
-  // The type is one past the short-string room: made once, not per call.
-  static const std::string& type = foundation::memory::internedText(M3GameEvent::CASCADE_COMPLETE);
+  const std::string& type = cascadeCompleteType();
   if (on)
     _ed->addEventListener(type, listener);
   else
@@ -151,8 +181,7 @@ void BonusState::listen(bool on) {
 
 void BonusState::updateMovesCount() {
   if (!_ed) return;
-  thread_local KeptGameEvent event(M3GameEvent::UPDATE_MOVES_COUNT);
-  event.dispatch(*_ed);
+  movesCountEvent().dispatch(*_ed);
 }
 
 void BonusState::start() {
@@ -237,8 +266,7 @@ void BonusState::onCascadeComplete(foundation::events::Event& /*event*/) {
 
 void BonusState::giveBonuses() {
   if (_ed && _levelCounter) {
-    thread_local KeptGameEvent event(M3GameEvent::BONUS_CLEAN_CYCLE_END);
-    event.dispatch(*_ed, foundation::Value(std::static_pointer_cast<foundation::Object>(
+    bonusCleanEvent().dispatch(*_ed, foundation::Value(std::static_pointer_cast<foundation::Object>(
                              _levelCounter->sharedFromThis<game::LevelCounter>())));
   }
   if (!initStepBonuses()) endState();
@@ -273,7 +301,7 @@ bool BonusState::initStepBonuses() {
     // A star flies from the moves panel; it lands when it starts until the view flies it.
     if (_gameTimeline)
       _gameTimeline->addAction(
-          foundation::memory::makeRecycled<PlayOutStep>(_generation, *_generation, std::move(stone), score, moves, *this),
+          foundation::memory::makeRecycled<PlayOutStep>(_generation, *_generation, std::move(stone), score, moves, this),
           STAR_INTERVAL * static_cast<float>(i));
   }
   PlayOutStones::give(candidates);

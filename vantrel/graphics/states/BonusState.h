@@ -74,9 +74,9 @@ class BonusState : public foundation::Object, public IFieldWrapperState {
   static std::vector<int> getBonusCount(int movesLeft);
   // The same, written over `steps`.
   static void bonusCountInto(int movesLeft, std::vector<int>& steps);
-  // The play-out's lists (the thread's), given room for a whole board; the
-  // board view asks for it while the level is set up, so that the first
-  // level end does not grow them.
+  // The play-out's lists (the thread's), given room for a whole board, idle
+  // blocks for its steps and its events; the board view asks for it while
+  // the level is set up, so that the first level end does not grow them.
   static void keepPlayOutRoom();
   // A star's step: its stone becomes a line bonus; the last one ends the stars.
   void starLanded(const std::shared_ptr<game::GameStone>& stone, int score, int moves);
@@ -100,6 +100,8 @@ class BonusState : public foundation::Object, public IFieldWrapperState {
   void later(float delay, std::function<void()> call);
   void listen(bool on);
   void updateMovesCount();
+  // The lists' room alone, as a new state checks it.
+  static void keepListRoom();
 
   bool _bonusesGiven = false;
   bool _listening = false;

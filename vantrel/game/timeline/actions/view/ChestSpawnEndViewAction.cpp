@@ -24,6 +24,11 @@ ChestSpawnEndViewAction::~ChestSpawnEndViewAction() = default;
 namespace {
 // Landings at once, with room to spare: a cascade's chests seldom drop more.
 constexpr std::size_t LANDINGS_ROOM = 64;
+// The burst's name is past a string's own room: made once, with the set-up.
+const std::string& landingName() {
+  static const std::string landing(ChestSpawnEndViewAction::LANDING_EFFECT);
+  return landing;
+}
 }  // namespace
 
 void ChestSpawnEndViewAction::keepRoom() {
@@ -33,6 +38,7 @@ void ChestSpawnEndViewAction::keepRoom() {
   keptRoom::keepIdleBlocks({keptRoom::blockBytes<ChestSpawnEndViewAction>(nullptr, nullptr),
                             keptRoom::blockBytes<ShowEffectAnimationAction>(0, 0, none, 0.f)},
                            LANDINGS_ROOM);
+  landingName();
 }
 
 void ChestSpawnEndViewAction::execute() {
@@ -43,9 +49,9 @@ void ChestSpawnEndViewAction::execute() {
     layer->findOrCreate(_spawedStone);
   }
   if (!factory->timeline) return;
-  static const std::string landing(LANDING_EFFECT);
-  factory->timeline->addAction(
-      foundation::memory::makeRecycled<ShowEffectAnimationAction>(_oldStone->posX(), _oldStone->posY(), landing, 0.f), 0);
+  factory->timeline->addAction(foundation::memory::makeRecycled<ShowEffectAnimationAction>(
+                                   _oldStone->posX(), _oldStone->posY(), landingName(), 0.f),
+                               0);
   if (_spawedStone->stoneType() == StoneType::FLOWER)
     factory->timeline->addAction(foundation::memory::makeRecycled<FlowersViewCreateAction>(_spawedStone), 0);
 }

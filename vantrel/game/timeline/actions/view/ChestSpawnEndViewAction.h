@@ -21,8 +21,8 @@ class ChestSpawnEndViewAction : public BaseActionView {
   void execute() override;
 
   // Idle recycled blocks for this action and its burst, for a board whose
-  // chests land many items at once: taken with the level, so that a move's
-  // new peak finds them.
+  // chests land many items at once, and the burst's name: taken with the
+  // level, so that a move's new peak finds them.
   static void keepRoom();
 
   const std::shared_ptr<GameStone>& spawned() const { return _spawedStone; }

@@ -19,6 +19,20 @@
 
 namespace vantrel::game::timeline::actions::view {
 
+namespace {
+// The flying clip's name, its room kept from spawn to spawn and given at
+// the set-up: the longest names are past a string's own room.
+constexpr std::size_t NAME_ROOM = 32;
+std::string& clipName() {
+  thread_local std::string name;
+  return name;
+}
+}  // namespace
+
+void ChestSpawnViewAction::keepRoom() {
+  if (clipName().capacity() < NAME_ROOM) clipName().reserve(NAME_ROOM);
+}
+
 ChestSpawnViewAction::ChestSpawnViewAction(std::shared_ptr<data::ChestExplostionData> data) : _data(std::move(data)) {}
 ChestSpawnViewAction::~ChestSpawnViewAction() = default;
 
@@ -36,8 +50,7 @@ void ChestSpawnViewAction::execute() {
       factory && factory->effects ? factory->effects->stoneEffects() : nullptr;
   if (!layer) return;
   // Headless play has no clips: nothing flies.
-  // The name's room is kept from spawn to spawn.
-  thread_local std::string name;
+  std::string& name = clipName();
   graphics::gfx::ChestGfx::animationNameInto(*_data->spawedStone, name);
   auto clip = graphics::layers::takeEffectClip(name, true);
   if (!clip) return;

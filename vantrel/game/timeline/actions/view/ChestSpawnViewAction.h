@@ -19,6 +19,8 @@ class ChestSpawnViewAction : public BaseActionView {
 
   explicit ChestSpawnViewAction(std::shared_ptr<data::ChestExplostionData> data);
   ~ChestSpawnViewAction() override;
+  // At a board's set-up: room for the flying clip's name (the thread's).
+  static void keepRoom();
 
   float getDuration() const override { return DURATION; }
   void execute() override;

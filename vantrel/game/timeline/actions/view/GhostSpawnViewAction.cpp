@@ -2,6 +2,7 @@
 
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/actions/view/SpareRoom.h"
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/StoneWrapper.h"
 #include "vantrel/graphics/gfx/GhostGfx.h"
@@ -13,6 +14,8 @@ GhostSpawnViewAction::GhostSpawnViewAction(const StoneList& newGhosts) : _newGho
   _newGhosts.assign(newGhosts.begin(), newGhosts.end());
 }
 GhostSpawnViewAction::~GhostSpawnViewAction() { SpareStones::give(_newGhosts); }
+
+void GhostSpawnViewAction::keepRoom() { keepSpares<SpareStones>(GHOSTS_ROOM); }
 
 void GhostSpawnViewAction::execute() {
   if (!factory) return;

@@ -18,6 +18,9 @@ class GhostSpawnViewAction : public BaseActionView {
   using StoneList = std::vector<std::shared_ptr<GameStone>>;
   // The ghosts are copied into a spare list.
   explicit GhostSpawnViewAction(const StoneList& newGhosts);
+  // At a board's set-up: spare ghost lists with room for a relocation's
+  // ghosts, so the first spawns take them instead of growing new ones.
+  static void keepRoom();
   ~GhostSpawnViewAction() override;
 
   void execute() override;

@@ -6,6 +6,7 @@
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/view/FlowersViewCreateAction.h"
+#include "vantrel/game/timeline/actions/view/SpareRoom.h"
 #include "vantrel/game/timeline/actions/view/StoneViews.h"
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/layers/EffectsLayer.h"
@@ -16,6 +17,8 @@ ShowEffectToStoneFromBossAction::ShowEffectToStoneFromBossAction(const StoneList
   _stones.assign(stones.begin(), stones.end());
 }
 ShowEffectToStoneFromBossAction::~ShowEffectToStoneFromBossAction() { Spares::give(_stones); }
+
+void ShowEffectToStoneFromBossAction::keepRoom() { keepSpares<Spares>(BOARD_ROOM); }
 
 void ShowEffectToStoneFromBossAction::execute() {
   if (!factory || !factory->effects) return;

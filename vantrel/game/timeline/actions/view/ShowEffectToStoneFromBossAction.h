@@ -21,6 +21,9 @@ class ShowEffectToStoneFromBossAction : public BaseActionView {
 
   // The stones are copied into a spare list.
   explicit ShowEffectToStoneFromBossAction(const StoneList& stones);
+  // At a board's set-up: spare stone lists with room for a whole board, so
+  // a boss's first landings take them instead of growing new ones.
+  static void keepRoom();
   ~ShowEffectToStoneFromBossAction() override;
 
   void execute() override;

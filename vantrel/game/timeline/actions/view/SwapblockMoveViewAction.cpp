@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "display/tween/PropertyTable.h"
 #include "display/tween/Tween.h"
 #include "display/tween/TweenTimeline.h"
 #include "display/tween/TweenVars.h"
 #include "display/tween/easing/Linear.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/core/controllers/swapblock/Swapblock.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/graphics/FieldItemsVisibilityController.h"
@@ -40,6 +42,25 @@ SwapblockMoveViewAction::SwapblockMoveViewAction(const List& moved)
 SwapblockMoveViewAction::~SwapblockMoveViewAction() {
   MovedSpares::give(_moved);
   AnimatorSpares::give(_animators);
+}
+
+namespace {
+// The swap blocks of a board, and the moves that hold a list at once.
+constexpr std::size_t BLOCKS_ROOM = 16;
+constexpr std::size_t LISTS_AT_ONCE = 4;
+}  // namespace
+
+void SwapblockMoveViewAction::keepRoom() {
+  keptRoom::keepLists<MovedSpares>(LISTS_AT_ONCE, BLOCKS_ROOM);
+  keptRoom::keepLists<AnimatorSpares>(LISTS_AT_ONCE, BLOCKS_ROOM);
+  if (scratchCells.capacity() < BLOCKS_ROOM) scratchCells.reserve(BLOCKS_ROOM);
+  // The tween engine's table of the block animators' properties, resolved
+  // for their class once a process.
+  static const bool resolved = [] {
+    Animator probe(nullptr, nullptr, nullptr);
+    return tween::PropertyTable::find(&probe, "progress") != nullptr;
+  }();
+  (void)resolved;
 }
 
 float SwapblockMoveViewAction::getDuration() const {

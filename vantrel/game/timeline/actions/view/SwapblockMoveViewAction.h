@@ -23,6 +23,9 @@ class SwapblockMoveViewAction : public BaseActionView {
   // The blocks are copied into a spare list; the animators' list is a spare too.
   explicit SwapblockMoveViewAction(const List& moved);
   ~SwapblockMoveViewAction() override;
+  // At a board's set-up: spare block and animator lists with room, so a
+  // level's first swap-block moves take them.
+  static void keepRoom();
 
   float getDuration() const override;
   // The moving blocks' covers go, their views travel to the blocks' cells,
