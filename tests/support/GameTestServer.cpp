@@ -186,7 +186,7 @@ void GameTestServer::handle(const httplib::Request& request, httplib::Response& 
   if (reply.fault == Fault::Stall) {
     _http.hold();
     response.status = 200;
-    response.set_content(R"({"response":{}})", "application/json");
+    response.set_content(reply.body.empty() ? std::string(R"({"response":{}})") : reply.body, "application/json");
     return;
   }
   switch (reply.fault) {

@@ -23,7 +23,8 @@ class GameTestServer {
   enum class Fault { None, HttpError, EmptyBody, NotJson, Stall, Drop };
   struct Reply {
     Fault fault = Fault::None;
-    // The body as sent; empty: the entries `rules` answer.
+    // The body as sent; empty: the entries `rules` answer (a Stall's then
+    // answers {"response":{}} once released).
     std::string body;
     int status = 500;
   };

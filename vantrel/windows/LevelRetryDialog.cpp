@@ -357,8 +357,10 @@ void LevelRetryDialog::sendLevelEnd(bool withErrorHandlers) {
         [self](const net::NodePtr& node) {
           if (auto dialog = self.lock()) dialog->onLevelEndNetworkErrorCancel(node);
         });
-  auto reply = [self](const foundation::Value& answer) {
-    if (auto dialog = self.lock()) dialog->LevelCloseCallback(answer);
+  // The reply may come after the close has taken the dialog off the screen:
+  // it still owes the level's end, so the call keeps it until then.
+  auto reply = [dialog = sharedFromThis<LevelRetryDialog>()](const foundation::Value& answer) {
+    dialog->LevelCloseCallback(answer);
   };
   if (auto* connector = net::ApiConnector::getInstance())
     connector->call(method, reply);
@@ -379,18 +381,19 @@ void LevelRetryDialog::onLevelEndNetworkErrorCancel(const std::shared_ptr<net::M
 }
 
 void LevelRetryDialog::LevelCloseCallback(const foundation::Value& reply) {
-  if (_disposed) return;
   if (reply.isMap() && reply.has("error")) {
     Cc::errorch(LOG_CHANNEL, "end level data error");
     return;
   }
-  animateCloseFriendsPanel();
+  // A slow reply can find the dialog closed by the Close press: the wait
+  // screen, the record and the level's end are still this reply's to settle.
+  if (!_disposed) animateCloseFriendsPanel();
   if (_dialogManager) _dialogManager->setWaitScreenVisible(false);
   const foundation::Value response = reply.isMap() ? reply["response"] : foundation::Value();
   if (_user && response.isMap()) _user->updateData(response);
   if (_clickClose) {
     if (_state) _state->finishState();
-  } else {
+  } else if (!_disposed) {
     checkReplay();
   }
 }

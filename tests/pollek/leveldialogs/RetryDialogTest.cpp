@@ -81,6 +81,30 @@ TEST_F(RetryDialog, ItsOwnLevelEndIsAnsweredOnlineAndOfflineAndTheLeavingGoesOn)
   }
 }
 
+// Close sends the level's end and lets the dialog go at once: a reply that
+// comes only after the dialog has closed still ends the level.
+TEST_F(RetryDialog, ALevelEndAnsweredAfterTheCloseStillLeavesTheLevel) {
+  goOnline(true);
+  beginLevel(4);
+  auto level = std::make_shared<LostLevel>(4);
+  manager->createWindow(DialogList::RETRY_DIALOG, std::make_shared<P::LevelLoseWindowParams>(level, true, nullptr, nullptr));
+  run(0.05);
+  auto* dialog = current<pollek::windows::PollekLevelRetryDialog>();
+  ASSERT_NE(dialog, nullptr);
+  const std::size_t heardBefore = server->count();
+  server->script(testsupport::GameTestServer::Reply{
+      testsupport::GameTestServer::Fault::Stall, R"({"response":[{"response":{},"command":"level.end"}]})", 200});
+  tap(dialog->_buttonClose.get());
+  ASSERT_TRUE(pump([&] { return server->count() > heardBefore; })) << "the level's end was not sent";
+  run(1.5);
+  EXPECT_EQ(manager->currentWindow(), nullptr) << "the dialog closed while the reply was held";
+  EXPECT_EQ(level->finished, 0);
+  server->release();
+  ASSERT_TRUE(runUntil([&] { return level->finished > 0; })) << "the late reply was dropped";
+  EXPECT_EQ(level->finished, 1);
+  EXPECT_FALSE(manager->isWaitViewVisible());
+}
+
 // A browser build online: the server drops the level's end under Retry; the
 // player is offered the call again, which replays the level once answered,
 // or gives up, which leaves the dialog as Close does.
