@@ -798,12 +798,10 @@ void giveMadeList(CombinationFinder::CombinationList& list) noexcept {
 
 namespace {
 void keepOverlapRoom();
-void keepWalkCodeRoom();
 }  // namespace
 
 CombinationFinder::CombinationFinder() : _made(takeMadeList()), _held(SpareHeld::take()) {
   keepOverlapRoom();
-  keepWalkCodeRoom();
   // The held list trades buffers with the hints' kept lists: room for a
   // 9x9 board's moves from the start (a spare keeps it), so that neither
   // grows in a search.
@@ -1869,12 +1867,6 @@ struct WalkCodes {
   const void* table = nullptr;
 };
 WalkCodes walkCodes;
-
-// A default board's bordered table of codes, before a search first reads one.
-void keepWalkCodeRoom() {
-  constexpr std::size_t ROOM = static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT + 4) * (FieldTable::DEFAULT_HEIGHT + 4);
-  if (walkCodes.codes.capacity() < ROOM) walkCodes.codes.reserve(ROOM);
-}
 
 // The walk codes of the open scope's whole-area read, all unknown at its
 // first use.

@@ -64,12 +64,6 @@ std::string& lockLine() {
   return line;
 }
 
-// The pair a swap searches around, in a kept list of the thread.
-GameField::StoneList& swapPair() {
-  thread_local GameField::StoneList pair;
-  return pair;
-}
-
 void appendLocks(std::string& line, const GameStone& stone) {
   line += "lockFall-";
   line += flag(stone.lockFall);
@@ -163,7 +157,7 @@ void SwapAction::execute() {
 SwapAction::CombinationList SwapAction::findCombinations() const {
   // The pair in a kept list, and the result in a spare one that the explosion
   // hands back: a warm swap allocates neither.
-  GameField::StoneList& pair = swapPair();
+  thread_local GameField::StoneList pair;
   pair.assign({_stone1, _stone2});
   CombinationList result = ExplodeCombinationsAction::SpareLists::take();
   factory->field->findCombinations(pair, true, true, result);
@@ -274,7 +268,6 @@ constexpr std::size_t COMBINATIONS_ROOM = 32;
 void SwapAction::keepRoom() {
   (void)swapEvent();
   if (lockLine().capacity() < LOCK_LINE_ROOM) lockLine().reserve(LOCK_LINE_ROOM);
-  if (swapPair().capacity() < 2) swapPair().reserve(2);
 }
 
 void SwapAction::startExplosions(float delay, std::shared_ptr<ExplodeCombinationsAction> explode) {
