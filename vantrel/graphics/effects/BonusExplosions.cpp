@@ -16,11 +16,11 @@
 #include "vantrel/app/ApplicationLayers.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/graphics/StoneAssets.h"
 #include "vantrel/graphics/StoneWrapper.h"
-#include "vantrel/graphics/ViewBlocks.h"
 #include "vantrel/graphics/layers/StoneLayer.h"
 #include "vantrel/graphics/tweens/TweenSquareBase.h"
 #include "vantrel/graphics/tweens/TweenSquareBonus.h"
@@ -162,9 +162,11 @@ void EffectSquareChild::keepNames() {
        {"superstonesEffect", "superGemExplosion", "doubleSuperGemExplosion", "BoosterPawAnimation",
         "boosterExcaliburAnimation"})
     foundation::memory::internedText(clip);
-  // The flights' tweens, as idle blocks.
-  keepViewBlocks<tweens::TweenSquareNone>(SQUARE_FLIGHTS, nullptr);
-  keepViewBlocks<tweens::TweenSquareBonus>(SQUARE_FLIGHTS, std::string(), nullptr);
+  // The flights' tweens, as idle blocks (one of each made once a process to
+  // learn their size: they take nothing as they are made).
+  game::keptRoom::keepBlocks<tweens::TweenSquareNone>(SQUARE_FLIGHTS, nullptr);
+  game::keptRoom::keepBlocks<tweens::TweenSquareBonus>(SQUARE_FLIGHTS, foundation::memory::internedText("superstonesEffect"),
+                                                       nullptr);
   for (const StoneType* type : StoneType::regularsTypes()) {
     kindText(type, "_effect_square_container");
     kindText(type, "_effect_square");
