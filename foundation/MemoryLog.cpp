@@ -1,5 +1,6 @@
 #include "foundation/MemoryLog.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace foundation {
@@ -54,6 +55,13 @@ void MemoryLog::placeDeferred() const {
   }
   _pending.clear();
   _text.clear();
+}
+
+void MemoryLog::keepRoom() {
+  if (_pending.capacity() - _pending.size() < LINES_MARGIN)
+    _pending.reserve(std::max(2 * _pending.capacity(), _pending.size() + 2 * LINES_MARGIN));
+  if (_text.capacity() - _text.size() < TEXT_MARGIN)
+    _text.reserve(std::max(2 * _text.capacity(), _text.size() + 2 * TEXT_MARGIN));
 }
 
 std::string MemoryLog::getLogContent() { return std::string(); }

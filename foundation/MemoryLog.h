@@ -39,6 +39,11 @@ class MemoryLog : public ILogSink {
   }
   // Every line joined, oldest first.
   std::string content() const;
+  // Room for the lines a board logs, given at its set-up: the log keeps
+  // every line, so over a long run its waiting lists grow, and they are
+  // doubled here (when less than a board's share is left) rather than by
+  // some move's line.
+  void keepRoom();
 
  private:
   // A line logged since the last read: its text in _text, or a deferred
@@ -55,6 +60,9 @@ class MemoryLog : public ILogSink {
   static void appendLine(std::string& out, std::optional<std::string_view> channel, const ValueArray& values);
   // The process's instance's room for waiting lines from the start.
   static constexpr std::size_t FIRST_LINES_ROOM = 1024;
+  // What keepRoom leaves free at least: waiting lines, and bytes of text.
+  static constexpr std::size_t LINES_MARGIN = FIRST_LINES_ROOM / 2;
+  static constexpr std::size_t TEXT_MARGIN = 4096;
   // Makes the pending lines' strings and appends them to _lines.
   void placeDeferred() const;
 

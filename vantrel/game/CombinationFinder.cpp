@@ -15,6 +15,7 @@
 #include "foundation/matrix/Table.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
+#include "foundation/memory/ThreadKept.h"
 #include "foundation/misc/ArrayUtils.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/game/BonusCollector.h"
@@ -759,17 +760,47 @@ std::shared_ptr<Combination> madeNew(GameStone* stone, const Direction* directio
 
 namespace {
 // The made and held lists' room, handed from a board's finder to the next.
-struct MadeTag;
 struct HeldTag;
-using SpareMade = foundation::memory::SpareVectors<std::shared_ptr<Combination>, MadeTag>;
 using SpareHeld = foundation::memory::SpareVectors<std::shared_ptr<Combination>, HeldTag>;
+
+// The made list keeps every combination of a board's life: a busy board's
+// passes the common spare lists' cap, and the next such board would grow
+// its own again in some move. Its buffers are kept here whatever their size.
+struct MadeTag;
+constexpr std::size_t KEPT_MADE_LISTS = 8;
+std::vector<CombinationFinder::CombinationList>* madeLists() {
+  return foundation::memory::threadKept<std::vector<CombinationFinder::CombinationList>, MadeTag>();
+}
+CombinationFinder::CombinationList takeMadeList() {
+  std::vector<CombinationFinder::CombinationList>* lists = madeLists();
+  CombinationFinder::CombinationList list;
+  if (lists && !lists->empty()) {
+    list = std::move(lists->back());
+    lists->pop_back();
+  }
+  // As many as the busiest boards make, from the start.
+  if (list.capacity() < CombinationFinder::MADE_LIST_ROOM) list.reserve(CombinationFinder::MADE_LIST_ROOM);
+  return list;
+}
+// Cleared first: what it holds may give lists back meanwhile.
+void giveMadeList(CombinationFinder::CombinationList& list) noexcept {
+  list.clear();
+  std::vector<CombinationFinder::CombinationList>* lists = madeLists();
+  if (!lists || list.capacity() == 0) return;
+  try {
+    if (lists->capacity() < KEPT_MADE_LISTS) lists->reserve(KEPT_MADE_LISTS);
+    if (lists->size() < KEPT_MADE_LISTS) lists->push_back(std::move(list));
+  } catch (...) {
+    // Out of memory: the list is simply freed.
+  }
+}
 }  // namespace
 
 namespace {
 void keepOverlapRoom();
 }  // namespace
 
-CombinationFinder::CombinationFinder() : _made(SpareMade::take()), _held(SpareHeld::take()) {
+CombinationFinder::CombinationFinder() : _made(takeMadeList()), _held(SpareHeld::take()) {
   keepOverlapRoom();
   // The held list trades buffers with the hints' kept lists: room for a
   // 9x9 board's moves from the start (a spare keeps it), so that neither
@@ -793,7 +824,7 @@ CombinationFinder::~CombinationFinder() {
     spare.push_back(std::move(combination));
   }
   SpareHeld::give(_held);
-  SpareMade::give(_made);
+  giveMadeList(_made);
 }
 
 bool CombinationFinder::adoptSpare() {

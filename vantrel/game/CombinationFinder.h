@@ -56,6 +56,10 @@ class CombinationFinder : public foundation::Object {
   // lists of its callers trade buffers with: theirs get as much when they
   // are made, so that no short one goes round to be outgrown in a move.
   static constexpr std::size_t MOVE_LIST_ROOM = 128;
+  // The room of the list of every combination a finder made (a busy
+  // board's hints hold nearly three hundred at a time), kept from one
+  // board's finder to the next.
+  static constexpr std::size_t MADE_LIST_ROOM = 512;
   // A side or axis list: board stones, nearest first.
   using SideList = std::vector<GameStone*>;
   using DirectionList = std::vector<const Direction*>;

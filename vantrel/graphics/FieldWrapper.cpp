@@ -9,6 +9,7 @@
 #include "display/tween/Tween.h"
 #include "display/tween/easing/Linear.h"
 #include "display/tween/easing/Power1.h"
+#include "foundation/MemoryLog.h"
 #include "foundation/errors/Error.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "inject/Injector.h"
@@ -121,6 +122,8 @@ void FieldWrapper::prepareStates() {
   _injector->prepareDescription(inject::reflection::classOf<states::PlayState>());
   _injector->prepareDescription(bonusStateClass());
   states::BonusState::keepPlayOutRoom();
+  // The board's log lines wait in the process's log.
+  foundation::MemoryLog::instance().keepRoom();
   // The play-out fades the glow in: its class's tween properties are
   // resolved with the board, not by the first won level's last move.
   if (_fieldGlow) tween::PropertyTable::find(_fieldGlow, "alpha");

@@ -292,6 +292,34 @@ TEST(CcLine, TheMemoryLogKeepsLinesInOrderAcrossReadsAndAWaitingLineAllocatesNot
   EXPECT_EQ(memory.lines().back(), "[Play]level 4 \n");
 }
 
+// The log keeps every line, so over a long run its waiting lists fill up:
+// each board's set-up doubles them when less than a board's share is left,
+// and the board's lines, waiting unread, then take no block. The log reads
+// as it would have.
+TEST(CcLine, TheMemoryLogsRoomIsGivenAtEachBoardsSetUp) {
+  foundation::MemoryLog memory;
+  const ValueArray values{Value("level"), Value(4)};
+  constexpr int BOARDS = 24;
+  constexpr int DEFERRED = 200;
+  constexpr int TEXT = 40;
+  long made = 0;
+  for (int board = 0; board < BOARDS; ++board) {
+    memory.keepRoom();
+    const long before = testsupport::allocations.load();
+    for (int i = 0; i < DEFERRED; ++i) memory.handleDeferred(foundation::DeferredLine{&formatPair, {board, i, 0, 0}});
+    for (int i = 0; i < TEXT; ++i) memory.handleCcLog("Play", values);
+    made += testsupport::allocations.load() - before;
+  }
+  EXPECT_EQ(made, 0);
+  const std::vector<std::string>& lines = memory.lines();
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(BOARDS * (DEFERRED + TEXT)));
+  EXPECT_EQ(lines.front(), "pair 0/0 \n");
+  EXPECT_EQ(lines[DEFERRED - 1], "pair 0/199 \n");
+  EXPECT_EQ(lines[DEFERRED], "[Play]level 4 \n");
+  EXPECT_EQ(lines[DEFERRED + TEXT], "pair 1/0 \n");
+  EXPECT_EQ(lines.back(), "[Play]level 4 \n");
+}
+
 TEST(CcWatch, TheWatcherSeesEveryLineButMutedOnesAndTheSuiteFailsOnASecret) {
   std::vector<std::string> seen;
   auto suite = foundation::setLogWatcher([&seen](const std::string& line) { seen.push_back(line); });

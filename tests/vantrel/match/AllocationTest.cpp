@@ -249,4 +249,37 @@ TEST(MatchAllocation, ANewFinderTakesTheCombinationsAnOldOneLeft) {
   EXPECT_EQ(held->priority, 7);
 }
 
+// A busy board's finder makes a few hundred combinations while the hints
+// hold them; its list of them goes to the next board's finder whatever its
+// size, so that finder lists as many without a block, each combination
+// emptied as new.
+TEST(MatchAllocation, TheNextFinderListsABusyBoardsCombinationsWithoutGrowingItsList) {
+  constexpr std::size_t BUSY = 300;  // past the room common spare lists keep
+  std::vector<std::shared_ptr<Combination>> held;
+  held.reserve(BUSY);
+  std::vector<const Combination*> first;
+  {
+    CombinationFinder finder;
+    for (std::size_t i = 0; i < BUSY; ++i) {
+      held.push_back(finder.makeCombination(nullptr, Direction::LEFT, nullptr, nullptr));
+      held.back()->priority = 5;
+      first.push_back(held.back().get());
+    }
+    held.clear();
+  }
+  CombinationFinder next;
+  const long before = allocations.load();
+  for (std::size_t i = 0; i < BUSY; ++i) held.push_back(next.makeCombination(nullptr, nullptr, nullptr, nullptr));
+  EXPECT_EQ(allocations.load() - before, 0);
+  std::vector<const Combination*> again;
+  for (const auto& combination : held) {
+    EXPECT_EQ(combination->priority, 0);
+    EXPECT_EQ(combination->direction(), nullptr);
+    again.push_back(combination.get());
+  }
+  std::sort(first.begin(), first.end());
+  std::sort(again.begin(), again.end());
+  EXPECT_EQ(again, first);
+}
+
 }  // namespace

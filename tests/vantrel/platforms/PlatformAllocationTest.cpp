@@ -19,7 +19,9 @@
 #include "vantrel/game/data/Position.h"
 #include "vantrel/game/stonesComponents/ConveyorData.h"
 #include "vantrel/game/stonesComponents/PlatformData.h"
+#include "vantrel/game/timeline/actions/ConveyorMoveAction.h"
 #include "vantrel/game/timeline/actions/view/ConveyorMoveViewAction.h"
+#include "vantrel/graphics/wrapperAnimators/ContainerConveyorAnimator.h"
 #include "vantrel/game/timeline/actions/view/PlatformsMoveViewAction.h"
 #include "vantrel/support/BoardFixture.h"
 #include "vantrel/support/MovingParts.h"
@@ -148,6 +150,30 @@ TEST(PlatformAllocation, TheBeltMoveViewsListTakesTheRoomKeptAtTheSetUp) {
   ConveyorMoveViewAction::keepRoom();
   const long before = allocations.load();
   { ConveyorMoveViewAction view(moved); }
+  EXPECT_EQ(allocations.load() - before, 0);
+}
+
+// A belt move's view animates every belt, the last move's view maybe still
+// running: the belts' set-up leaves idle blocks for two animators a belt.
+TEST(PlatformAllocation, TheBeltViewsAnimatorsTakeTheBlocksKeptAtTheSetUp) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
+#endif
+  using vantrel::game::timeline::actions::view::ConveyorMoveViewAction;
+  constexpr std::size_t BELTS = 3;
+  vantrel::game::timeline::actions::ConveyorMoveAction::keepRoom(BELTS);
+  ConveyorMoveViewAction::keepRoom();
+  Value record = Value::map({{"id", 1}, {"typeActivation", 1}, {"speed", 1}, {"period", 1}});
+  record.set("path", positions({{1, 0}, {2, 0}}));
+  auto data = std::make_shared<stonesComponents::ConveyorData>(record);
+  GameCell start(0, 0);
+  auto belt = std::make_shared<Conveyor>(&start, data);
+  auto views = foundation::memory::makeRecycled<vantrel::graphics::wrapperAnimators::ConveyorAnimator::LockedViews>();
+  std::vector<std::shared_ptr<ConveyorMoveViewAction::Animator>> animators;
+  animators.reserve(2 * BELTS);
+  const long before = allocations.load();
+  for (std::size_t i = 0; i < 2 * BELTS; ++i)
+    animators.push_back(foundation::memory::makeRecycled<ConveyorMoveViewAction::Animator>(belt, views));
   EXPECT_EQ(allocations.load() - before, 0);
 }
 

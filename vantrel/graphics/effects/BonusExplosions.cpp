@@ -16,6 +16,7 @@
 #include "vantrel/app/ApplicationLayers.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/graphics/StoneAssets.h"
@@ -148,7 +149,24 @@ const std::string& EffectSquareChild::clipName() {
   return StoneAssets::keptName(square->stoneType(), effect, square->getLevel());
 }
 
+namespace {
+// Square flights in the air at once: a square pair's burst sends one to
+// every stone of a few kinds.
+constexpr std::size_t SQUARE_FLIGHTS = 16;
+}  // namespace
+
 void EffectSquareChild::keepNames() {
+  squareFlySound();
+  // The names the explosions' later steps show their clips by.
+  for (const char* clip :
+       {"superstonesEffect", "superGemExplosion", "doubleSuperGemExplosion", "BoosterPawAnimation",
+        "boosterExcaliburAnimation"})
+    foundation::memory::internedText(clip);
+  // The flights' tweens, as idle blocks (one of each made once a process to
+  // learn their size: they take nothing as they are made).
+  game::keptRoom::keepBlocks<tweens::TweenSquareNone>(SQUARE_FLIGHTS, nullptr);
+  game::keptRoom::keepBlocks<tweens::TweenSquareBonus>(SQUARE_FLIGHTS, foundation::memory::internedText("superstonesEffect"),
+                                                       nullptr);
   for (const StoneType* type : StoneType::regularsTypes()) {
     kindText(type, "_effect_square_container");
     kindText(type, "_effect_square");
@@ -248,8 +266,8 @@ void EffectSquareBonusChild::explodeEffect(const ExplosionPtr& explosion) {
   StoneWrapper* wrapper = _stoneLayer ? _stoneLayer->getStoneWrapper(explosion->stone().get()) : nullptr;
   const foundation::geom::Point at = wrapper ? foundation::geom::Point(wrapper->x(), wrapper->y())
                                              : cellCentre(explosion->posX(), explosion->posY());
-  static const std::string clip = "superstonesEffect";
-  showEffect(clip, at);
+  // The process's copy, taken with the level (keepNames).
+  showEffect(foundation::memory::internedText("superstonesEffect"), at);
 }
 
 float EffectSquareSquareChild::getEffectDuration(const game::Explosion&) const {

@@ -84,8 +84,9 @@ class EffectSquareChild : public StoneEffectBase {
   // Valid until the next call on this effect.
   virtual const std::string& clipName();
   // The names the squares' and keys' flights give their clips and bullets,
-  // for every regular colour: taken at a board's set-up, so that a move's
-  // first flight of a kind makes none.
+  // for every regular colour, the fixed names the explosions' later steps
+  // show clips by, and idle blocks for the flights' tweens: taken at a
+  // board's set-up, so that a move's first flight of a kind makes none.
   static void keepNames();
 
  protected:

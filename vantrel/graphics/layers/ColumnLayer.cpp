@@ -17,6 +17,7 @@
 #include "vantrel/graphics/effects/EffectColumnDamage.h"
 #include "vantrel/graphics/effects/EffectColumnDestroy.h"
 #include "vantrel/graphics/layers/CellsLayer.h"
+#include "vantrel/graphics/ViewBlocks.h"
 #include "vantrel/graphics/layers/ColumnTile.h"
 
 namespace vantrel::graphics::layers {
@@ -101,6 +102,8 @@ void ColumnLayer::createdView() {
       if (cell && cell->isColumn()) createView(cell);
     }
   keepNames();
+  // A move's hits may make every tile anew at once.
+  if (!_animations.empty()) keepViewBlocks<ColumnTile>(_animations.size() + 16, std::string());
 }
 
 void ColumnLayer::keepNames() const {

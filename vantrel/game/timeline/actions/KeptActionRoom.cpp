@@ -18,6 +18,7 @@
 #include "vantrel/game/timeline/actions/UnlockFallAction.h"
 #include "vantrel/game/timeline/actions/UnlockStonesAction.h"
 #include "vantrel/game/timeline/actions/view/ConveyorMoveViewAction.h"
+#include "vantrel/graphics/wrapperAnimators/ContainerConveyorAnimator.h"
 
 namespace vantrel::game::timeline::actions {
 
@@ -72,6 +73,8 @@ void ConveyorMoveAction::keepRoom(std::size_t belts) {
   keptRoom::keepBlocks<ConveyorMoveAction>(2, List{});
   // Each move files its view at once.
   keptRoom::keepBlocks<view::ConveyorMoveViewAction>(2, List{});
+  // Its view animates every belt, the last move's maybe still running.
+  keptRoom::keepBlocks<view::ConveyorMoveViewAction::Animator>(2 * belts, nullptr, nullptr);
   keptRoom::keepBlocks<FallStonesSetLockAction>(4, true);
 }
 

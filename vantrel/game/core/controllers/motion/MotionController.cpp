@@ -13,11 +13,13 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/LevelSource.h"
 #include "vantrel/game/StoneEffect.h"
 #include "vantrel/game/StoneType.h"
 #include "vantrel/game/camera/CameraController.h"
+#include "vantrel/game/core/controllers/motion/LinedMotionMove.h"
 #include "vantrel/game/data/Position.h"
 #include "vantrel/game/generators/MathRandomStone.h"
 #include "vantrel/game/generators/RandomGenerator.h"
@@ -33,6 +35,7 @@
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/MotionMoveAction.h"
+#include "vantrel/game/timeline/actions/view/MotionPortalOutAction.h"
 
 namespace vantrel::game::core::controllers::motion {
 
@@ -90,8 +93,9 @@ void MotionController::setupSource() {
   selector::MOTION_CELLS motionCells;
   std::vector<GameCell*> cells;
   _field->table()->selectCells(&motionCells, selector::SelectType::ALL_FIELD, nullptr, cells);
-  // A portal's exits are motion cells: the kept list's room, taken here.
+  // A portal's exits are motion cells: the kept lists' room, taken here.
   _portalExits.reserve(cells.size());
+  if (!cells.empty()) timeline::actions::view::MotionPortalOutAction::keepRoom(cells.size());
   // The start subtypes are part of play: they come from the level's seed, on
   // a stream of their own so that the game's draws keep their order.
   const std::int32_t seed = _random ? _random->levelSeed() : 1;
@@ -138,6 +142,8 @@ void MotionController::setupSource() {
     }
     _cells[cell] = cell;
   }
+  // Every motion stone's move of a cycle, made at once.
+  if (!_motions.empty()) keptRoom::keepBlocks<LinedMotionMove>(_motions.size(), _motions.front());
   selector::MOTION_STONE all;
   StoneList stones;
   _field->selectStones(&all, selector::SelectType::ALL_FIELD, nullptr, stones);

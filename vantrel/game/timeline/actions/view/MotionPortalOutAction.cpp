@@ -26,11 +26,22 @@ MotionPortalOutAction::MotionPortalOutAction(std::shared_ptr<GameStone> motionSt
     : _motionStone(std::move(motionStone)), _nextStone(std::move(nextStone)), _margin(margin), _field(field) {}
 MotionPortalOutAction::~MotionPortalOutAction() = default;
 
+namespace {
+// A kept list: an exit is looked for at each move through a portal.
+std::vector<GameCell*>& entriesFound() {
+  thread_local std::vector<GameCell*> found;
+  return found;
+}
+}  // namespace
+
+void MotionPortalOutAction::keepRoom(std::size_t cells) {
+  if (entriesFound().capacity() < cells) entriesFound().reserve(cells);
+}
+
 GameCell* MotionPortalOutAction::getPortalIn(const GameCell* portalOut) const {
   if (!_field || !portalOut || !portalOut->motionData) return nullptr;
   selector::cells::MOTION_PORTAL_IN entries(portalOut->motionData->id);
-  // A kept list: an exit is looked for at each move through a portal.
-  thread_local std::vector<GameCell*> found;
+  std::vector<GameCell*>& found = entriesFound();
   found.clear();
   _field->table()->selectCells(&entries, selector::SelectType::ALL_FIELD, nullptr, found);
   GameCell* entry = found.empty() ? nullptr : found.back();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 
 #include "foundation/geom/Point.h"
@@ -27,6 +28,9 @@ class MotionPortalOutAction : public BaseActionView {
   // selection order that is a portal entry of the exit's motion id; none
   // when the exit has none.
   GameCell* getPortalIn(const GameCell* portalOut) const;
+  // Room for the entries of a board with this many motion cells, taken
+  // with the board.
+  static void keepRoom(std::size_t cells);
   const foundation::geom::Point& margin() const { return _margin; }
 
  private:
