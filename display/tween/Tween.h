@@ -109,6 +109,16 @@ class Tween : public core::Animation {
   float _ratioAt(float p) const {
     return _easeType != 0 ? easing::Ease::typePowerRatio(_easeType, _easePower, p) : _ease->getRatio(p);
   }
+  // Every render but the commonest (see render).
+  __attribute__((noinline)) void _renderLong(float time, bool suppressEvents, bool force);
+  // The test build's long render in place of a render in mid play.
+  void checkMidPlay(float time, bool suppressEvents, bool force);
+  // Sets each bound property at the ratio, in list order; nothing once the
+  // target is gone.
+  void _setProps() {
+    if (!_firstPT || !target.object()) return;
+    for (core::PropTween* pt = _firstPT.get(); pt; pt = pt->_next.get()) pt->updateProp(ratio);
+  }
   // Steps shared with the repeating tween, from the initialisation on.
   void _renderRest(float time, bool suppressEvents, bool force, float prevTime, float prevTotalTime, bool isComplete,
                    const char* callback, float marker, bool repeating);
