@@ -284,6 +284,7 @@ void Tween::_init() {
   _ease = e ? e : unowned(defaultEase);
   _easeType = _ease->_type;
   _easePower = _ease->_power;
+  _typeRatio = _easeType != 0 ? easing::Ease::typePowerFunc(_easeType, _easePower) : nullptr;
   _firstPT.reset();
   _initProps(target.object());
   if (tv->runBackwards) {
