@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -97,6 +98,42 @@ Tween::TweenList& Tween::_register(const TweenTarget& t, const TweenPtr& tween, 
   }
   return list;
 }
+
+#ifdef M3_TWEEN_MIDPLAY_CHECK
+namespace {
+// What the rest of a render did besides setting properties: an
+// initialisation, a start tween's render, a callback.
+std::uint64_t restWork = 0;
+// The rests of renders begun.
+std::uint64_t restCalls = 0;
+
+void noteRestWork() { ++restWork; }
+
+// A tween's own state that a render in mid play leaves as it is (the times
+// by their bits, so that a NaN compares too).
+struct MidPlay {
+  std::uint32_t time, totalTime, ratio, rawPrevTime;
+  bool active, initted, gc, paused;
+  const void* firstPT;
+  const void* startAt;
+  const void* timeline;
+  static MidPlay of(const Tween& t) {
+    using std::bit_cast;
+    return MidPlay{bit_cast<std::uint32_t>(t._time),        bit_cast<std::uint32_t>(t._totalTime),
+                   bit_cast<std::uint32_t>(t.ratio),        bit_cast<std::uint32_t>(t._rawPrevTime),
+                   t._active,                               t._initted,
+                   t._gc,                                   t._paused,
+                   t._firstPT.get(),                        t._startAt.get(),
+                   t.timeline};
+  }
+  bool operator==(const MidPlay&) const = default;
+};
+}  // namespace
+#else
+namespace {
+inline void noteRestWork() {}
+}  // namespace
+#endif
 
 namespace {
 bool counts(Tween& tween, bool onlyActive) { return !tween._gc && (!onlyActive || tween.isActive()); }
@@ -228,6 +265,7 @@ bool Tween::_kill(const core::AnimationVars*, const TweenTarget*) {
 }
 
 void Tween::_init() {
+  noteRestWork();
   auto* tv = dynamic_cast<TweenVars*>(vars.get());
   if (!tv) throw foundation::errors::Error("The settings of a tween must be a TweenVars");
   if (tv->runBackwards && _duration != 0) {
@@ -246,6 +284,7 @@ void Tween::_init() {
   _ease = e ? e : unowned(defaultEase);
   _easeType = _ease->_type;
   _easePower = _ease->_power;
+  _typeRatio = _easeType != 0 ? easing::Ease::typePowerFunc(_easeType, _easePower) : nullptr;
   _firstPT.reset();
   _initProps(target.object());
   if (tv->runBackwards) {
@@ -272,10 +311,52 @@ void Tween::_callback(const char* name, std::shared_ptr<foundation::Object>& sel
   core::TweenCallback cb = vars->getCallback(name);
   if (!cb) return;
   if (!self) self = shared_from_this();  // the callback may drop the last hold of this tween
+  noteRestWork();
   cb();
 }
 
 void Tween::render(float time, bool suppressEvents, bool force) {
+  // Most renders fall inside the play of a tween that started: such a
+  // render only takes the time and sets the properties (nothing to
+  // initialise, start or call back). A NaN time goes the long way.
+  if (time < _duration && !(time < 0.0000001f) && _initted && _active && _time != 0 && !_onUpdate) {
+#ifdef M3_TWEEN_MIDPLAY_CHECK
+    checkMidPlay(time, suppressEvents, force);
+#else
+    const float prevTime = _time;
+    _totalTime = _time = time;
+    ratio = _ratioAt(time / _duration);
+    if (time != prevTime || force) _setProps();
+#endif
+    return;
+  }
+  _renderLong(time, suppressEvents, force);
+}
+
+#ifdef M3_TWEEN_MIDPLAY_CHECK
+void Tween::checkMidPlay(float time, bool suppressEvents, bool force) {
+  // The test build renders the long way and stops where that did more than
+  // the short way: take the time and the ratio, and set the properties
+  // where the time moved or the render is forced.
+  const float prevTime = _time;
+  MidPlay expected = MidPlay::of(*this);
+  expected.time = expected.totalTime = std::bit_cast<std::uint32_t>(time);
+  expected.ratio = std::bit_cast<std::uint32_t>(_ratioAt(time / _duration));
+  const std::uint64_t changes = core::waitChanges;
+  const std::uint64_t work = restWork;
+  const std::uint64_t rests = restCalls;
+  _renderLong(time, suppressEvents, force);
+  const bool setProps = restCalls != rests;
+  if (!(MidPlay::of(*this) == expected) || core::waitChanges != changes || restWork != work ||
+      setProps != (time != prevTime || force)) {
+    std::fprintf(stderr, "tween: a render in mid play (time %g, was %g) did more than set the properties\n",
+                 static_cast<double>(time), static_cast<double>(prevTime));
+    std::abort();
+  }
+}
+#endif
+
+void Tween::_renderLong(float time, bool suppressEvents, bool force) {
   const float prevTime = _time;
   bool isComplete = false;
   const char* callback = nullptr;
@@ -322,6 +403,9 @@ void Tween::render(float time, bool suppressEvents, bool force) {
 
 void Tween::_renderRest(float time, bool suppressEvents, bool force, float prevTime, float prevTotalTime,
                         bool isComplete, const char* callback, float m, bool repeating) {
+#ifdef M3_TWEEN_MIDPLAY_CHECK
+  ++restCalls;
+#endif
   std::shared_ptr<foundation::Object> self;
   if (!_initted) {
     _init();
@@ -332,6 +416,7 @@ void Tween::_renderRest(float time, bool suppressEvents, bool force, float prevT
   const float startPrev = repeating ? prevTotalTime : prevTime;
   if (startPrev == 0) {
     if (_startAt) {
+      noteRestWork();
       if (time >= 0)
         _startAt->render(time, suppressEvents, force);
       else if (!callback)
@@ -340,10 +425,9 @@ void Tween::_renderRest(float time, bool suppressEvents, bool force, float prevT
     const float now = repeating ? _totalTime : _time;
     if ((now != 0 || _duration == 0) && !suppressEvents) _callback("onStart", self);
   }
-  if (_firstPT && target.object()) {
-    for (core::PropTween* pt = _firstPT.get(); pt; pt = pt->_next.get()) pt->updateProp(ratio);
-  }
+  _setProps();
   if (_onUpdate) {
+    noteRestWork();
     if (time < 0 && _startAt && _startTime != 0) _startAt->render(time, suppressEvents, force);
     const bool moved = repeating ? _totalTime != prevTotalTime : _time != prevTime;
     if (!suppressEvents && (moved || isComplete)) {
@@ -353,6 +437,7 @@ void Tween::_renderRest(float time, bool suppressEvents, bool force, float prevT
     }
   }
   if (callback && !_gc) {
+    noteRestWork();
     if (time < 0 && _startAt && !_onUpdate && _startTime != 0)
       _startAt->render(time, suppressEvents, repeating ? true : force);
     if (isComplete) {

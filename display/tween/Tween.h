@@ -81,6 +81,9 @@ class Tween : public core::Animation {
   core::EaseRef _ease;
   int _easeType = 0;
   int _easePower = 0;
+  // The curve of that type and power, taken when the tween initialises;
+  // null for an ease without a type (its getRatio is the curve).
+  easing::Ease::Func _typeRatio = nullptr;
   std::shared_ptr<Tween> _startAt;
 
  protected:
@@ -107,7 +110,17 @@ class Tween : public core::Animation {
   }
   // The eased ratio at a position of the cycle.
   float _ratioAt(float p) const {
-    return _easeType != 0 ? easing::Ease::typePowerRatio(_easeType, _easePower, p) : _ease->getRatio(p);
+    return _typeRatio != nullptr ? _typeRatio(p) : _ease->getRatio(p);
+  }
+  // Every render but the commonest (see render).
+  __attribute__((noinline)) void _renderLong(float time, bool suppressEvents, bool force);
+  // The test build's long render in place of a render in mid play.
+  void checkMidPlay(float time, bool suppressEvents, bool force);
+  // Sets each bound property at the ratio, in list order; nothing once the
+  // target is gone.
+  void _setProps() {
+    if (!_firstPT || !target.object()) return;
+    for (core::PropTween* pt = _firstPT.get(); pt; pt = pt->_next.get()) pt->updateProp(ratio);
   }
   // Steps shared with the repeating tween, from the initialisation on.
   void _renderRest(float time, bool suppressEvents, bool force, float prevTime, float prevTotalTime, bool isComplete,

@@ -2,9 +2,83 @@
 
 #include <limits>
 
+#ifdef M3_TWEEN_MIDPLAY_CHECK
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#endif
+
 #include "display/tween/RepeatTween.h"
 
 namespace tween {
+
+#ifdef M3_TWEEN_MIDPLAY_CHECK
+namespace {
+// A render in mid play taken the long way: it must walk the children
+// forward once, with the times the short way sets and neither force nor a
+// pause before, and call back nothing and change nothing of its own after
+// the walk. Nested renders watch their own timelines.
+class MidPlayWatch {
+ public:
+  static inline MidPlayWatch* current = nullptr;
+
+  MidPlayWatch(const TweenTimeline& who, float time) : _who(&who), _time(time), _outer(current) { current = this; }
+  MidPlayWatch(const MidPlayWatch&) = delete;
+  MidPlayWatch& operator=(const MidPlayWatch&) = delete;
+  ~MidPlayWatch() {
+    current = _outer;
+    const bool same = _entries == 1 && _asShort && _calls == 0 && _after == state(*_who);
+    if (!same) {
+      std::fprintf(stderr,
+                   "tween: a timeline's render in mid play (time %g) did more than walk its children forward "
+                   "(%d walks, as the short way: %d, %d callbacks, changed after: %d)\n",
+                   static_cast<double>(_time), _entries, _asShort ? 1 : 0, _calls,
+                   _after == state(*_who) ? 0 : 1);
+      std::abort();
+    }
+  }
+
+  void enter(const TweenTimeline& t, float time, bool force, bool prevPaused) {
+    if (&t != _who) return;
+    ++_entries;
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    _asShort = bits(time) == bits(_time) && bits(t._time) == bits(_time) && bits(t._totalTime) == bits(_time) &&
+               bits(t._rawPrevTime) == bits(_time) && !force && !prevPaused;
+  }
+  void leave(const TweenTimeline& t) {
+    if (&t == _who) _after = state(t);
+  }
+  void calledBack(const TweenTimeline& t) {
+    if (&t == _who) ++_calls;
+  }
+
+ private:
+  struct State {
+    bool active, initted, gc, paused;
+    std::uint32_t time, totalTime, rawPrevTime;
+    bool operator==(const State&) const = default;
+  };
+  static State state(const TweenTimeline& t) {
+    return State{t._active,
+                 t._initted,
+                 t._gc,
+                 t._paused,
+                 std::bit_cast<std::uint32_t>(t._time),
+                 std::bit_cast<std::uint32_t>(t._totalTime),
+                 std::bit_cast<std::uint32_t>(t._rawPrevTime)};
+  }
+
+  const TweenTimeline* _who;
+  float _time;
+  MidPlayWatch* _outer;
+  int _entries = 0;
+  bool _asShort = false;
+  int _calls = 0;
+  State _after{};
+};
+}  // namespace
+#endif
 
 TweenTimeline::TweenTimeline(Token t) : SimpleTimeline(t, nullptr) {
   autoRemoveChildren = false;
@@ -298,11 +372,36 @@ core::Animation& TweenTimeline::setTotalDuration(float value) {
 }
 
 void TweenTimeline::_callback(const char* name) {
+#ifdef M3_TWEEN_MIDPLAY_CHECK
+  if (MidPlayWatch::current != nullptr) MidPlayWatch::current->calledBack(*this);
+#endif
   core::TweenCallback cb = vars->getCallback(name);
   if (cb) cb();
 }
 
 void TweenTimeline::render(float time, bool suppressEvents, bool force) {
+  // Most renders fall inside the play of a timeline that started, going
+  // forward: the render only takes the time and renders the children (no
+  // callback of its own, nothing to start or end). It needs no hold of its
+  // own: linked in a list during a clock step, it is kept until the step
+  // ends should it leave.
+  if (!force && _initted && _active && !_gc && !_dirty && !_paused && time >= 0.0000001f &&
+      time < _totalDuration && time > _time && _time != 0 && !_onUpdate && timeline != nullptr &&
+      core::Animation::_stepping()) {
+#ifdef M3_TWEEN_MIDPLAY_CHECK
+    // The test build renders the long way, checked when it returns.
+    MidPlayWatch watch(*this, time);
+    _renderLong(time, suppressEvents, force);
+#else
+    _totalTime = _time = _rawPrevTime = time;
+    _renderForward(time, suppressEvents, false, false);
+#endif
+    return;
+  }
+  _renderLong(time, suppressEvents, force);
+}
+
+void TweenTimeline::_renderLong(float time, bool suppressEvents, bool force) {
   if (_gc) _enabled(true, false);
   const float totalDur = _dirty ? getTotalDuration() : _totalDuration;
   const float prevTime = _time;
@@ -348,6 +447,31 @@ void TweenTimeline::render(float time, bool suppressEvents, bool force) {
                   isComplete, callback, totalDur, false);
 }
 
+void TweenTimeline::_renderForward(float time, bool suppressEvents, bool force, bool prevPaused) {
+#ifdef M3_TWEEN_MIDPLAY_CHECK
+  if (MidPlayWatch::current != nullptr) MidPlayWatch::current->enter(*this, time, force, prevPaused);
+  struct Leave {
+    TweenTimeline& self;
+    ~Leave() {
+      if (MidPlayWatch::current != nullptr) MidPlayWatch::current->leave(self);
+    }
+  } leave{*this};
+#endif
+  for (core::Animation* child = _first; child;) {
+    core::Animation* next = child->_next;
+    if (_paused && !prevPaused) break;
+    if (child->_active || (child->_startTime <= _time && !child->_paused && !child->_gc)) {
+      if (!child->_reversed)
+        child->render((time - child->_startTime) * child->_timeScale, suppressEvents, force);
+      else
+        child->render((child->_dirty ? child->getTotalDuration() : child->_totalDuration) -
+                          (time - child->_startTime) * child->_timeScale,
+                      suppressEvents, force);
+    }
+    child = next;
+  }
+}
+
 void TweenTimeline::_renderChildren(float time, bool suppressEvents, bool force, bool internalForce, float prevTime,
                                     float prevTotalTime, float prevStart, float prevScale, bool prevPaused,
                                     bool isComplete, const char* callback, float totalDur, bool repeating) {
@@ -367,19 +491,7 @@ void TweenTimeline::_renderChildren(float time, bool suppressEvents, bool force,
   if ((repeating ? prevTotalTime == 0 && _totalTime != 0 : prevTime == 0 && _time != 0) && !suppressEvents)
     _callback("onStart");
   if (_time >= prevTime) {
-    for (core::Animation* child = _first; child;) {
-      core::Animation* next = child->_next;
-      if (_paused && !prevPaused) break;
-      if (child->_active || (child->_startTime <= _time && !child->_paused && !child->_gc)) {
-        if (!child->_reversed)
-          child->render((time - child->_startTime) * child->_timeScale, suppressEvents, force);
-        else
-          child->render((child->_dirty ? child->getTotalDuration() : child->_totalDuration) -
-                            (time - child->_startTime) * child->_timeScale,
-                        suppressEvents, force);
-      }
-      child = next;
-    }
+    _renderForward(time, suppressEvents, force, prevPaused);
   } else {
     for (core::Animation* child = _last; child;) {
       core::Animation* next = child->_prev;
@@ -396,6 +508,9 @@ void TweenTimeline::_renderChildren(float time, bool suppressEvents, bool force,
     }
   }
   if (_onUpdate && !suppressEvents) {
+#ifdef M3_TWEEN_MIDPLAY_CHECK
+    if (MidPlayWatch::current != nullptr) MidPlayWatch::current->calledBack(*this);
+#endif
     core::TweenCallback update = _onUpdate;
     update();
   }

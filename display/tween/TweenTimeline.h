@@ -79,6 +79,11 @@ class TweenTimeline : public core::SimpleTimeline {
                        float prevTotalTime, float prevStart, float prevScale, bool prevPaused, bool isComplete,
                        const char* callback, float totalDur, bool repeating);
   void _callback(const char* name);
+  // Every render but the commonest (see render).
+  __attribute__((noinline)) void _renderLong(float time, bool suppressEvents, bool force);
+  // Renders the children that are due or active, first to last, until a
+  // child's callback pauses this timeline (when it was playing).
+  void _renderForward(float time, bool suppressEvents, bool force, bool prevPaused);
 };
 
 using TweenTimelinePtr = std::shared_ptr<TweenTimeline>;

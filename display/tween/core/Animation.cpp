@@ -32,7 +32,6 @@ std::vector<AnimationPtr>& kept() {
   return list;
 }
 
-int stepDepth = 0;
 // kept() holds something: set with each animation kept, cleared once the
 // list is released.
 bool keptSome = false;
@@ -63,8 +62,6 @@ void Animation::_keepUntilStepEnds(AnimationPtr animation) {
   kept().push_back(std::move(animation));
   keptSome = true;
 }
-
-bool Animation::_stepping() { return stepDepth != 0; }
 
 void Animation::_releaseKept() {
   // Most steps keep nothing.
@@ -119,7 +116,7 @@ namespace {
 // the roots only take the time, as rendering their empty lists would. The
 // lookup's garbage pass keeps its frames.
 inline bool idleRoots(const SimpleTimeline* root, const SimpleTimeline* frames) {
-  return stepDepth == 0 && root != nullptr && root->_first == nullptr && frames != nullptr &&
+  return Animation::_stepDepth == 0 && root != nullptr && root->_first == nullptr && frames != nullptr &&
          frames->_first == nullptr && !keptSome;
 }
 
@@ -305,7 +302,7 @@ int Animation::_idleSteps(int most, float time) {
   SimpleTimeline* const root = _rootTimeline.get();
   SimpleTimeline* const frames = _rootFramesTimeline.get();
   if (idleRoots(root, frames)) return stepsBeforeGarbage(most);
-  if (stepDepth != 0 || keptSome || root == nullptr || frames == nullptr) return 0;
+  if (Animation::_stepDepth != 0 || keptSome || root == nullptr || frames == nullptr) return 0;
   // Children that all wait for a start still ahead (delayed calls, a hint
   // timer): a step renders the roots without rendering any of them, so it
   // only takes the time until the first of them is due. The root times are
@@ -427,7 +424,7 @@ void Animation::_updateRoot() {
   // waiting as their kept looks say) and no garbage pass is due: the step
   // only takes the time. The test build renders the waiting roots (below).
   if (SimpleTimeline* const root = _rootTimeline.get(), *const frames = _rootFramesTimeline.get();
-      stepDepth == 0 && !keptSome && root != nullptr && frames != nullptr && idleFrame(_rootFrame + 1)) {
+      Animation::_stepDepth == 0 && !keptSome && root != nullptr && frames != nullptr && idleFrame(_rootFrame + 1)) {
     const float next = _rootFrame + 1;
     const bool rootIdle =
         root->_first == nullptr ||
@@ -446,9 +443,9 @@ void Animation::_updateRoot() {
     }
   }
   struct Step {
-    Step() { ++stepDepth; }
+    Step() { ++Animation::_stepDepth; }
     ~Step() {
-      if (--stepDepth == 0 && keptSome) _releaseKept();
+      if (--Animation::_stepDepth == 0 && keptSome) _releaseKept();
     }
   } step;
   if (!_rootTimeline) return;
@@ -480,7 +477,7 @@ void Animation::destroy() {
   _rootFramesTimeline = nullptr;
   _rootFrame = -1;
   _totalRootTime = 0;
-  if (stepDepth == 0) {
+  if (Animation::_stepDepth == 0) {
     time.reset();
     frames.reset();
     _releaseKept();

@@ -191,8 +191,11 @@ class Animation : public foundation::Object {
   // Frees what left the child lists (outside any render).
   static void _releaseKept();
   // Whether a clock step is rendering the roots (the only walks of the
-  // roots' lists that call out).
-  static bool _stepping();
+  // roots' lists that call out). Asked by every timeline render in mid
+  // play: inline.
+  static bool _stepping() { return _stepDepth != 0; }
+  // The clock steps under way (one, or more where a callback steps).
+  static inline int _stepDepth = 0;
 
  protected:
   // Joins the root timeline (building the roots with the first animation).

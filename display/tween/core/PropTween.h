@@ -26,8 +26,10 @@ class PropTween {
 
   // Reads the start value through the target's property table and binds the
   // setter; a property the target's class does not publish is an error.
-  virtual void initProp(float endValue);
-  virtual void updateProp(float ratio) {
+  void initProp(float endValue);
+  // Set for every property of every tween in play each frame: no virtual
+  // call.
+  void updateProp(float ratio) {
     const float value = c * ratio + s;
     if (_set) _set(t, value);
   }

@@ -26,6 +26,19 @@ class Ease {
     return type == 1 ? 1 - r : type == 2 ? r : (p < 0.5f ? r / 2 : 1 - r / 2);
   }
 
+  // The type-and-power curve of a type (1, 2, anything else in-out) and a
+  // power (1 to 4, anything else none) as a function of its own, each
+  // worked out as typePowerRatio works it out.
+  static Func typePowerFunc(int type, int power) {
+    const int t = type == 1 ? 1 : type == 2 ? 2 : 3;
+    const int w = power >= 1 && power <= 4 ? power : 0;
+    static constexpr Func table[3][5] = {
+        {&typePower<1, 0>, &typePower<1, 1>, &typePower<1, 2>, &typePower<1, 3>, &typePower<1, 4>},
+        {&typePower<2, 0>, &typePower<2, 1>, &typePower<2, 2>, &typePower<2, 3>, &typePower<2, 4>},
+        {&typePower<3, 0>, &typePower<3, 1>, &typePower<3, 2>, &typePower<3, 3>, &typePower<3, 4>}};
+    return table[t - 1][w];
+  }
+
   Func _func = nullptr;
   float _p1 = 0;
   float _p2 = 0;
@@ -38,6 +51,12 @@ class Ease {
 
  protected:
   constexpr Ease(float p1, float p2) : _p1(p1), _p2(p2) {}
+
+ private:
+  template <int Type, int Power>
+  static float typePower(float p) {
+    return typePowerRatio(Type, Power, p);
+  }
 };
 
 }  // namespace tween::easing

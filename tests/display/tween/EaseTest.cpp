@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "display/tween/easing/Back.h"
 #include "display/tween/easing/BackIn.h"
@@ -105,4 +106,17 @@ TEST(Eases, BackConfigMakesANewEaseAndLeavesTheSharedOne) {
   EXPECT_FLOAT_EQ(strong->_p1, 2);
   EXPECT_GT(strong->getRatio(0.6f), BackOut::ease->getRatio(0.6f));
   EXPECT_FLOAT_EQ(BackInOut::ease->_p2, 1.70158f * 1.525f);
+}
+
+TEST(Eases, TypePowerFunctionsDrawTheTypePowerCurveBitForBit) {
+  // Types and powers outside the curves' own fall back the same way
+  // (in-out, no power); p outside 0..1 too.
+  for (int type : {1, 2, 3, 0, 7})
+    for (int power : {-1, 0, 1, 2, 3, 4, 5}) {
+      const Ease::Func f = Ease::typePowerFunc(type, power);
+      for (float p : {-0.5f, 0.0f, 0.1f, 0.25f, 0.4999f, 0.5f, 0.5001f, 0.73f, 1.0f, 1.5f}) {
+        const float want = Ease::typePowerRatio(type, power, p), got = f(p);
+        EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << "type " << type << " power " << power << " p " << p;
+      }
+    }
 }

@@ -169,6 +169,39 @@ TEST_F(Timelines, AChildPausingItsTimelineStopsTheRestOfThatFrame) {
   hold.reset();
 }
 
+TEST_F(Timelines, AChildEndingInMidPlayStopsTheRestOfThatFrameWhenItPausesOrKillsItsTimeline) {
+  // Past the timeline's first frame: a child that completes pauses the
+  // timeline, or kills it and drops its last hold outside the engine. The
+  // children after it keep the previous frame's values, and a killed
+  // timeline lives to the end of the step, not past it.
+  for (const bool kill : {false, true}) {
+    SCOPED_TRACE(kill ? "kill" : "pause");
+    auto a = std::make_shared<Box>();
+    auto b = std::make_shared<Box>();
+    auto tl = TweenTimeline::create();
+    std::weak_ptr<TweenTimeline> watch = tl;
+    auto v = to("x", 100);
+    v->onComplete(foundation::Callback<void()>::lambda([&] {
+      if (kill) {
+        tl->kill();
+        tl.reset();
+      } else {
+        tl->stop();
+      }
+    }));
+    tl->insert(Tween::to(a, 0.25f, v));
+    tl->insert(Tween::to(b, 1, to("y", 100)));
+    step(0.125f);
+    EXPECT_FLOAT_EQ(b->y, 12.5f);
+    step(0.125f);
+    EXPECT_FLOAT_EQ(a->x, 100);
+    EXPECT_FLOAT_EQ(b->y, 12.5f);
+    EXPECT_EQ(watch.expired(), kill);
+    step(0.125f);
+    EXPECT_FLOAT_EQ(b->y, 12.5f);
+  }
+}
+
 TEST_F(Timelines, CallAndSetPlaceZeroLengthChildren) {
   auto box = std::make_shared<Box>();
   int calls = 0;
