@@ -7,6 +7,7 @@
 
 #include "vantrel/actions/ActionsFixture.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/Exploder.h"
@@ -250,6 +251,9 @@ TEST(ExplodeAction, TheInkCountFollowsTheHitsOnInk) {
   level.stone(1, 1)->inkElementLevel = 1;
   level.stone(2, 1)->inkElementLevel = 2;
   level.field->getCell(0, 3)->inkLevel = 1;
+  // Written outside a move: the board's copies are told.
+  for (auto [x, y] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{0, 3}})
+    CompactBoard::valuesWritten(*level.field->getCell(x, y));
   controllers::InkController& ink = *level.factory->inkController;
   ink.updateInkElementsCount(true);
   ASSERT_EQ(ink.inkElementCount(), 3);
