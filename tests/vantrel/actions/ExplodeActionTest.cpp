@@ -7,6 +7,7 @@
 
 #include "vantrel/actions/ActionsFixture.h"
 #include "vantrel/game/Combination.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/Exploder.h"
@@ -14,6 +15,7 @@
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/StepStonePathFinder.h"
 #include "vantrel/game/StoneEffect.h"
+#include "vantrel/game/controllers/InkController.h"
 #include "vantrel/game/timeline/BaseAction.h"
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
 #include "vantrel/game/timeline/actions/ExplodeAfterCameraAction.h"
@@ -239,6 +241,34 @@ TEST(ExplodeCellAction, TheLastInkOfACellFliesToTheInkGoal) {
     EXPECT_EQ(level.field->getCell(2, 2)->inkLevel, ink - 1) << ink;
     EXPECT_EQ(explosion->cellExplosion, ConcreteEffect::INK) << ink;
     EXPECT_EQ(!explosion->flyEffects().empty(), ink == 1) << ink;
+  }
+}
+
+// The board's ink count (ink cells plus ink elements) follows the hits that
+// change it and stays through the ones that do not.
+TEST(ExplodeAction, TheInkCountFollowsTheHitsOnInk) {
+  Level level({"RRGR", "GBYB", "YGBY", "BYGB"}, "ink_element");
+  level.stone(1, 1)->inkElementLevel = 1;
+  level.stone(2, 1)->inkElementLevel = 2;
+  level.field->getCell(0, 3)->inkLevel = 1;
+  // Written outside a move: the board's copies are told.
+  for (auto [x, y] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{0, 3}})
+    CompactBoard::valuesWritten(*level.field->getCell(x, y));
+  controllers::InkController& ink = *level.factory->inkController;
+  ink.updateInkElementsCount(true);
+  ASSERT_EQ(ink.inkElementCount(), 3);
+  struct Case {
+    int x, y;
+    int count;  // after the hit
+  };
+  // A plain stone, a second-level element (still an element), the last
+  // level of one.
+  const Case cases[] = {{3, 3, 3}, {2, 1, 3}, {1, 1, 2}};
+  for (const Case& c : cases) {
+    explode(level, level.stone(c.x, c.y));
+    EXPECT_EQ(ink.inkElementCount(), c.count) << c.x << "," << c.y;
+    EXPECT_EQ(ink.countInk(), c.count) << c.x << "," << c.y;
+    level.play(30);
   }
 }
 

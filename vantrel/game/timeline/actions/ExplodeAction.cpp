@@ -470,7 +470,27 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   factory->mirrorController->updateStone(stone, false);
   factory->motionController->update(explosion);
   controllers::InkController& ink = *factory->inkController;
-  if (!ink.countsNothing()) ink.updateInkElementsCount(false);
+  if (!ink.countsNothing()) {
+    // The whole board is recounted only after a hit that may change the
+    // count: on the stone's ink element, with a stone put in another's
+    // place, or by a mechanic that lays ink or moves stones. Writers
+    // elsewhere recount for themselves.
+    const StoneType* kind = stone.stoneType();
+    const GameStonePtr& spawn = explosion.spawnStone();
+    if (explosion.inkElementExploded() || stone.isInkElement() || (spawn && !spawn->duplicate) ||
+        stone.isSand() || explosion.sandExploded() ||
+        controllers::InkwellController::updates(kind) || controllers::WaterController::updates(kind) ||
+        controllers::ChestController::updates(kind) || controllers::GlassController::updates(kind) ||
+        controllers::FlowerController::updates(kind))
+      ink.updateInkElementsCount(false);
+#ifdef M3_TALLY_CHECK
+    else if (const int n = ink.countInk(); n != ink.inkElementCount() || ink.canExecute() != (n > 0)) {
+      std::fprintf(stderr, "a hit away from ink left the ink count at %d, the board holds %d\n",
+                   ink.inkElementCount(), n);
+      std::abort();
+    }
+#endif
+  }
 #ifdef M3_TALLY_CHECK
   else if (const int n = ink.countInkOnBoard(); n != 0) {
     std::fprintf(stderr, "ink tallies read zero after a hit, the board holds %d\n", n);
