@@ -381,7 +381,8 @@ bool StepStonePathFinder::activeAt(int x, int y) const {
   return cell && !cell->isNull && _gridActive && _gridActive->contains(x, y);
 }
 
-const StepStonePathFinder::SecondaryDirections* StepStonePathFinder::secondaryOf(const Direction* fall) const {
+[[gnu::always_inline]] inline const StepStonePathFinder::SecondaryDirections* StepStonePathFinder::secondaryOf(
+    const Direction* fall) const {
   static const SecondaryDirections top{Direction::TOP_LEFT, Direction::TOP_RIGHT};
   static const SecondaryDirections bottom{Direction::BOTTOM_LEFT, Direction::BOTTOM_RIGHT};
   static const SecondaryDirections left{Direction::TOP_LEFT, Direction::BOTTOM_LEFT};
@@ -2830,6 +2831,37 @@ void StepStonePathFinder::moveByPrimaryTrajection() {
   return walked.stone == stone && (walked.bits & WALK_LISTED_AT);
 }
 
+// moveNextSecondary's first test of each slide, on the raw neighbours: a
+// slide off the board, into a null cell or into a cell on a primary way is
+// turned away before anything is asked or written, whatever nextCell makes
+// of the neighbour (it or none). Most visits that fail their fall fail every
+// slide so.
+[[gnu::always_inline]] inline bool StepStonePathFinder::slidesClosed(const GameCell* cell) const {
+  const SecondaryDirections* slides = secondaryOf(cell->getDirection());
+  if (!slides) return true;
+  const int x = cell->posX();
+  const int y = cell->posY();
+  for (const Direction* d : *slides) {
+    const GameCell* next = cellAt(x + d->x(), y + d->y());
+    if (next && !next->isNull && !next->avaliableForPrimaryMove) return false;
+  }
+  return true;
+}
+
+bool StepStonePathFinder::slideAfterFall(GameCell* cell) {
+  if (slidesClosed(cell)) {
+#ifdef M3_FALL_STEP_CHECK
+    // The test build slides all the same: none may move.
+    if (moveNextSecondary(cell)) {
+      std::fprintf(stderr, "fall step: a slide from %d,%d taken as closed moved\n", cell->posX(), cell->posY());
+      std::abort();
+    }
+#endif
+    return false;
+  }
+  return moveNextSecondary(cell);
+}
+
 bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
   GameStone* stone = stoneOf(cell);
   if (!stone || stone->processed || stone->lockFall || !stone->isMovable()) return false;
@@ -2838,14 +2870,14 @@ bool StepStonePathFinder::moveNextPrimary(GameCell* cell) {
   if (!_visitsNamedLater || !listedHere(cell, stone)) placeFlagsTouched(cell->posX(), cell->posY());
   ++_visits;
   GameCell* next = nextCell(cell, cell->getDirection());
-  if (!next) return moveNextSecondary(cell);
+  if (!next) return slideAfterFall(cell);
   // Most moves pass no gap: they hold no array.
   if (canFallThru(next)) return moveThroughGap(stone, cell, next);
   if (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) || moveNextPrimary(next)) {
     swap(stone, cell, next, cell->teleportInId > 0, nullptr);
     return true;
   }
-  return moveNextSecondary(cell);
+  return slideAfterFall(cell);
 }
 
 bool StepStonePathFinder::moveNextSecondary(GameCell* cell) {
@@ -3283,12 +3315,12 @@ void StepStonePathFinder::startOwnPlaced() {
 // moveNextPrimary's way through a gap (null cells, free flowers) to its
 // exit. Out of line: the visits that pass none keep no array.
 [[gnu::noinline]] bool StepStonePathFinder::moveThroughGap(GameStone* stone, GameCell* cell, GameCell* gap) {
-  if (cell->blockEmptyFall) return moveNextSecondary(cell);
+  if (cell->blockEmptyFall) return slideAfterFall(cell);
   ArrayGameCellPool::CellArrayPtr path = _fallThruPool->getItem();
   GameCell* next = getExitCell(gap, *path);
   if (!next) {
     _fallThruPool->releaseItem(std::move(path));
-    return moveNextSecondary(cell);
+    return slideAfterFall(cell);
   }
   if (selector::EMPTY_ALLOW_MOVE::test(next, stoneOf(next)) || moveNextPrimary(next)) {
     swap(stone, cell, next, cell->teleportInId > 0, path.get());
@@ -3296,7 +3328,7 @@ void StepStonePathFinder::startOwnPlaced() {
     return true;
   }
   _fallThruPool->releaseItem(std::move(path));
-  return moveNextSecondary(cell);
+  return slideAfterFall(cell);
 }
 
 // spawnStones' spawn through a gap below the spawn cell to its exit. Out of

@@ -180,6 +180,10 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   std::size_t cellIndex(const GameCell* cell) const;
   void prepareCellMarks();
   const SecondaryDirections* secondaryOf(const Direction* fallDirection) const;
+  // Whether every slide moveNextSecondary would try from the cell is turned
+  // away at its first test; the slide after a failed fall, left out then.
+  bool slidesClosed(const GameCell* cell) const;
+  bool slideAfterFall(GameCell* cell);
   // The step on a board touched since the last one, or not repeated.
   [[gnu::noinline]] const StoneList& changedStep(bool counted);
   // The step right after a search that moved stones, nothing but views

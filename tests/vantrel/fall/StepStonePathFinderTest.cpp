@@ -186,6 +186,42 @@ TEST(FallSlide, NeverIntoACellThatAStraightFallReaches) {
   EXPECT_EQ(b.rows(), (Rows{"G..", ".LR"}));
 }
 
+// A stone whose fall is blocked slides into the one diagonal of its fall
+// that no fall claims, for each straight fall; with both claimed it stays.
+// Null cells fill the rest, so a slide looked for anywhere else finds none.
+// The claiming stones are mid-step (fall-locked). Searched with and without
+// the shortcuts: without them the stone is visited even where both slides
+// are closed.
+TEST(FallSlide, EachStraightFallSlidesOnlyIntoAnUnclaimedDiagonal) {
+  const StraightCase cases[] = {
+      {"down, left claimed", {"###", "GR#", ".L."}, {"...", "...", "..."}, {"###", "G.#", ".LR"}},
+      {"down, right claimed", {"###", "#RG", ".L."}, {"...", "...", "..."}, {"###", "#.G", "RL."}},
+      {"down, both claimed", {"###", "GRY", ".L."}, {"...", "...", "..."}, {"###", "GRY", ".L."}},
+      {"up, left claimed", {".L.", "GR#", "###"}, {"^^^", "^^^", "^^^"}, {".LR", "G.#", "###"}},
+      {"up, right claimed", {".L.", "#RG", "###"}, {"^^^", "^^^", "^^^"}, {"RL.", "#.G", "###"}},
+      {"up, both claimed", {".L.", "GRY", "###"}, {"^^^", "^^^", "^^^"}, {".L.", "GRY", "###"}},
+      {"left, top claimed", {".G#", "LR#", ".##"}, {"<<<", "<<<", "<<<"}, {".G#", "L.#", "R##"}},
+      {"left, bottom claimed", {".##", "LR#", ".G#"}, {"<<<", "<<<", "<<<"}, {"R##", "L.#", ".G#"}},
+      {"left, both claimed", {".G#", "LR#", ".Y#"}, {"<<<", "<<<", "<<<"}, {".G#", "LR#", ".Y#"}},
+      {"right, top claimed", {"#G.", "#RL", "##."}, {">>>", ">>>", ">>>"}, {"#G.", "#.L", "##R"}},
+      {"right, bottom claimed", {"##.", "#RL", "#G."}, {">>>", ">>>", ">>>"}, {"##R", "#.L", "#G."}},
+      {"right, both claimed", {"#G.", "#RL", "#Y."}, {">>>", ">>>", ">>>"}, {"#G.", "#RL", "#Y."}},
+  };
+  for (const bool shortcuts : {true, false})
+    for (const StraightCase& c : cases) {
+      FallBoard b;
+      b.finder->useShortcuts(shortcuts);
+      b.draw(c.stones, c.cells);
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+          if (GameStone* stone = b.stone(x, y).get();
+              stone && (stone->getStoneType() == StoneType::GREEN || stone->getStoneType() == StoneType::YELLOW))
+            stone->lockFall = true;
+      b.step();
+      EXPECT_EQ(b.rows(), c.after) << c.name << (shortcuts ? "" : ", without shortcuts");
+    }
+}
+
 TEST(FallSlide, FirstVisitedStoneWinsAndTheOrderFlipsAfterMovement) {
   FallBoard b;
   b.draw({"R.G", "L.L"});
