@@ -25,14 +25,13 @@ constexpr std::size_t ODD = 1000;
 constexpr std::size_t ODD_TOO = 996;
 constexpr std::size_t OTHER = 808;
 
-long allocated(long before) {
+// Under the sanitizer the count does not see the recycler's heap: there
+// only the idle counts and spares are checked.
 #if !defined(__SANITIZE_ADDRESS__)
-  return allocations.load() - before;
+#define EXPECT_ALLOCATED(before, expected) EXPECT_EQ(allocations.load() - (before), (expected))
 #else
-  (void)before;
-  return 0;
+#define EXPECT_ALLOCATED(before, expected) (void)(before)
 #endif
-}
 
 TEST(IdleBlocks, AFillTakesOnlyTheBlocksMissingFromEachClass) {
   const std::array<std::size_t, 3> sizes{ODD, OTHER, ODD_TOO};
@@ -44,12 +43,12 @@ TEST(IdleBlocks, AFillTakesOnlyTheBlocksMissingFromEachClass) {
   // Room for both sizes of the class at once.
   EXPECT_EQ(Recycler::idleBlocks(ODD), 8u);
   EXPECT_EQ(Recycler::idleBlocks(OTHER), other > 4 ? other : 4);
-  EXPECT_EQ(allocated(before), static_cast<long>(8 + (other > 4 ? 0 : 4 - other)));
+  EXPECT_ALLOCATED(before, static_cast<long>(8 + (other > 4 ? 0 : 4 - other)));
 
   // Where the blocks wait, a fill takes nothing.
   before = allocations.load();
   keepIdleBlocks(sizes, 4);
-  EXPECT_EQ(allocated(before), 0);
+  EXPECT_ALLOCATED(before, 0);
   EXPECT_EQ(Recycler::idleBlocks(ODD), 8u);
 
   // Blocks held meanwhile are made anew, and come back on top of the fill.
@@ -58,11 +57,11 @@ TEST(IdleBlocks, AFillTakesOnlyTheBlocksMissingFromEachClass) {
   for (int i = 0; i < 3; ++i) held.push_back(Recycler::take(ODD_TOO));
   before = allocations.load();
   keepIdleBlocks(sizes, 4);
-  EXPECT_EQ(allocated(before), 3);
+  EXPECT_ALLOCATED(before, 3);
   EXPECT_EQ(Recycler::idleBlocks(ODD), 8u);
   before = allocations.load();
   for (int i = 0; i < 8; ++i) held.push_back(Recycler::take(ODD));
-  EXPECT_EQ(allocated(before), 0);
+  EXPECT_ALLOCATED(before, 0);
   for (void* block : held) Recycler::give(block, ODD);
   EXPECT_EQ(Recycler::idleBlocks(ODD), 11u);
 
@@ -70,7 +69,7 @@ TEST(IdleBlocks, AFillTakesOnlyTheBlocksMissingFromEachClass) {
   before = allocations.load();
   keepIdleBlocks(std::array<std::size_t, 2>{0, Recycler::MAX_BLOCK + 1}, 4);
   keepIdleBlocks(sizes, 0);
-  EXPECT_EQ(allocated(before), 0);
+  EXPECT_ALLOCATED(before, 0);
 }
 
 struct ReservedTag;
@@ -94,9 +93,9 @@ TEST(SpareVectors, ReservedListsWaitWithTheirRoomAndAreTakenWithoutAllocating) {
     EXPECT_TRUE(lists.back().empty());
     lists.back().resize(32);
   }
-  EXPECT_EQ(allocated(before), 0);
+  EXPECT_ALLOCATED(before, 0);
   for (auto& list : lists) Reserved::give(list);
-  EXPECT_EQ(allocated(before), 0);
+  EXPECT_ALLOCATED(before, 0);
   EXPECT_EQ(Reserved::spares(), 4u);
 
   // A topping up adds lists but leaves the short one short.
@@ -124,7 +123,7 @@ TEST(SpareVectors, AStoresRoomAloneTakesBackThatManyListsWithoutGrowing) {
   for (auto& list : lists) list.reserve(1);
   const long before = allocations.load();
   for (auto& list : lists) RoomOnly::give(list);
-  EXPECT_EQ(allocated(before), 0);
+  EXPECT_ALLOCATED(before, 0);
   EXPECT_EQ(RoomOnly::spares(), 16u);
 }
 
