@@ -6,32 +6,26 @@
 
 namespace foundation::memory {
 
-// At least `count` idle recycled blocks of each size in `sizes`, all out at
-// once (two sizes of one size class then leave room for both): taken the
-// idle ones first, and given back in the order taken. Each holds the next
-// one's address while out, so the fill keeps no list of its own. A size
-// smaller than an address fills nothing.
+// At least `count` idle recycled blocks of each size in `sizes`, as if all
+// were out at once (two sizes of one size class then leave room for both):
+// only the blocks missing are taken from the heap, so a fill that finds them
+// idle reads a count per size class. Sizes the recycler leaves to the heap
+// fill nothing.
 template <class Sizes>
 void keepIdleBlocks(const Sizes& sizes, std::size_t count) {
-  if (std::empty(sizes) || count == 0) return;
-  for (std::size_t bytes : sizes)
-    if (bytes < sizeof(void*)) return;
-  void* first = nullptr;
-  void* last = nullptr;
-  for (std::size_t k = 0; k < count; ++k)
-    for (std::size_t bytes : sizes) {
-      void* block = Recycler::take(bytes);
-      if (last != nullptr) *static_cast<void**>(last) = block;
-      else first = block;
-      last = block;
+  if (count == 0) return;
+  for (auto size = std::begin(sizes); size != std::end(sizes); ++size) {
+    const std::size_t block = Recycler::blockBytes(*size);
+    if (block == 0) continue;
+    // A class is filled at its first size, for all of its sizes.
+    std::size_t sizesOfClass = 0;
+    bool first = true;
+    for (auto other = std::begin(sizes); other != std::end(sizes); ++other) {
+      if (Recycler::blockBytes(*other) != block) continue;
+      if (other == size) first = sizesOfClass == 0;
+      ++sizesOfClass;
     }
-  *static_cast<void**>(last) = nullptr;
-  auto bytes = std::begin(sizes);
-  while (first != nullptr) {
-    void* next = *static_cast<void**>(first);
-    Recycler::give(first, *bytes);
-    if (++bytes == std::end(sizes)) bytes = std::begin(sizes);
-    first = next;
+    if (first) Recycler::keepIdle(block, sizesOfClass * count);
   }
 }
 

@@ -64,6 +64,21 @@ void Recycler::giveSlow(void* block, std::size_t bytes) noexcept {
   M3_POISON(block, size);
 }
 
+void Recycler::addIdle(std::size_t bytes, std::size_t count) {
+  if (bytes == 0 || bytes > MAX_BLOCK || lists.closed) return;
+  const std::size_t c = classOf(bytes);
+  const std::size_t size = (c + 1) * GRAIN;
+  if (count > MAX_IDLE) count = MAX_IDLE;
+  (void)&sweeper;
+  while (lists.counts[c] < count) {
+    auto* idle = static_cast<Idle*>(::operator new(size));
+    idle->next = lists.heads[c];
+    lists.heads[c] = idle;
+    ++lists.counts[c];
+    M3_POISON(idle, size);
+  }
+}
+
 std::size_t Recycler::idleBlocks() noexcept {
   std::size_t idle = 0;
   for (std::size_t count : lists.counts) idle += count;

@@ -54,6 +54,22 @@ class Recycler {
   }
   // Idle blocks of this thread, all classes together.
   static std::size_t idleBlocks() noexcept;
+  // Idle blocks of this thread in the size class of `bytes` (none for a size
+  // that goes to the heap): what a take of that size finds before the heap.
+  static std::size_t idleBlocks(std::size_t bytes) noexcept {
+    return bytes != 0 && bytes <= MAX_BLOCK ? lists.counts[classOf(bytes)] : 0;
+  }
+  // The block a take of `bytes` gets: its size class's size, or none for a
+  // size that goes to the heap.
+  static constexpr std::size_t blockBytes(std::size_t bytes) noexcept {
+    return bytes != 0 && bytes <= MAX_BLOCK ? (classOf(bytes) + 1) * GRAIN : 0;
+  }
+  // At least `count` (at most MAX_IDLE) idle blocks of the size class of
+  // `bytes`: new ones from the heap join those already waiting. Where they
+  // all wait, it reads one count.
+  static void keepIdle(std::size_t bytes, std::size_t count) {
+    if (idleBlocks(bytes) < count) addIdle(bytes, count);
+  }
 
  private:
   static constexpr std::size_t CLASSES = MAX_BLOCK / GRAIN;
@@ -79,6 +95,7 @@ class Recycler {
   // idle blocks poisoned).
   static void* takeSlow(std::size_t bytes);
   static void giveSlow(void* block, std::size_t bytes) noexcept;
+  static void addIdle(std::size_t bytes, std::size_t count);
 };
 
 // A standard allocator over the recycler, for std::allocate_shared and

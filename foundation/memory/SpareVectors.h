@@ -41,6 +41,42 @@ class SpareVectors {
     }
   }
 
+  // Room for `count` lists given back at once, none handed out: the store
+  // holds that many spares without growing, and with a `capacity` the
+  // `count` spares on top have at least it, new ones added where fewer wait
+  // (past MAX_CAPACITY, only the store's room: such a list is let go).
+  static void reserve(std::size_t count, std::size_t capacity = 0) {
+    std::vector<std::vector<T>>* spares = store();
+    if (spares == nullptr) return;
+    if (count > MAX_SPARES) count = MAX_SPARES;
+    if (capacity == 0 || capacity > MAX_CAPACITY) {
+      spares->reserve(count);
+      return;
+    }
+    const std::size_t kept = spares->size() < count ? spares->size() : count;
+    for (std::size_t k = spares->size() - kept; k < spares->size(); ++k)
+      if ((*spares)[k].capacity() < capacity) (*spares)[k].reserve(capacity);
+    while (spares->size() < count) {
+      spares->emplace_back();
+      spares->back().reserve(capacity);
+    }
+  }
+
+  // New spares of `capacity` until `count` wait, the ones already there
+  // kept as they are. Each is given as a list coming back is, so the store
+  // grows as it would by taking them back and its limits hold: a capacity
+  // past MAX_CAPACITY adds none.
+  static void topUp(std::size_t count, std::size_t capacity) {
+    while (spares() < count) {
+      const std::size_t before = spares();
+      std::vector<T> list;
+      list.reserve(capacity);
+      give(list);
+      // The store is full or gone, or such a list is not kept.
+      if (spares() == before) break;
+    }
+  }
+
   static std::size_t spares() {
     const std::vector<std::vector<T>>* list = store();
     return list ? list->size() : 0;

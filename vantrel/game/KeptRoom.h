@@ -20,14 +20,7 @@ namespace vantrel::game::keptRoom {
 // lists handed out before are still held.
 template <class Spares>
 void topUpLists(std::size_t count, std::size_t room) {
-  while (Spares::spares() < count) {
-    const std::size_t before = Spares::spares();
-    decltype(Spares::take()) list;
-    list.reserve(room);
-    Spares::give(list);
-    // The spares are full, or the store is gone.
-    if (Spares::spares() == before) break;
-  }
+  Spares::topUp(count, room);
 }
 
 #ifdef M3_KEPT_ROOM_CHECK
@@ -55,15 +48,7 @@ void checkRoom(std::size_t count, std::size_t room) {
 // than its takers give them, every set-up does the whole pass.
 template <class Spares>
 void giveListsRoom(std::size_t count, std::size_t room) {
-  using List = decltype(Spares::take());
-  std::vector<List> lists;
-  lists.reserve(count);
-  while (lists.size() < count) {
-    List list = Spares::take();
-    if (list.capacity() < room) list.reserve(room);
-    lists.push_back(std::move(list));
-  }
-  for (List& list : lists) Spares::give(list);
+  Spares::reserve(count, room);
 }
 
 // At least `count` spare lists of at least `room` in `Spares`: a board's

@@ -48,6 +48,31 @@ TEST(Recycler, ADroppedBlockServesTheNextObjectOfItsSizeOnly) {
   EXPECT_EQ(Recycler::idleBlocks(), before);
 }
 
+TEST(Recycler, EachSizeClassCountsItsOwnIdleBlocks) {
+  // 200 and 193 share a class; 232 is another.
+  ASSERT_EQ(Recycler::blockBytes(200), Recycler::blockBytes(193));
+  ASSERT_NE(Recycler::blockBytes(200), Recycler::blockBytes(232));
+  void* block = Recycler::take(200);
+  const std::size_t same = Recycler::idleBlocks(193);
+  const std::size_t other = Recycler::idleBlocks(232);
+  const std::size_t all = Recycler::idleBlocks();
+  Recycler::give(block, 200);
+  EXPECT_EQ(Recycler::idleBlocks(200), same + 1);
+  EXPECT_EQ(Recycler::idleBlocks(193), same + 1);
+  EXPECT_EQ(Recycler::idleBlocks(232), other);
+  EXPECT_EQ(Recycler::idleBlocks(), all + 1);
+  block = Recycler::take(193);
+  EXPECT_EQ(Recycler::idleBlocks(200), same);
+  EXPECT_EQ(Recycler::idleBlocks(), all);
+  Recycler::give(block, 193);
+  // Sizes the heap serves never wait.
+  for (std::size_t bytes : {std::size_t{0}, Recycler::MAX_BLOCK + 1}) {
+    EXPECT_EQ(Recycler::blockBytes(bytes), 0u);
+    Recycler::give(Recycler::take(bytes), bytes);
+    EXPECT_EQ(Recycler::idleBlocks(bytes), 0u);
+  }
+}
+
 TEST(Recycler, AWeakReferenceKeepsTheBlockOutOfTheList) {
   bool gone = false;
   auto owner = makeRecycled<Small>(&gone);

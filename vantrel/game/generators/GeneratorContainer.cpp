@@ -283,18 +283,16 @@ void GeneratorContainer::keepSpareEntries() {
   // the moves make. At most HELD_ASIDE of them: past that many the moves
   // have room enough, and the spares may come from the rest (each board's
   // spares go idle with it, so holding every idle block aside would cost
-  // more with every board and never stop making new ones).
+  // more with every board and never stop making new ones). One more than
+  // were idle is held, from the heap: it joins the idle ones afterwards.
   using foundation::memory::Recycler;
   const std::size_t bytes = entryBytes();
+  const std::size_t idle = Recycler::idleBlocks(bytes);
   void* held = nullptr;
-  std::size_t taken = 0;
-  for (std::size_t idle = Recycler::idleBlocks(); taken < HELD_ASIDE; ++taken) {
+  for (std::size_t taken = 0, hold = idle < HELD_ASIDE ? idle + 1 : HELD_ASIDE; taken < hold; ++taken) {
     void* block = Recycler::take(bytes);
     *static_cast<void**>(block) = held;
     held = block;
-    const std::size_t now = Recycler::idleBlocks();
-    if (now >= idle) break;
-    idle = now;
   }
   // Made under any distinct kinds; each is given its own when taken.
   Statistic made;

@@ -21,25 +21,12 @@ using SpareRoads = foundation::memory::SpareVectors<GameCell*, MotionStoneInfo>;
 // no move grows a store; a move of the demo levels leaves at most five.
 constexpr std::size_t SPARE_ROOM = 128;
 
-// A store grows only by taking lists: as many are given and taken back,
-// which leaves its spares as they were, and the room behind.
-template <class T, class Spares>
-void makeRoom() {
-  std::vector<std::vector<T>> lists(SPARE_ROOM);
-  const std::size_t before = Spares::spares();
-  for (auto& list : lists) {
-    list.reserve(1);
-    Spares::give(list);
-  }
-  for (std::size_t taken = Spares::spares() - before; taken > 0; --taken) Spares::take();
-}
-
 void makeSpareRoom() {
   thread_local bool made = false;
   if (made) return;
   made = true;
-  makeRoom<std::shared_ptr<stonesComponents::MotionSwap>, SpareSwaps>();
-  makeRoom<GameCell*, SpareRoads>();
+  SpareSwaps::reserve(SPARE_ROOM);
+  SpareRoads::reserve(SPARE_ROOM);
 }
 }  // namespace
 
