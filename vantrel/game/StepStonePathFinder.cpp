@@ -1578,6 +1578,7 @@ bool StepStonePathFinder::selectFalling() {
   _listedFromWalk = true;
   _walkListed = true;
   if (kept) ++_keptWalks;
+  ++_walks;
   _pathsSeen = (seen & WALK_PATH) != 0;
   // The search visits a listed stone through its own place.
   _kindsTaken = !(seen & WALK_OFF);

@@ -410,6 +410,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   // Listing walks that took the answers of places nothing wrote at since
   // the walk before from that walk.
   int keptWalks() const { return _keptWalks; }
+  // Listing walks, kept or not.
+  int walks() const { return _walks; }
   // Every move of the model count since the last step (modelNow now) was
   // told for, and no place written at was lost: the next step keeps the
   // answers.
@@ -450,6 +452,7 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool _walkedKept = false;
   const std::shared_ptr<GameCell>* _walkedGrid = nullptr;
   int _keptWalks = 0;
+  int _walks = 0;
 
   // --- Whole columns of the listing walk taken again ---
  public:

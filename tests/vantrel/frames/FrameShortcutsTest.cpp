@@ -244,4 +244,31 @@ TEST(FrameShortcuts, ABeltLevelTellsTheFallStepWhatItsMoveStartWrote) {
   EXPECT_GT(finder->keptWalks(), 0);
 }
 
+// On the trigger level (68) a hit names its places unless it is a trigger
+// stone's own: the triggers' update reads the hit stone only. Most of a
+// move's fall walks then keep the last walk's answers.
+TEST(FrameShortcuts, OnATriggerLevelOnlyATriggersOwnHitLeavesTheFallStepUntold) {
+  const int number = 68;
+  const auto level = demoLevel(number);
+  PlayedLevel game(*level, number, 7);
+  auto* finder = dynamic_cast<StepStonePathFinder*>(game.factory->fallController);
+  ASSERT_NE(finder, nullptr);
+  generators::RandomGenerator choice;
+  choice.initSeed(7);
+  game.settle();
+  const int keptBefore = finder->keptWalks();
+  const int walksBefore = finder->walks();
+  int moves = 0;
+  for (int m = 0; m < 10 && game.status() == 0 && game.playRandomMove(choice); ++m) {
+    game.settle();
+    ++moves;
+  }
+  EXPECT_GT(moves, 6);
+  // Were every hit left untold while the board holds a trigger, about one
+  // walk in five would ask every place again.
+  const int kept = finder->keptWalks() - keptBefore;
+  const int walks = finder->walks() - walksBefore;
+  EXPECT_GT(kept * 10, walks * 9) << kept << " of " << walks << " walks kept";
+}
+
 }  // namespace

@@ -113,14 +113,15 @@ bool reachesFurther(const StoneEffect* effect) {
 // The hit writes at the stone's place, at the spawned stone's and at the
 // neighbours whose barriers it breaks (the explosion filed for each names
 // it); the actions it files or runs count for themselves. Most bonuses,
-// columns, mirrors, motion roads, platform triggers and flowers may reach
-// further: such a run names nothing.
+// columns, mirrors, motion roads, a platform trigger's own hit and flowers
+// may reach further: such a run names nothing. (A hit on any other stone
+// leaves the triggers as they are: their update reads the hit stone only.)
 void nameWrites(const ActionsFactory& factory, const Explosion& explosion, const GameStone& stone,
                 const StoneEffect* effect, NamedPlacesRun& run) {
   if (reachesFurther(effect) ||
       (factory.columnController && factory.columnController->hasColumns()) ||
       (factory.mirrorController && factory.mirrorController->canExecute()) ||
-      (factory.platformTriggerController && factory.platformTriggerController->canExecute()) ||
+      (factory.platformTriggerController && factory.platformTriggerController->canExecute() && stone.platformTrigger) ||
       stone.stoneType() == StoneType::MOTION || stone.stoneType() == StoneType::FLOWER) {
     run.unnamed();
     return;
