@@ -62,6 +62,32 @@ class SimpleTimeline : public Animation {
       _lookKept = false;  // the earliest wake moved on: looked at again when next asked
   }
 
+  // --- The kept walk plan of a root (renderKeepingLook) ---
+  // Counts what can change which children a walk renders and the due times
+  // it hands around: links, unlinks, teardown and the children's WaitFields.
+  std::uint64_t _listChanges = 0;
+  // Recorded by a walk during which nothing changed (as was the walk before
+  // it): the children it rendered and the due time it held before each (at
+  // most MOST). While the list has not changed since, a walk before the
+  // due time renders those children with those due times and leaves the
+  // waiting ones unvisited; a change told during one of its renders, or a
+  // render that moved the due time, sends the walk back to the list from
+  // that child's next.
+  struct WalkPlan {
+    static constexpr int MOST = 8;
+    Animation* renders[MOST] = {};
+    float dueBefore[MOST] = {};
+    int count = 0;
+    // The earliest wake of the children not rendered.
+    float due = 0;
+    float time = 0;
+    // _listChanges when made; any other value where there is no plan.
+    std::uint64_t changes = ~std::uint64_t{0};
+  };
+  WalkPlan _plan;
+  // The last walk changed nothing: the next one records the plan.
+  bool _recordNext = false;
+
   // An owned call's join and leave (OwnedCall), for a list that does not
   // place its children by start and has no parent (a root). The join is
   // add's for a child that is in no list, not paused and enabled: due its
@@ -77,6 +103,16 @@ class SimpleTimeline : public Animation {
   void _unlink(Animation* child);
   // The unlink without the hold.
   void _unlinkLinks(Animation* child);
+
+ private:
+  // The list walk that records the plan (kept where nothing changed
+  // during it); the walk's due time.
+  float _walkRecording(float time);
+  // The planned walk: null when done, else the child the walk goes on
+  // from; _lookDue is the walk's due time there.
+  Animation* _walkPlanned(float time);
+  // One child's render in a look-keeping walk, `due` handed to the list.
+  void _renderWalked(Animation* child, Animation* next, float time, float due);
 };
 
 using SimpleTimelinePtr = std::shared_ptr<SimpleTimeline>;

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include "TweenFixture.h"
+#include "display/game/Delayed.h"
 #include "display/tween/RepeatTimeline.h"
 #include "display/tween/TweenTimeline.h"
 #include "display/tween/core/LumenRootUpdater.h"
@@ -401,4 +403,74 @@ TEST_F(TweenClock, StepsOverWaitingRootsFireAsStepsThatWalkTheLists) {
   const std::vector<std::string> kept = run(false);
   EXPECT_EQ(kept, walked);
   EXPECT_EQ(walked.size(), 9u);
+}
+
+TEST_F(TweenClock, WalksFromAKeptPlanRenderAsWalksOfTheWholeList) {
+  // A tween runs all along among waiting calls, so most steps walk the root
+  // of time to render that tween alone; a walk taken from the kept plan
+  // must render, fire and order exactly as a walk of the whole list, through
+  // calls that come due and start others, a kill, an unpause and a new
+  // start made between steps, and an owned call that starts itself again.
+  // Two calls due on one step fire in list order.
+  constexpr float FRAME = 1.0f / 60.0f;
+  auto run = [this](bool stalePlans, int& planned) {
+    tween::Tween::destroy();
+    std::vector<std::string> seen;
+    int frame = 0;
+    auto note = [&](const char* name) {
+      return foundation::Callback<void()>::lambda([&seen, &frame, name] {
+        seen.push_back(std::string(name) + "@" + std::to_string(frame));
+      });
+    };
+    auto box = std::make_shared<Box>();
+    Tween::to(box, 3, to("x", 300));
+    auto paused = RepeatTween::delayedCall(0.3f, note("paused"));
+    paused->setPaused(true);
+    auto killed = RepeatTween::delayedCall(2.0f, note("killed"));
+    auto late = RepeatTween::delayedCall(3.5f, note("late"));
+    RepeatTween::delayedCall(0.5f, foundation::Callback<void()>::lambda([&] {
+      seen.push_back("move@" + std::to_string(frame));
+      RepeatTween::delayedCall(0.4f, note("added"));
+    }));
+    RepeatTween::delayedCall(1.0f, note("first"));
+    RepeatTween::delayedCall(1.0f, note("second"));
+    RepeatTween::delayedCall(1.5f, foundation::Callback<void()>::lambda([&] { killed->kill(); }));
+    vantrel::game::Delayed::Owned* self = nullptr;
+    int ticks = 0;
+    vantrel::game::Delayed::Owned tick(vantrel::game::Delayed::Callback0::lambda([&] {
+      seen.push_back("tick@" + std::to_string(frame));
+      if (++ticks < 6) self->call(0.35f);
+    }));
+    self = &tick;
+    tick.call(0.35f);
+    planned = 0;
+    for (frame = 1; frame <= 240; ++frame) {
+      tween::core::SimpleTimeline* root = tween::core::Animation::_rootTimeline.get();
+      if (stalePlans && root) root->_plan.changes = root->_listChanges - 1;
+      // Changes between steps, while the plan of the next walk is kept.
+      if (frame == 20) paused->setPaused(false);
+      if (frame == 40) late->setStartTime(late->getStartTime() - 2.5f);
+      const bool usable = root && root->_plan.changes == root->_listChanges;
+      juggler.advanceTime(FRAME);
+      planned += usable;
+      seen.push_back(std::to_string(box->x));
+    }
+    return seen;
+  };
+  int walkedPlans = 0, keptPlans = 0;
+  const std::vector<std::string> walked = run(true, walkedPlans);
+  const std::vector<std::string> kept = run(false, keptPlans);
+  EXPECT_EQ(kept, walked);
+  EXPECT_EQ(walkedPlans, 0);
+  EXPECT_GT(keptPlans, 100) << "most steps render the running tween alone";
+  const auto named = [&walked](const char* name) {
+    return std::count_if(walked.begin(), walked.end(),
+                         [name](const std::string& e) { return e.rfind(std::string(name) + "@", 0) == 0; });
+  };
+  const auto firstAt = std::find_if(walked.begin(), walked.end(), [](const std::string& e) { return e.rfind("first@", 0) == 0; });
+  ASSERT_NE(firstAt, walked.end());
+  EXPECT_EQ(*(firstAt + 1), "second" + firstAt->substr(5));
+  EXPECT_EQ(named("tick"), 6);
+  EXPECT_EQ(named("paused") + named("added") + named("move") + named("late"), 4);
+  EXPECT_EQ(named("killed"), 0);
 }

@@ -11,12 +11,14 @@
 #include "foundation/Value.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
+#include "vantrel/game/PathItemPool.h"
 #include "vantrel/game/core/controllers/swapblock/Swapblock.h"
 #include "vantrel/game/core/controllers/swapblock/SwapblockController.h"
 #include "vantrel/game/stonesComponents/SwapblockData.h"
 #include "vantrel/graphics/layers/CoverSwapblockLayer.h"
 #include "vantrel/graphics/layers/SwapblockView.h"
 #include "vantrel/graphics/pools/EffectAnimation.h"
+#include "vantrel/graphics/wrapperAnimators/SwapblockAnimator.h"
 #include "vantrel/support/BoardFixture.h"
 #include "vantrel/support/DemoBoardScene.h"
 
@@ -246,6 +248,40 @@ TEST_F(SwapblockLayerTest, ACoverHiddenWithOneCellIsNoLongerReachedThroughTheOth
   layer->updateAlphaClipping(2, 1, true, 1);
   EXPECT_FALSE(cover->visible());
   layer->destroy();
+}
+
+}  // namespace
+
+namespace {
+
+// The block's view slides along the legs from where it stood; a progress
+// off the move leaves it, and once the view is gone nothing is touched.
+TEST_F(SwapblockLayerTest, ASwapBlocksAnimatorSlidesItsViewAlongThePathUntilTheViewIsGone) {
+  using vantrel::graphics::wrapperAnimators::SwapblockAnimator;
+  auto moved = block(1, 1, {"TOP"}, true);
+  for (auto [x, y] : {std::pair{1, 1}, {2, 1}, {2, 1}, {2, 2}})
+    moved->path.push_back(vantrel::game::PathItemPool::getItem(x, y, true, false));
+  auto layer = build<SwapblockLayer>();
+  std::weak_ptr<SwapblockView> watched = layer->swapViews()[0];
+  SwapblockView& view = *layer->swapViews()[0];
+  view.x(90);  // off the cell centre: the legs start where the view stands
+  SwapblockAnimator animator(moved, layer.get(), nullptr);
+  ASSERT_EQ(animator.views().size(), 1u);
+  struct Step {
+    float progress, x, y;
+  };
+  const Step steps[] = {{0, 90, 96},       {0.25f, 122, 96}, {0.5f, 154, 96}, {0.75f, 154, 128},
+                        {1, 154, 160},     {-0.5f, 154, 160}, {0.25f, 122, 96}, {1.5f, 122, 96}};
+  for (const Step& step : steps) {
+    animator.progress(step.progress);
+    EXPECT_FLOAT_EQ(view.x(), step.x) << step.progress;
+    EXPECT_FLOAT_EQ(view.y(), step.y) << step.progress;
+  }
+  layer->destroy();
+  layer.reset();
+  ASSERT_TRUE(watched.expired());
+  animator.progress(0.5f);  // a gone view is not written (the sanitizer build sees a stray write)
+  animator.onComplete();
 }
 
 }  // namespace

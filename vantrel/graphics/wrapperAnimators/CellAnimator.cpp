@@ -97,7 +97,9 @@ void CellAnimator::progress(double value) {
 
 void CellAnimator::processPoint(double p) {
   const std::size_t n = _resolutions.size();
-  if (n == 0 || !(p >= 0)) return;
+  // No view to carry (every one gone, or none where the cell stood): the
+  // walk below would touch nothing.
+  if (n == 0 || !(p >= 0) || _views.empty()) return;
   if (_visibilityController && _visibilityRef.expired()) return;
   const double scaled = static_cast<double>(n) * p * 0.99999;
   if (scaled >= static_cast<double>(n)) return;
@@ -108,9 +110,9 @@ void CellAnimator::processPoint(double p) {
   const int cx = _start.x + static_cast<int>(std::floor(ox / 64 + 0.5f));
   const int cy = _start.y + static_cast<int>(std::floor(oy / 64 + 0.5f));
   const bool visible = !_visibilityController || _visibilityController->visiblePosition(cx, cy);
-  for (auto& [raw, moved] : _views) {
-    auto view = moved.view.lock();
-    if (!view) continue;
+  for (auto& [view, moved] : _views) {
+    // A view that lives is its key: no hold is taken for the setters.
+    if (moved.view.expired()) continue;
     view->x(moved.point.x + ox);
     view->y(moved.point.y + oy);
     if (moved.point.rotate) view->rotation(moved.point.dRotation + static_cast<float>(u) * _inTheta);
@@ -125,9 +127,9 @@ void CellAnimator::holdStoneView() {
 void CellAnimator::onComplete() {
   unwatch();
   if (auto wrapper = _wrapper.lock()) wrapper->releaseAnimator(this);
-  for (auto& [raw, moved] : _views) {
-    auto view = moved.view.lock();
-    if (!view) continue;
+  for (auto& [view, moved] : _views) {
+    // A view that lives is its key: no hold is taken for the setters.
+    if (moved.view.expired()) continue;
     if (moved.point.changeVisible && view->visible() != moved.point.visible) view->visible(moved.point.visible);
     if (moved.point.revert) {
       view->x(moved.point.x);

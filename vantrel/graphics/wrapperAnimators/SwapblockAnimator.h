@@ -17,7 +17,7 @@ namespace vantrel::graphics::wrapperAnimators {
 
 // Slides one swap block's view along its path. Its time grows with the
 // square root of the path's length, scaled by the block's speedTime.
-class SwapblockAnimator : public foundation::Object {
+class SwapblockAnimator final : public foundation::Object {
  public:
   using Swapblock = game::core::controllers::swapblock::Swapblock;
   static const foundation::geom::Point ZERO_POINT;
@@ -40,6 +40,11 @@ class SwapblockAnimator : public foundation::Object {
  private:
   std::shared_ptr<Swapblock> _swapblock;
   MovedViews _views;
+  // The one view _views can hold (the block's own), kept apart for the
+  // per-frame setter: watched, as in _views, and set through the plain
+  // pointer while it lives.
+  lumen::display::DisplayObject* _view = nullptr;
+  std::weak_ptr<lumen::display::DisplayObject> _viewRef;
   Segments _segments;
   float _progress = 0;
 };

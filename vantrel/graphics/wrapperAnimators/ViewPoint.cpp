@@ -49,16 +49,6 @@ double Segments::distance() const {
   return sum;
 }
 
-bool Segments::at(double p, double nines, std::size_t& leg, double& u) const {
-  const std::size_t n = resolutions.size();
-  if (n == 0 || !(p >= 0)) return false;
-  const double scaled = static_cast<double>(n) * p * nines;
-  if (scaled >= static_cast<double>(n)) return false;
-  leg = static_cast<std::size_t>(scaled);
-  u = (p - static_cast<double>(leg) / static_cast<double>(n)) * static_cast<double>(n);
-  return true;
-}
-
 double Segments::distanceOf(const std::vector<std::shared_ptr<game::PathItem>>& path, bool redirectPortals) {
   double sum = 0;
   walk(path, redirectPortals, [&](const game::PathItem& a, const game::PathItem& b, game::PathItem*) {

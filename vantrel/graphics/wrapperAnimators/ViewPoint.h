@@ -72,7 +72,16 @@ struct Segments {
   double distance() const;
   // The leg at p of the whole move (p = 1 stays in the last one) and u,
   // the share of that leg; false without a leg.
-  bool at(double p, double nines, std::size_t& leg, double& u) const;
+  // Inline: the carried views' setters ask it every frame.
+  bool at(double p, double nines, std::size_t& leg, double& u) const {
+    const std::size_t n = resolutions.size();
+    if (n == 0 || !(p >= 0)) return false;
+    const double scaled = static_cast<double>(n) * p * nines;
+    if (scaled >= static_cast<double>(n)) return false;
+    leg = static_cast<std::size_t>(scaled);
+    u = (p - static_cast<double>(leg) / static_cast<double>(n)) * static_cast<double>(n);
+    return true;
+  }
   // The length of the same legs, in units, without building them.
   static double length(const std::vector<std::shared_ptr<game::PathItem>>& path, bool redirectPortals);
   // distance() of the legs build would make, summed the same way, without
