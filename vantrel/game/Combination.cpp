@@ -37,23 +37,15 @@ constexpr std::size_t LONG_ROOM = 192;
 // The spares' own stores grow as destroyed combinations give their lists
 // back, past the count a set-up fills: a store that doubles in a move takes
 // a block. Once per thread each gets room for as many as it ever keeps, by
-// holding that many small lists for a moment; the spares there before go
-// back on top in their order.
+// holding that many small lists for a moment on top of those waiting.
 template <class Spares>
 void roomForEverySpare() {
   thread_local bool done = false;
   if (done) return;
   done = true;
-  std::vector<Combination::StoneList> kept;
-  kept.reserve(Spares::spares());
-  while (Spares::spares() != 0) kept.push_back(Spares::take());
-  for (std::size_t k = 0; k < Spares::MAX_SPARES; ++k) {
-    Combination::StoneList small;
-    small.reserve(1);
-    Spares::give(small);
-  }
-  while (Spares::spares() != 0) Spares::take();
-  for (auto it = kept.rbegin(); it != kept.rend(); ++it) Spares::give(*it);
+  const std::size_t waiting = Spares::spares();
+  keptRoom::topUpLists<Spares>(Spares::MAX_SPARES, 1);
+  while (Spares::spares() > waiting) (void)Spares::take();
 }
 
 // A spare always holds what its kind is taken for: a list with less room is
@@ -144,8 +136,6 @@ Combination::Combination(GameStone* stone, const Direction* direction, const Sto
   // (a present one took a spare as it was copied).
   const auto roomy = [](StoneList& list) {
     if (list.capacity() == 0) list = ShortLists::take();
-    // None waited: the room now, or the list handed back comes back short.
-    if (list.capacity() < LIST_ROOM) list.reserve(LIST_ROOM);
   };
   roomy(_horizontal);
   roomy(_vertical);
