@@ -43,19 +43,29 @@ namespace {
 // finds the list gone and makes its own.
 thread_local bool keptValuesBusy = false;
 thread_local bool keptValuesClosed = false;
+// Room for a long line's values from the thread's first line on: a line
+// first logged late (a shuffle's tally) then takes no block in a move.
+constexpr std::size_t KEPT_VALUES_ROOM = 16;
 struct KeptValues {
   foundation::ValueArray list;
+  KeptValues() { list.reserve(KEPT_VALUES_ROOM); }
   ~KeptValues() { keptValuesClosed = true; }
 };
 thread_local KeptValues keptValues;
 
 // Strings that held a logged text past their own room, emptied, for the
-// next long texts. Room for the spares from the thread's first line on.
+// next long texts. Room for the spares from the thread's first line on, and
+// each waits with a long line's room: a line first logged late (a refused
+// swap's two stones) then takes no block in a move.
 constexpr std::size_t SPARE_TEXTS = 8;
+constexpr std::size_t SPARE_TEXT_ROOM = 256;
 thread_local bool spareTextsClosed = false;
 struct SpareTexts {
   std::vector<std::string> strings;
-  SpareTexts() { strings.reserve(SPARE_TEXTS); }
+  SpareTexts() {
+    strings.resize(SPARE_TEXTS);
+    for (std::string& text : strings) text.reserve(SPARE_TEXT_ROOM);
+  }
   ~SpareTexts() { spareTextsClosed = true; }
 };
 thread_local SpareTexts spareTexts;

@@ -95,6 +95,9 @@ FieldBuilder::ComponentList classList(std::initializer_list<const char*> names) 
   return list;
 }
 
+// A 12x12 board's stones.
+constexpr std::size_t SHUFFLE_ROOM = 144;
+
 // The spare lists the model's actions take in a move wait with their room
 // from the board's set-up on: a move grows none of them.
 void keepActionsRoom() {
@@ -303,6 +306,12 @@ void FieldBuilder::generateField(FieldBuilderDO& builderDO, GameField& field) {
   if (builderDO.hand) field.removeBarriers();
   bonusCollector->enabled(true);
   keepActionsRoom();
+  // The in-game shuffle's lists, first used in some move: a board's stones,
+  // and a move list's room (the search trades it with the finder's held list,
+  // which would grow again for an empty one).
+  if (_shuffledStones.capacity() < SHUFFLE_ROOM) _shuffledStones.reserve(SHUFFLE_ROOM);
+  if (_shuffleMoves.capacity() < game::CombinationFinder::MOVE_LIST_ROOM)
+    _shuffleMoves.reserve(game::CombinationFinder::MOVE_LIST_ROOM);
 }
 
 void FieldBuilder::initReplayRecorder(const FieldBuilderDO& builderDO, std::int32_t seed) {

@@ -31,6 +31,21 @@ class InkwellSpawnData : public foundation::Object {
   }
   ~InkwellSpawnData() override { SpareStones::give(inkwells); }
 
+  // Spare lists with room for a board's inkwells, for a board that has some:
+  // its first splash then takes no list, and gives it back into room kept.
+  static void keepSpares() {
+    constexpr std::size_t SPARES = 2;
+    constexpr std::size_t ROOM = 16;
+    while (SpareStones::spares() < SPARES) {
+      const std::size_t before = SpareStones::spares();
+      StoneList list;
+      list.reserve(ROOM);
+      SpareStones::give(list);
+      // The spares are full, or the store is gone.
+      if (SpareStones::spares() == before) break;
+    }
+  }
+
   StoneList inkwells;
   // Cells are the board's; the table outlives the level's actions.
   Cells cells;

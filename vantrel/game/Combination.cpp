@@ -29,8 +29,24 @@ struct ShortListTag;
 struct LongListTag;
 using ShortLists = foundation::memory::SpareVectors<GameStone*, ShortListTag>;
 using LongLists = foundation::memory::SpareVectors<GameStone*, LongListTag>;
-// Room for every stone of a 9x9 board and the one a bonus puts in front.
-constexpr std::size_t LONG_ROOM = 96;
+// Room for a 9x9 board's stones twice and more: a board-wide pair's row
+// and column lists each name about the whole board (some stones twice, and
+// the one a bonus puts in front), and their join holds both.
+constexpr std::size_t LONG_ROOM = 192;
+
+// The spares' own stores grow as destroyed combinations give their lists
+// back, past the count a set-up fills: a store that doubles in a move takes
+// a block. Once per thread each gets room for as many as it ever keeps, by
+// holding that many small lists for a moment on top of those waiting.
+template <class Spares>
+void roomForEverySpare() {
+  thread_local bool done = false;
+  if (done) return;
+  done = true;
+  const std::size_t waiting = Spares::spares();
+  keptRoom::topUpLists<Spares>(Spares::MAX_SPARES, 1);
+  while (Spares::spares() > waiting) (void)Spares::take();
+}
 
 // A spare always holds what its kind is taken for: a list with less room is
 // let go rather than handed to a take that it would fail.
@@ -97,6 +113,8 @@ constexpr std::size_t MAP_ROOM = 16;
 }  // namespace
 
 void Combination::keepSpareLists(std::size_t count) {
+  roomForEverySpare<ShortLists>();
+  roomForEverySpare<LongLists>();
   keptRoom::topUpLists<ShortLists>(count, LIST_ROOM);
   keptRoom::topUpLists<LongLists>(count / 8, LONG_ROOM);
   keptRoom::topUpLists<KeptMap<std::shared_ptr<GameStone>>::Spares>(count / 8, MAP_ROOM);
@@ -137,7 +155,8 @@ namespace {
 // A list with too little room trades it for a spare's that is enough, as
 // a kept combination meets a larger match than it held before.
 [[gnu::noinline, gnu::cold]] void growFor(Combination::StoneList& list, std::size_t size, std::size_t room) {
-  Combination::StoneList spare = size > Combination::LIST_ROOM ? LongLists::take() : ShortLists::take();
+  // A spare must hold one more than the size: a short one of LIST_ROOM stones is too small for that many.
+  Combination::StoneList spare = size >= Combination::LIST_ROOM ? LongLists::take() : ShortLists::take();
   if (spare.capacity() > size) {
     spare.assign(list.begin(), list.end());
     list.swap(spare);

@@ -798,6 +798,7 @@ void giveMadeList(CombinationFinder::CombinationList& list) noexcept {
 
 namespace {
 void keepOverlapRoom();
+void keepWalkCodesRoom();
 }  // namespace
 
 CombinationFinder::CombinationFinder() : _made(takeMadeList()), _held(SpareHeld::take()) {
@@ -806,6 +807,7 @@ CombinationFinder::CombinationFinder() : _made(takeMadeList()), _held(SpareHeld:
   // 9x9 board's moves from the start (a spare keeps it), so that neither
   // grows in a search.
   if (_held.capacity() < MOVE_LIST_ROOM) _held.reserve(MOVE_LIST_ROOM);
+  keepWalkCodesRoom();
 }
 
 std::shared_ptr<Combination> CombinationFinder::keptCombination() {
@@ -1867,9 +1869,16 @@ struct WalkCodes {
   const void* table = nullptr;
 };
 WalkCodes walkCodes;
+// Codes for a bordered 12x12 board: the first scope may read a smaller area
+// than a later one, which would then grow the codes in a search.
+constexpr std::size_t WALK_CODES_ROOM = (12 + 4) * (12 + 4);
 
 // The walk codes of the open scope's whole-area read, all unknown at its
 // first use.
+void keepWalkCodesRoom() {
+  if (walkCodes.codes.capacity() < WALK_CODES_ROOM) walkCodes.codes.reserve(WALK_CODES_ROOM);
+}
+
 unsigned char* scopeWalkCodes(const StoneType* const* types, std::size_t size, unsigned epoch) {
   if (walkCodes.epoch != epoch || walkCodes.table != types || walkCodes.codes.size() < size) {
     walkCodes.codes.assign(std::max(size, walkCodes.codes.size()), 0);

@@ -240,6 +240,37 @@ TEST(CcLine, ALongWordLoggedAgainArrivesWholeAndAllocatesNothing) {
   EXPECT_EQ(made, 0);
 }
 
+// A line first logged late in a thread's life, after short ones only, takes
+// the room kept from the thread's first line: a long text (as a refused swap
+// names its two stones) a spare's, many values (a shuffle's tally) the kept
+// list's.
+TEST(CcLine, ALongLineFirstLoggedLateAllocatesNothing) {
+  struct Last : foundation::ILogSink {
+    std::size_t values = 0;
+    std::size_t length = 0;
+    void handleCcLog(std::optional<std::string_view>, const ValueArray& line) override {
+      values = line.size();
+      length = line.empty() || !line.back().isString() ? 0 : line.back().asString().size();
+    }
+    std::string getLogContent() override { return {}; }
+    std::optional<std::vector<std::uint8_t>> getZippedLogs(bool, bool) override { return std::nullopt; }
+  } sink;
+  Cc::setLogSink(&sink);
+  auto watcher = foundation::setLogWatcher(nullptr);
+  Cc::logch("Swap", "warm");
+  const std::string text(200, 'x');
+  const long before = testsupport::allocations.load();
+  Cc::logch("Swap", std::string_view(text));
+  const std::size_t textLength = sink.length;
+  Cc::logch("Shuffle", "shuffles:", 1, "combinations:", 2, "haveCombinations:", "true", "cut:", 3, "tries:", 4);
+  const long made = testsupport::allocations.load() - before;
+  foundation::setLogWatcher(watcher);
+  Cc::setLogSink(nullptr);
+  EXPECT_EQ(textLength, text.size());
+  EXPECT_EQ(sink.values, 10u);
+  EXPECT_EQ(made, 0);
+}
+
 // The memory log keeps a deferred line unformatted and reads it in its place
 // among the others, with the text an immediate line would have had.
 TEST(CcLine, TheMemoryLogFormatsADeferredLineOnlyWhenReadAndInItsPlace) {

@@ -260,3 +260,58 @@ TEST(CombinationAllocation, TheRankedSelectionsCellMarksKeepTheirRoom) {
     if (shape.marked < cells.size()) EXPECT_FALSE(marks == reversed);
   }
 }
+
+// A kept combination met by a larger match than it held joins its lists in
+// a long spare: one of a row's whole length and more (just past the short
+// room), and a board-wide pair's row and column, each naming the whole
+// board with the bonus stone in front.
+TEST(CombinationAllocation, AKeptCombinationJoinsALargerMatchInALongSpare) {
+  fixture::TestTable table{9, 9};
+  std::vector<vantrel::game::GameStone*> stones;
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 9; ++x) stones.push_back(table.put(x, y, StoneType::RED));
+  const auto some = [&](std::size_t count) {
+    Combination::StoneList list;
+    for (std::size_t k = 0; k < count; ++k) list.push_back(stones[k % stones.size()]);
+    return list;
+  };
+  const struct {
+    const char* name;
+    Combination::StoneList horizontal;
+    Combination::StoneList vertical;
+  } cases[] = {
+      {"the short room's stones in all", some(Combination::LIST_ROOM / 2), some(Combination::LIST_ROOM / 2)},
+      {"a board-wide pair", some(stones.size() + 1), some(stones.size() + 1)},
+  };
+  for (const auto& shape : cases) {
+    SCOPED_TRACE(shape.name);
+    Combination::keepSpareLists(256);
+    Combination combination(stones[0], Direction::LEFT, nullptr, nullptr);
+    const long before = allocations.load();
+    combination.reset(stones[0], Direction::LEFT, &shape.horizontal, &shape.vertical);
+    EXPECT_EQ(allocations.load() - before, 0);
+    const Combination made(stones[0], Direction::LEFT, &shape.horizontal, &shape.vertical);
+    EXPECT_TRUE(combination.sameAs(made));
+    ASSERT_NE(combination.stones(), nullptr);
+    EXPECT_EQ(combination.stones()->size(), shape.horizontal.size() + shape.vertical.size());
+  }
+}
+
+// Destroyed combinations give their lists back past the count a board's
+// set-up keeps: the spares take them all without growing their store.
+TEST(CombinationAllocation, ManyDestroyedCombinationsGiveTheirListsBackFreely) {
+  fixture::TestTable table{3, 1};
+  auto* a = table.put(0, 0, StoneType::RED);
+  auto* b = table.put(1, 0, StoneType::RED);
+  Combination::StoneList h{b};
+  Combination::keepSpareLists(256);
+  std::vector<std::unique_ptr<Combination>> made;
+  for (int k = 0; k < 600; ++k) made.push_back(std::make_unique<Combination>(a, Direction::LEFT, &h, &h));
+  const long before = allocations.load();
+  made.clear();
+  EXPECT_EQ(allocations.load() - before, 0);
+  // And they are handed out again as they came back: with their room.
+  Combination again(a, Direction::LEFT, &h, nullptr);
+  ASSERT_NE(again.horizontal(), nullptr);
+  EXPECT_GE(again.horizontal()->capacity(), Combination::LIST_ROOM);
+}

@@ -70,6 +70,35 @@ TEST(TrialAllocation, WarmTrialMovesOnNineByNineDemoBoardsAllocateNothing) {
   }
 }
 
+// The analysis may hold the best result so far while the next trial runs:
+// that trial takes the copy's other result, with its room and counters, and
+// each result is written as a new one would be.
+TEST(TrialAllocation, ATrialWhileTheLastResultIsHeldTakesTheOtherResult) {
+  CopiedLevel level(1);
+  GameField::CombinationList moves = level.game.possibleMoves();
+  ASSERT_GE(moves.size(), 2u);
+  if (moves.size() > 4) moves.resize(4);
+  std::shared_ptr<CombinationData> held;
+  const auto each = [&] {
+    for (const auto& move : moves) {
+      std::shared_ptr<CombinationData> result = level.trial(move);
+      ASSERT_NE(result, nullptr);
+      EXPECT_EQ(result->combination, move);
+      EXPECT_NE(result, held);
+      level.results.clear();
+      held = std::move(result);
+    }
+  };
+  // Warm with every result let go at once: the blocks a trial makes go round.
+  for (const auto& move : moves) {
+    level.trial(move);
+    level.results.clear();
+  }
+  const long before = allocations.load();
+  each();
+  EXPECT_EQ(allocations.load() - before, 0);
+}
+
 // Only a view reads a stone's fly items and peeled layers; a copy stone that
 // outlives its trial must not carry them into the next, or they pile up.
 TEST(TrialAllocation, TheCopysStonesKeepNoHitRecordsAfterTrials) {

@@ -95,5 +95,27 @@ TEST(ContainerAllocation, TheAssistCountsHolesByColumnInTheBoardsRoom) {
   EXPECT_NE(nullptr, deepest);
 }
 
+// The assist's first refill lists every hole of the board at once, in the
+// room its lists were made with.
+TEST(ContainerAllocation, TheAssistsFirstRefillListsManyHolesInTheBoardsRoom) {
+  Rig rig({
+      "BGYBGBYGB",
+      "YR.......",
+      "G........",
+      "B........",
+      "Y........",
+      "GBGYBGBYG",
+  });
+  rig.start();
+  rig.moves(20, 20);
+  // A stone's block goes round first: the assist makes one.
+  (void)foundation::memory::makeRecycled<GameStone>(StoneType::RED, 0, 0);
+  const long before = allocations.load();
+  GameStonePtr stone = rig.container->nextFallStone(2, 1);
+  EXPECT_EQ(allocations.load() - before, 0);
+  ASSERT_TRUE(stone);
+  EXPECT_NE(nullptr, rig.bonusGenerator->selectedType());
+}
+
 }  // namespace
 }  // namespace containertest

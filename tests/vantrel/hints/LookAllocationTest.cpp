@@ -17,6 +17,7 @@
 #include "vantrel/game/controllers/ShuffleController.h"
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/GoalPriorityUtils.h"
+#include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/HornBehavior.h"
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/TypeCombinationChecker.h"
 
 namespace hintstest {
@@ -148,6 +149,30 @@ TEST(CheckerRoom, ABigCascadesClassificationAndAFullAnalysisAllocateNothing) {
     EXPECT_EQ(allocations.load() - before, 0);
     checker->reset();
   }
+}
+
+// A checker's first look around the exploded stones, in some move after
+// the board's set-up, marks the places it read in the room the set-up gave.
+TEST(CheckerRoom, TheFirstLookAroundTakesNoBlock) {
+  using unitTest::behaviorPatterns::typeCheckers::HornBehavior;
+  using unitTest::behaviorPatterns::typeCheckers::TypeCombinationChecker;
+  StoppedHintsLevel board;
+  ASSERT_NE(board.copy, nullptr);
+  HornBehavior* horn = nullptr;
+  for (const auto& checker : board.hints->checkers())
+    if (auto* found = dynamic_cast<HornBehavior*>(checker.get())) horn = found;
+  ASSERT_NE(horn, nullptr);
+  for (int x = 0; x < board.copy->width(); ++x)
+    for (int y = 0; y < board.copy->height(); ++y)
+      if (const auto& stone = board.copy->getStone(x, y); stone && stone->stoneType() == StoneType::HORN)
+        stone->stoneType(StoneType::RED);
+  board.copy->getStone(3, 3)->stoneType(StoneType::HORN);
+  const TypeCombinationChecker::StoneList exploded{board.copy->getStone(5, 5)};
+  auto move = std::make_shared<Combination>(exploded.front().get(), nullptr, nullptr, nullptr);
+  const long before = allocations.load();
+  const bool found = horn->check(*move, exploded);
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_TRUE(found);
 }
 
 }  // namespace

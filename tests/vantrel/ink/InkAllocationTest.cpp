@@ -69,6 +69,30 @@ TEST(InkAllocation, WarmCycleEndActionsAllocateNothing) {
   EXPECT_EQ(allocations.load() - before, 0);
 }
 
+// A board with inkwells gets the splash lists' room at its set-up: the
+// first splash takes none, and gives its list back into room kept.
+TEST(InkAllocation, ABoardsFirstSplashTakesNoList) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
+#endif
+  using vantrel::domain::InkwellSpawnData;
+  const mechtest::Legend legend = {{'W', R"({"inkwell":1})"}};
+  mechtest::Level level({"RWG"}, legend);
+  GameCell* cell = level.field->getCell(0, 0);
+  const std::vector<GameStonePtr> inkwells{level.field->getCell(1, 0)->getStone()};
+  ASSERT_TRUE(inkwells.front());
+  // The queue's blocks go round first; a splash without inkwells takes no list.
+  { InkwellSpawnData warm({}, InkwellSpawnData::Cells{}, 1); }
+  InkwellSpawnData::Cells queue;
+  queue.push_back(cell);
+  const long before = allocations.load();
+  {
+    InkwellSpawnData splash(inkwells, std::move(queue), 1);
+    EXPECT_EQ(splash.inkwells, inkwells);
+  }
+  EXPECT_EQ(allocations.load() - before, 0);
+}
+
 // A cell update takes its list from spares: a list made for a short update
 // has room for a longer one, so the spares stop growing once each has been
 // round.

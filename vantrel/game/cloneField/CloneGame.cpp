@@ -55,9 +55,13 @@ namespace {
 // A result its copy left when it went, no one else holding it: the copy of
 // the level's next board takes it, so that its trials find their lists' room
 // and counters from the first.
-std::shared_ptr<CombinationData>* parkedResult() {
+struct OtherParkedTag;
+std::shared_ptr<CombinationData>* parkedResult(int slot = 0) {
+  if (slot != 0) return foundation::memory::threadKept<std::shared_ptr<CombinationData>, OtherParkedTag>();
   return foundation::memory::threadKept<std::shared_ptr<CombinationData>, CloneGame>();
 }
+// Room for a trial's matches: a swap's few, a bonus pair's one.
+constexpr std::size_t RESULT_MATCHES_ROOM = 8;
 
 }  // namespace
 
@@ -70,15 +74,19 @@ CloneGame::CloneGame(inject::Injector* parent, std::shared_ptr<admin::unitTest::
 }
 
 CloneGame::~CloneGame() {
-  if (!_spare || _spare.use_count() != 1) return;
-  std::shared_ptr<CombinationData>* parked = parkedResult();
-  if (parked == nullptr || *parked) return;
-  // What the next copy's trial writes anew; the counters are overwritten
-  // at its cascade end before anyone reads them.
-  _spare->combination = nullptr;
-  _spare->combinations.clear();
-  _spare->explodedStones.clear();
-  *parked = std::move(_spare);
+  auto park = [](DataPtr& result, int slot) {
+    if (!result || result.use_count() != 1) return;
+    std::shared_ptr<CombinationData>* parked = parkedResult(slot);
+    if (parked == nullptr || *parked) return;
+    // What the next copy's trial writes anew; the counters are overwritten
+    // at its cascade end before anyone reads them.
+    result->combination = nullptr;
+    result->combinations.clear();
+    result->explodedStones.clear();
+    *parked = std::move(result);
+  };
+  park(_spare, 0);
+  park(_otherSpare, 1);
 }
 
 void CloneGame::initConfiguration() {
@@ -94,8 +102,10 @@ void CloneGame::initField() {
   _swipeBonusController = _injector->getInstance<controllers::SwipeBonusController>().get();
   // The first trial's result and its counters, made with the copy rather
   // than in a move.
-  if (!_spare) _spare = freshResult();
-  if (!_spare->levelCounter && _counter) _spare->levelCounter = _counter->copy();
+  if (!_spare) _spare = freshResult(0);
+  if (!_otherSpare) _otherSpare = freshResult(1);
+  for (DataPtr* result : {&_spare, &_otherSpare})
+    if (!(*result)->levelCounter && _counter) (*result)->levelCounter = _counter->copy();
 }
 
 void CloneGame::onCascade(foundation::events::Event&) {
@@ -235,9 +245,9 @@ void CloneGame::fileTrial(const std::shared_ptr<Combination>& combination, Combi
   _timeline->addActionToFrame(std::move(explode), _timeline->currentFrame());
 }
 
-CloneGame::DataPtr CloneGame::freshResult() {
+CloneGame::DataPtr CloneGame::freshResult(int slot) {
   DataPtr result;
-  std::shared_ptr<CombinationData>* parked = parkedResult();
+  std::shared_ptr<CombinationData>* parked = parkedResult(slot);
   if (parked != nullptr && *parked && parked->use_count() == 1)
     result = std::move(*parked);
   else
@@ -245,12 +255,18 @@ CloneGame::DataPtr CloneGame::freshResult() {
   // A parked one keeps its room: this is a no-op then.
   result->explodedStones.reserve(CombinationData::EXPLODED_PER_PLACE *
                                  static_cast<std::size_t>(std::max(0, _field->width() * _field->height())));
+  result->combinations.reserve(RESULT_MATCHES_ROOM);
   return result;
 }
 
 void CloneGame::takeResult(const std::shared_ptr<Combination>& combination, const CombinationList& combinations) {
   // The last result is reused once its receiver has let it go.
-  if (!_spare || _spare.use_count() != 1) _spare = freshResult();
+  if (!_spare || _spare.use_count() != 1) {
+    if (_otherSpare && _otherSpare.use_count() == 1)
+      std::swap(_spare, _otherSpare);
+    else
+      _spare = freshResult();
+  }
   _spare->combination = combination;
   _spare->combinations = combinations;
   _spare->explodedStones.clear();

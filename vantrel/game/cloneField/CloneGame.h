@@ -212,11 +212,16 @@ class CloneGame : public BaseCloneGame {
 #endif
   DataPtr _data;
   DataPtr _spare;
-  // A result for this copy: the last one when no one holds it, else one a
-  // copy gone left (with its lists' room and counters), else a new one.
+  // The other of the copy's two results: the analysis may hold the last
+  // one while the next trial runs, which then takes this one.
+  DataPtr _otherSpare;
+  // A result for this copy: the last one when no one holds it, else the
+  // other one, else one a copy gone left (with its lists' room and
+  // counters), else a new one.
   void takeResult(const std::shared_ptr<Combination>& combination, const CombinationList& combinations);
-  // The parked result, else a new one, with room for a trial's stones.
-  DataPtr freshResult();
+  // The result parked in `slot` (0 or 1), else a new one, with room for a
+  // trial's stones and matches.
+  DataPtr freshResult(int slot = 0);
   // The climb records of copy cells whose real cell lost its climb (a belt
   // or platform carries them), as new ones: the next cell that gains one
   // takes it back.

@@ -158,7 +158,11 @@ void InkwellController::updateInkwellCount(bool force) {
   if (!force && !_canExecute) return;
   _canExecute = !selectStones(inkwellSelector(), SelectType::ALL_FIELD, _tempStones).empty();
   _tempStones.clear();
-  if (_canExecute) readSettings();
+  if (_canExecute) {
+    readSettings();
+    if (!_sparesKept) domain::InkwellSpawnData::keepSpares();
+    _sparesKept = true;
+  }
 }
 
 void InkwellController::updateInk(Explosion& explosion) {

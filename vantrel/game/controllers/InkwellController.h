@@ -111,6 +111,9 @@ class InkwellController : public CycleStartEndMechanicBase {
   StoneList _tempStones;
   bool _breakOnSpawn = false;
   bool _settingsChecked = false;
+  // The splash lists' spares were given room, once for the board: at its
+  // set-up when it starts with inkwells.
+  bool _sparesKept = false;
   int _move = 1;
   int _count = 1;
 };

@@ -28,6 +28,8 @@ namespace {
 
 constexpr const char* BONUS_MOVES = "bonusMoves";
 constexpr std::size_t COLUMNS_ROOM = 16;
+// A 12x12 board's stones.
+constexpr std::size_t LIST_ROOM = 144;
 
 selector::EMPTY_STONES& emptyStones() {
   static selector::EMPTY_STONES instance;
@@ -53,6 +55,10 @@ class RowSorter : public vantrel::misc::sort::ISorter<GameStonePtr> {
 BonusGenerator::BonusGenerator() : _holes(Spares::take()), _column(Spares::take()) {
   // A column each, for the widest boards.
   _counts.reserve(COLUMNS_ROOM);
+  // Every hole of a board at once, taken now rather than at the first
+  // refill of a move (a spare keeps it).
+  if (_holes.capacity() < LIST_ROOM) _holes.reserve(LIST_ROOM);
+  if (_column.capacity() < LIST_ROOM) _column.reserve(LIST_ROOM);
 }
 
 foundation::events::EventListener BonusGenerator::boosterListener() {

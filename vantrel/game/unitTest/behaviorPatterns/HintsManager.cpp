@@ -107,6 +107,7 @@ struct HintListsTag;
 struct CandidateStonesTag;
 using SpareHintLists = foundation::memory::SpareVectors<std::shared_ptr<Combination>, HintListsTag>;
 using SpareCandidateStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, CandidateStonesTag>;
+constexpr std::size_t CANDIDATE_STONES_ROOM = SpareCandidateStones::MAX_CAPACITY;
 }  // namespace
 
 HintsManager::HintsManager()
@@ -184,6 +185,9 @@ void HintsManager::initilize() {
   // place). (The move lists trade buffers with the search's own list, which
   // keeps the largest it saw: they find their room there.)
   _sortKeys.reserve(MOVES_PER_PLACE * boardPlaces());
+  // The candidates' stones, a few a move: as much as a spare list keeps, so
+  // that the next board's manager takes it with its room.
+  if (_candidateStones.capacity() < CANDIDATE_STONES_ROOM) _candidateStones.reserve(CANDIDATE_STONES_ROOM);
   // The lists themselves get the search's room now: a short one taken in a
   // move would grow there.
   while (_spareCount < SPARE_LISTS) {

@@ -156,6 +156,9 @@ void TypeCombinationChecker::makeRoom(std::size_t places) {
   _combinations.reserve(FILED_ROOM);
   if (_lastStones.capacity() == 0) _lastStones = LastStones::take();
   _lastStones.reserve(STONES_PER_PLACE * places);
+  // The look around marks the board's places: their marks sized now, not at
+  // the first look in a move.
+  _seen.start(places);
 }
 
 void TypeCombinationChecker::addCombination(std::shared_ptr<Combination> combination) {
