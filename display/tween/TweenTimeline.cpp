@@ -447,6 +447,18 @@ void TweenTimeline::_renderLong(float time, bool suppressEvents, bool force) {
                   isComplete, callback, totalDur, false);
 }
 
+namespace {
+// A child at the timeline's time, on its own clock (a reversed child runs
+// back from its end).
+inline void renderChildAt(core::Animation& child, float time, bool suppressEvents, bool force) {
+  const float local = (time - child._startTime) * child._timeScale;
+  if (!child._reversed)
+    child.render(local, suppressEvents, force);
+  else
+    child.render((child._dirty ? child.getTotalDuration() : child._totalDuration) - local, suppressEvents, force);
+}
+}  // namespace
+
 void TweenTimeline::_renderForward(float time, bool suppressEvents, bool force, bool prevPaused) {
 #ifdef M3_TWEEN_MIDPLAY_CHECK
   if (MidPlayWatch::current != nullptr) MidPlayWatch::current->enter(*this, time, force, prevPaused);
@@ -460,14 +472,8 @@ void TweenTimeline::_renderForward(float time, bool suppressEvents, bool force, 
   for (core::Animation* child = _first; child;) {
     core::Animation* next = child->_next;
     if (_paused && !prevPaused) break;
-    if (child->_active || (child->_startTime <= _time && !child->_paused && !child->_gc)) {
-      if (!child->_reversed)
-        child->render((time - child->_startTime) * child->_timeScale, suppressEvents, force);
-      else
-        child->render((child->_dirty ? child->getTotalDuration() : child->_totalDuration) -
-                          (time - child->_startTime) * child->_timeScale,
-                      suppressEvents, force);
-    }
+    if (child->_active || (child->_startTime <= _time && !child->_paused && !child->_gc))
+      renderChildAt(*child, time, suppressEvents, force);
     child = next;
   }
 }
@@ -496,14 +502,8 @@ void TweenTimeline::_renderChildren(float time, bool suppressEvents, bool force,
     for (core::Animation* child = _last; child;) {
       core::Animation* next = child->_prev;
       if (_paused && !prevPaused) break;
-      if (child->_active || (child->_startTime <= prevTime && !child->_paused && !child->_gc)) {
-        if (!child->_reversed)
-          child->render((time - child->_startTime) * child->_timeScale, suppressEvents, force);
-        else
-          child->render((child->_dirty ? child->getTotalDuration() : child->_totalDuration) -
-                            (time - child->_startTime) * child->_timeScale,
-                        suppressEvents, force);
-      }
+      if (child->_active || (child->_startTime <= prevTime && !child->_paused && !child->_gc))
+        renderChildAt(*child, time, suppressEvents, force);
       child = next;
     }
   }

@@ -34,6 +34,12 @@ class RetryDialog : public LevelDialogs {
           std::make_shared<pollek::windows::PollekTemplateDialog>("alertDialog"));
     });
   }
+  // The dialog of a lost level that sends the level's end itself, once open.
+  pollek::windows::PollekLevelRetryDialog* openFor(const std::shared_ptr<LostLevel>& level) {
+    manager->createWindow(DialogList::RETRY_DIALOG, std::make_shared<P::LevelLoseWindowParams>(level, true, nullptr, nullptr));
+    run(0.05);
+    return current<pollek::windows::PollekLevelRetryDialog>();
+  }
 };
 
 TEST_F(RetryDialog, ItsOwnLevelEndIsAnsweredOnlineAndOfflineAndTheLeavingGoesOn) {
@@ -44,9 +50,7 @@ TEST_F(RetryDialog, ItsOwnLevelEndIsAnsweredOnlineAndOfflineAndTheLeavingGoesOn)
       beginLevel(4);
       const std::size_t heardBefore = levelEnds();
       auto level = std::make_shared<LostLevel>(4);
-      manager->createWindow(DialogList::RETRY_DIALOG, std::make_shared<P::LevelLoseWindowParams>(level, true, nullptr, nullptr));
-      run(0.05);
-      auto* dialog = current<pollek::windows::PollekLevelRetryDialog>();
+      auto* dialog = openFor(level);
       ASSERT_NE(dialog, nullptr);
       tap(close ? dialog->_buttonClose.get() : dialog->_buttonRetryCenter->visible() ? dialog->_buttonRetryCenter.get()
                                                                                       : dialog->_buttonRetry.get());
@@ -87,9 +91,7 @@ TEST_F(RetryDialog, ALevelEndAnsweredAfterTheCloseStillLeavesTheLevel) {
   goOnline(true);
   beginLevel(4);
   auto level = std::make_shared<LostLevel>(4);
-  manager->createWindow(DialogList::RETRY_DIALOG, std::make_shared<P::LevelLoseWindowParams>(level, true, nullptr, nullptr));
-  run(0.05);
-  auto* dialog = current<pollek::windows::PollekLevelRetryDialog>();
+  auto* dialog = openFor(level);
   ASSERT_NE(dialog, nullptr);
   const std::size_t heardBefore = server->count();
   server->script(testsupport::GameTestServer::Reply{
@@ -117,9 +119,7 @@ TEST_F(RetryDialog, ADroppedLevelEndOffersTheCallAgainOrLeavesAsClose) {
     offers.clear();
     beginLevel(4);
     auto level = std::make_shared<LostLevel>(4);
-    manager->createWindow(DialogList::RETRY_DIALOG, std::make_shared<P::LevelLoseWindowParams>(level, true, nullptr, nullptr));
-    run(0.05);
-    auto* dialog = current<pollek::windows::PollekLevelRetryDialog>();
+    auto* dialog = openFor(level);
     ASSERT_NE(dialog, nullptr);
     server->script(testsupport::GameTestServer::Reply{testsupport::GameTestServer::Fault::Drop, "", 200});
     const std::size_t heardBefore = levelEnds();

@@ -215,19 +215,30 @@ TEST(FrameShortcuts, APlainMoveTellsTheFallStepWhatItWrote) {
   }
 }
 
+// A demo level from seed 7 at its first rest, with its fall step and the
+// seeded choice of moves.
+struct SeededLevel {
+  explicit SeededLevel(int number) : level(demoLevel(number)), game(*level, number, 7) {
+    finder = dynamic_cast<StepStonePathFinder*>(game.factory->fallController);
+    choice.initSeed(7);
+    game.settle();
+  }
+  decltype(demoLevel(0)) level;
+  PlayedLevel game;
+  StepStonePathFinder* finder = nullptr;
+  generators::RandomGenerator choice;
+};
+
 // On the belt level (66) the belts move at a cascade end within the move;
 // at the cycle's start and at the cascade end that ends the move they only
 // look. Every move start whose mechanics are all named (the ink, which
 // spreads at some, is not) tells the fall step every move of the count.
 TEST(FrameShortcuts, ABeltLevelTellsTheFallStepWhatItsMoveStartWrote) {
-  const int number = 66;
-  const auto level = demoLevel(number);
-  PlayedLevel game(*level, number, 7);
-  auto* finder = dynamic_cast<StepStonePathFinder*>(game.factory->fallController);
-  ASSERT_NE(finder, nullptr);
-  generators::RandomGenerator choice;
-  choice.initSeed(7);
-  game.settle();
+  SeededLevel played(66);
+  ASSERT_NE(played.finder, nullptr);
+  PlayedLevel& game = played.game;
+  StepStonePathFinder* finder = played.finder;
+  generators::RandomGenerator& choice = played.choice;
   int told = 0;
   int moves = 0;
   for (int m = 0; m < 10 && game.status() == 0 && game.playRandomMove(choice); ++m) {
@@ -248,14 +259,11 @@ TEST(FrameShortcuts, ABeltLevelTellsTheFallStepWhatItsMoveStartWrote) {
 // stone's own: the triggers' update reads the hit stone only. Most of a
 // move's fall walks then keep the last walk's answers.
 TEST(FrameShortcuts, OnATriggerLevelOnlyATriggersOwnHitLeavesTheFallStepUntold) {
-  const int number = 68;
-  const auto level = demoLevel(number);
-  PlayedLevel game(*level, number, 7);
-  auto* finder = dynamic_cast<StepStonePathFinder*>(game.factory->fallController);
-  ASSERT_NE(finder, nullptr);
-  generators::RandomGenerator choice;
-  choice.initSeed(7);
-  game.settle();
+  SeededLevel played(68);
+  ASSERT_NE(played.finder, nullptr);
+  PlayedLevel& game = played.game;
+  StepStonePathFinder* finder = played.finder;
+  generators::RandomGenerator& choice = played.choice;
   const int keptBefore = finder->keptWalks();
   const int walksBefore = finder->walks();
   int moves = 0;
