@@ -12,6 +12,7 @@
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/controllers/CellColorController.h"
+#include "vantrel/game/controllers/InkController.h"
 #include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
 
 namespace cellcolortest {
@@ -43,6 +44,9 @@ void paint(Level& level, const std::vector<std::string>& cells) {
       CompactBoard::valuesWritten(cell);
     }
   level.factory->colorController->setupSource();
+  // And the ink count, as the game's ink writers keep it: a hit recounts
+  // only when it may change the board's ink.
+  level.factory->inkController->updateInkElementsCount(true);
 }
 
 // The first row's colours.
