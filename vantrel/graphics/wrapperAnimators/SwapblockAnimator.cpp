@@ -23,11 +23,9 @@ SwapblockAnimator::SwapblockAnimator(std::shared_ptr<Swapblock> swapblock, layer
                                      layers::CellsLayer* /*cellsLayer*/)
     : _swapblock(std::move(swapblock)) {
   if (!_swapblock) return;
-  if (layers::SwapblockView* view = swapblockLayer ? swapblockLayer->getSwapblockView(_swapblock.get()) : nullptr) {
-    _view = view;
-    _viewRef = view->sharedFromThis<lumen::display::DisplayObject>();
-    _views[view] = MovedView{_viewRef, ViewPoint(view->x(), view->y(), swapblockLayer->getRevert())};
-  }
+  if (layers::SwapblockView* view = swapblockLayer ? swapblockLayer->getSwapblockView(_swapblock.get()) : nullptr)
+    _views[view] = MovedView{view->sharedFromThis<lumen::display::DisplayObject>(),
+                             ViewPoint(view->x(), view->y(), swapblockLayer->getRevert())};
   _segments.build(_swapblock->path, false);
 }
 SwapblockAnimator::~SwapblockAnimator() = default;
@@ -53,13 +51,13 @@ void SwapblockAnimator::updateProgress(float p) {
   if (!_segments.at(p, 0.999999, i, u)) return;
   const float ox = _segments.points[i].x + static_cast<float>(u) * _segments.resolutions[i].x;
   const float oy = _segments.points[i].y + static_cast<float>(u) * _segments.resolutions[i].y;
-  // A view that lives is the one its pointer names: no hold is taken for
-  // two setters that cannot let it go.
-  if (_view && !_viewRef.expired()) {
-    const ViewPoint& start = _views.begin()->second.point;
-    _view->x(start.x + ox);
-    _view->y(start.y + oy);
-  }
+  // The block's one view, while it lives: it is its own key, so no hold is
+  // taken for two setters that cannot let it go.
+  if (_views.empty()) return;
+  auto& [view, moved] = *_views.begin();
+  if (moved.view.expired()) return;
+  view->x(moved.point.x + ox);
+  view->y(moved.point.y + oy);
 }
 
 void SwapblockAnimator::onComplete() {

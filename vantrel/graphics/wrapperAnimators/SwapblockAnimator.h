@@ -40,11 +40,6 @@ class SwapblockAnimator final : public foundation::Object {
  private:
   std::shared_ptr<Swapblock> _swapblock;
   MovedViews _views;
-  // The one view _views can hold (the block's own), kept apart for the
-  // per-frame setter: watched, as in _views, and set through the plain
-  // pointer while it lives.
-  lumen::display::DisplayObject* _view = nullptr;
-  std::weak_ptr<lumen::display::DisplayObject> _viewRef;
   Segments _segments;
   float _progress = 0;
 };
