@@ -13,6 +13,8 @@ namespace vantrel::game::timeline::actions {
 namespace {
 
 constexpr std::size_t PEAK_LISTS = 64;
+// A look's matches at once: a list that may go round to any taker.
+constexpr std::size_t FILLER_ROOM = 16;
 
 template <class F>
 void forEachStone(const ExplodeCombinationsAction::CombinationList& combinations, F f) {
@@ -30,25 +32,25 @@ ExplodeCombinationsAction::ExplodeCombinationsAction(CombinationList combination
 ExplodeCombinationsAction::~ExplodeCombinationsAction() { SpareLists::give(_combinations); }
 
 void ExplodeCombinationsAction::keepRoom() {
-  // Room in the store for the lists of a cascade's combination actions,
-  // swaps and re-checks given back at once. The lists it holds stay as they
-  // are, in their order: their takers size them, and a taker given another
-  // list than before would grow it again.
+  // Spares for the lists of a cascade's combination actions, swaps and
+  // re-checks out at once: a take that found the store dry (the process's
+  // first swap) would grow its own list. The new ones go beneath those
+  // waiting, which stay on top in their order: their takers size them, and
+  // a taker given another list than before would grow it again. A store
+  // that holds the peak is left as it is.
+  if (SpareLists::spares() >= PEAK_LISTS) return;
   std::vector<CombinationList> held;
   held.reserve(SpareLists::spares());
   while (SpareLists::spares() > 0) held.push_back(SpareLists::take());
-  for (auto list = held.rbegin(); list != held.rend(); ++list) SpareLists::give(*list);
-  std::size_t fillers = 0;
-  while (SpareLists::spares() < PEAK_LISTS) {
+  while (held.size() + SpareLists::spares() < PEAK_LISTS) {
     const std::size_t before = SpareLists::spares();
     CombinationList filler;
-    filler.reserve(1);
+    filler.reserve(FILLER_ROOM);
     SpareLists::give(filler);
     // The store is full, or gone.
     if (SpareLists::spares() == before) break;
-    ++fillers;
   }
-  for (; fillers > 0; --fillers) (void)SpareLists::take();
+  for (auto list = held.rbegin(); list != held.rend(); ++list) SpareLists::give(*list);
 }
 
 void ExplodeCombinationsAction::added() { lockStones(); }
