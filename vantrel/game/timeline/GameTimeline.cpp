@@ -96,10 +96,16 @@ GameTimeline::ActionPtr asAction(foundation::Object* object) {
 
 // Sent at the end of every cycle, the board copy's trial moves included: its
 // name is one character past the short-string size, so the event is made
-// once and reused, reset as a new one. A listener that ends another cycle
-// meanwhile gets an event of its own.
-void dispatchCascadeComplete(foundation::events::IEventDispatcher& ed) {
+// once and reused, reset as a new one; made as a timeline is set up, not at
+// a move's first cascade end. A listener that ends another cycle meanwhile
+// gets an event of its own.
+[[gnu::always_inline]] inline graphics::M3GameEvent& premadeCascadeComplete() {
   thread_local graphics::M3GameEvent premade(graphics::M3GameEvent::CASCADE_COMPLETE);
+  return premade;
+}
+
+void dispatchCascadeComplete(foundation::events::IEventDispatcher& ed) {
+  graphics::M3GameEvent& premade = premadeCascadeComplete();
   thread_local bool busy = false;
   if (busy) {
     graphics::M3GameEvent event(graphics::M3GameEvent::CASCADE_COMPLETE);
@@ -195,6 +201,7 @@ GameTimeline::GameTimeline() : _keptForCycle(SpareKept::take()) {
     kept->pop_back();
   }
   GameTimelineArrayPool::keepFree(FIRST_FREE_LISTS);
+  (void)premadeCascadeComplete();
   // Made here, while the level is set up, rather than by a move's cascade.
   _keptForCycle.reserve(KEPT_FOR_CYCLE_ROOM);
   _spareFrames.reserve(MAX_KEPT_FRAMES);
