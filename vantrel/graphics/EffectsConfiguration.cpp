@@ -201,6 +201,8 @@ ConcreteEffectBase* EffectsConfiguration::getConcreteEffect(const ConcreteEffect
 
 namespace {
 constexpr std::size_t REPORTED_ROOM = 256;
+// An unbound effect's warning, within the room the logger keeps for a text.
+constexpr std::size_t LINE_ROOM = 192;
 }  // namespace
 
 float EffectsConfiguration::unbound(const void* id, const char* what, std::string_view name) {
@@ -226,12 +228,25 @@ float EffectsConfiguration::unbound(const void* id, const char* what, std::strin
     }
   }
   if (first) {
+    // Put together in place: the logger copies a text into room it keeps,
+    // and a warning first told in a move then takes no block. A longer one
+    // than the line's room (no such name is known) is built as a string.
     constexpr std::string_view NO = "No ", FOR = " effect for ", SECONDS = ": 0 s";
     const std::string_view kind(what);
-    std::string text;
-    text.reserve(NO.size() + kind.size() + FOR.size() + name.size() + SECONDS.size());
-    text.append(NO).append(kind).append(FOR).append(name).append(SECONDS);
-    Cc::warnch("EffectsConfiguration", std::move(text));
+    const std::string_view parts[] = {NO, kind, FOR, name, SECONDS};
+    std::size_t length = 0;
+    for (std::string_view part : parts) length += part.size();
+    char line[LINE_ROOM];
+    if (length > sizeof line) {
+      std::string text;
+      text.reserve(length);
+      for (std::string_view part : parts) text.append(part);
+      Cc::warnch("EffectsConfiguration", std::move(text));
+    } else {
+      char* at = line;
+      for (std::string_view part : parts) at = std::copy(part.begin(), part.end(), at);
+      Cc::warnch("EffectsConfiguration", std::string_view(line, length));
+    }
   }
   return 0;
 }
