@@ -166,6 +166,8 @@ namespace {
 }
 }  // namespace
 
+void Combination::giveListRoom(StoneList& list) { growFor(list, list.size(), LIST_ROOM); }
+
 // Inline into reset, as a combination is reset for every match made.
 inline __attribute__((always_inline)) void Combination::assignList(StoneList& target, bool& present,
                                                               const StoneList* source) {

@@ -40,6 +40,10 @@ class Combination final : public foundation::Object {
   // scratch lists trade buffers with the combinations they fill and keep
   // this much, so that a short buffer does not go round between them.
   static constexpr std::size_t LIST_ROOM = 32;
+  // Gives a list of fewer than LIST_ROOM stones that room, its stones kept:
+  // a waiting spare's when there is one, as a scratch list left with the
+  // short buffer of a combination made while none waited.
+  static void giveListRoom(StoneList& list);
 
   // An absent list is nullptr; present lists are copied.
   Combination(GameStone* stone, const Direction* direction, const StoneList* horizontal, const StoneList* vertical,

@@ -1777,12 +1777,13 @@ namespace {
 
 // A taken list is left holding the combination's old buffer, which a copy
 // may have made just as long as its stones: it gets the scratch lists' room
-// back at once, so that no short buffer goes round between the lists and
-// the combinations to be outgrown in some later search.
+// back at once (a waiting spare's, when there is one), so that no short
+// buffer goes round between the lists and the combinations to be outgrown
+// in some later search.
 inline void keepRoom(CombinationFinder::SideList* list) {
   constexpr std::size_t ROOM = Combination::LIST_ROOM;
   if (list && list->capacity() < ROOM) [[unlikely]]
-    list->reserve(ROOM);
+    Combination::giveListRoom(*list);
 }
 
 inline void keepRoom(CombinationFinder::SideList* horizontal, CombinationFinder::SideList* vertical,
