@@ -9,8 +9,10 @@
 
 #include "foundation/memory/SpareVectors.h"
 #include "support/CountingAllocator.h"
+#include "vantrel/game/Combination.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
 #include "vantrel/game/timeline/actions/UnlockFallAction.h"
 #include "vantrel/game/timeline/actions/UnlockStonesAction.h"
 
@@ -19,6 +21,7 @@ namespace {
 using testsupport::allocations;
 using vantrel::game::GameStone;
 using vantrel::game::StoneType;
+using vantrel::game::timeline::actions::ExplodeCombinationsAction;
 using vantrel::game::timeline::actions::UnlockFallAction;
 using vantrel::game::timeline::actions::UnlockStonesAction;
 
@@ -66,6 +69,41 @@ TEST(ActionRoom, TheUnlocksOfAChestsStonesTakeKeptListsAndAShortOneIsFreed) {
   UnlockStonesAction::keepRoom();
   const UnlockStonesAction::StoneList next = UnlockStonesAction::spareList();
   EXPECT_GE(next.capacity(), 16u);
+}
+
+// A process's first swap takes two combination lists (its matches and its
+// explosion's) from a store that no move has filled yet: the set-up's
+// spares wait beneath the lists kept before, which come first, as they were.
+TEST(ActionRoom, AFirstSwapsCombinationListsWaitFromTheSetUpBeneathTheKeptOnes) {
+  using Spares = ExplodeCombinationsAction::SpareLists;
+  // The thread's store as a fresh one is, but for one list a move left.
+  std::vector<ExplodeCombinationsAction::CombinationList> taken;
+  while (Spares::spares() > 0) taken.push_back(Spares::take());
+  ExplodeCombinationsAction::CombinationList left;
+  left.reserve(5);
+  const auto* leftRoom = left.data();
+  Spares::give(left);
+  ExplodeCombinationsAction::keepRoom();
+  const std::size_t kept = Spares::spares();
+  EXPECT_GT(kept, 2u);
+  // Full: a later board's set-up leaves it as it is.
+  ExplodeCombinationsAction::keepRoom();
+  EXPECT_EQ(Spares::spares(), kept);
+
+  ExplodeCombinationsAction::CombinationList first = Spares::take();
+  EXPECT_EQ(first.data(), leftRoom);
+  const long before = allocations.load();
+  ExplodeCombinationsAction::CombinationList matches = Spares::take();
+  ExplodeCombinationsAction::CombinationList exploded = Spares::take();
+  for (auto* list : {&matches, &exploded}) {
+    EXPECT_TRUE(list->empty());
+    for (int k = 0; k < 3; ++k) list->push_back(std::shared_ptr<vantrel::game::Combination>());
+  }
+  Spares::give(exploded);
+  Spares::give(matches);
+  Spares::give(first);
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(Spares::spares(), kept);
 }
 
 }  // namespace

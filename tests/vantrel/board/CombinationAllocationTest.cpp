@@ -315,3 +315,30 @@ TEST(CombinationAllocation, ManyDestroyedCombinationsGiveTheirListsBackFreely) {
   ASSERT_NE(again.horizontal(), nullptr);
   EXPECT_GE(again.horizontal()->capacity(), Combination::LIST_ROOM);
 }
+
+// A combination made while no short spare waited holds short lists, which
+// a match finder's scratch list is left with when it trades lists with it:
+// given room again, the scratch list takes a waiting spare's, its stones
+// kept, rather than a block of its own.
+TEST(CombinationAllocation, AShortListGivenRoomTakesAWaitingSparesRoom) {
+  fixture::TestTable table{3, 1};
+  auto* a = table.put(0, 0, StoneType::RED);
+  auto* b = table.put(1, 0, StoneType::RED);
+  const struct {
+    const char* name;
+    Combination::StoneList stones;
+  } cases[] = {
+      {"no buffer", {}},
+      {"one just as long as its stones", {a, b}},
+  };
+  for (const auto& shape : cases) {
+    SCOPED_TRACE(shape.name);
+    Combination::keepSpareLists(256);
+    Combination::StoneList list = shape.stones;
+    const long before = allocations.load();
+    Combination::giveListRoom(list);
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_GE(list.capacity(), Combination::LIST_ROOM);
+    EXPECT_EQ(list, shape.stones);
+  }
+}

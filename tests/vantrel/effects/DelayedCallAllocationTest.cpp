@@ -9,10 +9,15 @@
 
 #include "display/animation/Juggler.h"
 #include "display/tween/Tween.h"
+#include "foundation/Cc.h"
+#include "foundation/LogWatch.h"
+#include "foundation/MemoryLog.h"
 #include "support/CountingAllocator.h"
+#include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StoneType.h"
+#include "vantrel/graphics/EffectsConfiguration.h"
 #include "vantrel/graphics/effects/EffectStoneExplosion.h"
 
 namespace {
@@ -115,6 +120,30 @@ TEST_F(DelayedCallAllocation, AGoneEffectsCallsServeTheNextLevelsEffectAsNewOnes
   juggler.advanceTime(1);
   EXPECT_EQ(again, 10);
   EXPECT_EQ(gone, 0);
+}
+
+// An effect the table lacks is told once a process, first maybe in a move:
+// the line is put together in place and the logger copies it into the room
+// it keeps, so telling it takes no block. The line reads as it always has.
+TEST(EffectsTableAllocation, AnUnboundEffectsWarningTakesNoBlock) {
+  vantrel::graphics::EffectsConfiguration table;
+  table.initialise();
+  // Only the log sink, as in a game's move: a watcher or the echo formats
+  // every line anew.
+  const bool echo = Cc::echoToStderr();
+  Cc::setEchoToStderr(false);
+  auto watcher = foundation::setLogWatcher(nullptr);
+  foundation::MemoryLog& log = foundation::MemoryLog::instance();
+  (void)log.lines();
+  log.keepRoom();
+  // The thread's logger, warmed by a line as long.
+  Cc::warnch("EffectsTableAllocation", std::string_view("a line past a string's own room, as the warning is"));
+  const long before = allocations.load();
+  EXPECT_EQ(table.getConcreteEffectDuration(*ConcreteEffect::WAND), 0.0f);
+  EXPECT_EQ(allocations.load() - before, 0);
+  foundation::setLogWatcher(std::move(watcher));
+  Cc::setEchoToStderr(echo);
+  EXPECT_EQ(log.lines().back(), "[EffectsConfiguration]No cell effect for wand: 0 s \n");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // every operator new of this test binary.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "support/CountingAllocator.h"
 #include "vantrel/game/timeline/actions/view/GhostHideOldAction.h"
 #include "vantrel/game/timeline/actions/view/InkElementCreateAction.h"
@@ -146,6 +148,39 @@ TEST(TimelineAllocation, TheFirstBoardsViewActionsTakeTheListsKeptAtTheSetUp) {
     EXPECT_EQ(hideGhosts.stones().size(), 16u);
   }
   EXPECT_EQ(allocations.load() - before, 0);
+}
+
+// The cycle-end event is made as a thread's timeline is set up: the
+// thread's first cycle end, between its last action and the event's first
+// listener, builds no event (its name is past a string's own room). On a
+// thread of its own, whose kept event is new.
+TEST(TimelineAllocation, AThreadsFirstCycleEndMakesNoEvent) {
+  // Ends every cycle with no mechanic run: those meet their own first use.
+  class Ends : public Pipeline {
+   public:
+    using Pipeline::Pipeline;
+    bool cycleEnd(const std::string&) override { return true; }
+  };
+  long made = -1;
+  std::thread([&made] {
+    Board board;
+    Ends ends(board.field.get(), board.timeline.get());
+    board.timeline->cycleEndController = &ends;
+    board.timeline->startGame();
+    long before = 0;
+    auto last = board.probe("move");
+    last->then = [&before] { before = allocations.load(); };
+    auto count = foundation::events::EventListener::lambda([&](foundation::events::Event&) {
+      if (made < 0) made = allocations.load() - before;
+    });
+    board.dispatcher->addEventListener("CASCADE_COMPLETE", count, false, 10);
+    board.timeline->startCycle(0);
+    board.timeline->addActionToFrame(last, board.timeline->currentFrame() + 3);
+    board.playTo(board.timeline->currentFrame() + 5);
+    board.dispatcher->removeEventListener("CASCADE_COMPLETE", count);
+    EXPECT_EQ(board.cascades, 1);
+  }).join();
+  EXPECT_EQ(made, 0);
 }
 
 }  // namespace
