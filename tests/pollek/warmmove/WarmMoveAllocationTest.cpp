@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/LogWatch.h"
@@ -147,6 +148,15 @@ TEST(WarmMoveAllocation, TheSwapOfAWarmMoveOnPlainDemoLevelsAllocatesNothingBesi
   // is shown, not judged here: bench_move_allocations counts it per level.
   RecordProperty("allocationsPerWarmMove", static_cast<int>(made / moves));
   RecordProperty("hintsAllocationsAtTheCycleStartPerSwap", static_cast<int>(hinted / moves));
+}
+
+// The first swap on a thread's first board (every kept store new, filled by
+// the board's set-up alone) allocates nothing of its own either.
+TEST(WarmMoveAllocation, TheFirstSwapOfAThreadsFirstBoardAllocatesNothing) {
+  Tally tally;
+  std::thread([&tally] { tally = playWarmMoves(4, 7, 0, 1); }).join();
+  ASSERT_EQ(tally.swaps, 1);
+  EXPECT_EQ(tally.swapAllocations, 0);
 }
 
 // A level's combo banners are built with its score layer, before the first

@@ -154,10 +154,18 @@ void SwapAction::execute() {
     swapRegular();
 }
 
+namespace {
+// The swapped pair, kept: room for two is given at set-up (keepRoom).
+GameField::StoneList& swappedPair() {
+  thread_local GameField::StoneList pair;
+  return pair;
+}
+}  // namespace
+
 SwapAction::CombinationList SwapAction::findCombinations() const {
   // The pair in a kept list, and the result in a spare one that the explosion
   // hands back: a warm swap allocates neither.
-  thread_local GameField::StoneList pair;
+  GameField::StoneList& pair = swappedPair();
   pair.assign({_stone1, _stone2});
   CombinationList result = ExplodeCombinationsAction::SpareLists::take();
   factory->field->findCombinations(pair, true, true, result);
@@ -267,6 +275,7 @@ constexpr std::size_t COMBINATIONS_ROOM = 32;
 
 void SwapAction::keepRoom() {
   (void)swapEvent();
+  swappedPair().reserve(2);
   if (lockLine().capacity() < LOCK_LINE_ROOM) lockLine().reserve(LOCK_LINE_ROOM);
 }
 
