@@ -296,6 +296,8 @@ int PlatformController::stepsMove(Platform& platform) {
 }
 
 std::string PlatformController::internalExecuteCycleEndMechanic() {
+  // Until the run is through, it may have written anywhere.
+  _lastEndMoved = true;
   _moved.clear();
   bool planned = false;
   for (const auto& platform : _platforms) {
@@ -321,6 +323,7 @@ std::string PlatformController::internalExecuteCycleEndMechanic() {
   // the one of the run's start.
   if (planned) updateClones();
   moveCells();
+  _lastEndMoved = !_moved.empty();
   if (_moved.empty()) return NONE;
   updateCellsByClones();
   if (_motionController) _motionController->reset();
