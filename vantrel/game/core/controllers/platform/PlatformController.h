@@ -164,6 +164,8 @@ class PlatformController : public game::controllers::CycleStartEndMechanicBase {
   std::vector<std::shared_ptr<GameCell>> _held;
   std::vector<std::pair<int, int>> _taken;
   PlatformList _compared;
+  // A platform goes on hits or triggers: only then do explosions matter to update.
+  bool _hitsCount = false;
   bool _lastEndMoved = false;
 
  private:
