@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/vantrel/components/LogCapture.h"
+#include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/StepStonePathFinder.h"
@@ -296,6 +297,36 @@ TEST(Platforms, BadPlatformsAreLoggedAndLeftOut) {
     EXPECT_EQ(log.count(c.reason), 1) << c.name;
     int moves = 0;
     EXPECT_EQ(run(level, moves), "NONE") << c.name;
+  }
+}
+
+// Explosions arm only a board whose platforms go on hits or triggers: the
+// player's hit on a platform cell, or any explosion after a trigger of its id.
+TEST(Platforms, ExplosionsArmOnlyHitAndTriggerPlatforms) {
+  struct Case {
+    const char* name;
+    int activation;
+    bool triggered;
+    bool armed;
+  };
+  const Case cases[] = {
+      {"periodical, hit", 1, false, false},
+      {"periodical, hit after a trigger", 1, true, false},
+      {"trigger, hit", 2, false, false},
+      {"trigger, hit after a trigger", 2, true, true},
+      {"activity, hit", 3, false, true},
+  };
+  for (const Case& c : cases) {
+    Level level({"?#", "??"}, {},
+                withKeys({{0, 0, "platformData",
+                           platformData(7, TypeMove::FORWARD, {{1, 0}}, {}, Value::map({{"typeActivation", c.activation}}))}}));
+    auto controller = level.get<PlatformController>();
+    ASSERT_EQ(controller->platforms().size(), 1u) << c.name;
+    if (c.triggered) trigger(level, 7);
+    auto hit = std::make_shared<Explosion>(level.field->getStone(0, 0));
+    hit->userMarch(true);
+    controller->update(*hit);
+    EXPECT_EQ(controller->armed(), c.armed) << c.name;
   }
 }
 

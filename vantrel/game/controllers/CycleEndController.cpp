@@ -130,9 +130,10 @@ void CycleEndController::cycleStart(int mode) {
   const int levelState = _field != nullptr ? _field->isLevelEnd() : 0;
   const std::size_t count = _cycleStartMechanics.size();
   // The move's count and the analysis' flags, the boosters' view, a
-  // mechanic's note to run at the cycle end, the belts' look whether one is
-  // due: no place of the board. The
-  // events' listeners only look, except a tutorial's.
+  // mechanic's note to run at the cycle end, the belts', platforms' and swap
+  // blocks' look whether one is due (their counters and the field's view
+  // lock): no place of the board. The events' listeners only look, except a
+  // tutorial's.
   bool named = levelState == 0 && _gameTimeline != nullptr && !_gameTimeline->tutorial;
   _lastStartNamed = false;
   for (std::size_t i = 0; i < count; ++i) {
@@ -140,7 +141,8 @@ void CycleEndController::cycleStart(int mode) {
     if (!mechanic->doExecuteCycleStart(mode, levelState)) continue;
     named = named && mechanic != nullptr &&
             (mechanic == _userMoveController || mechanic == _hintsManager || mechanic == _moveEndController ||
-             mechanic == _boostersController || mechanic == _climbController || mechanic == _conveyorController);
+             mechanic == _boostersController || mechanic == _climbController || mechanic == _conveyorController ||
+             mechanic == _platformController || mechanic == _swapblockController);
     mechanic->executeCycleStartMechanic();
   }
   _lastStartNamed = named;
@@ -150,8 +152,12 @@ bool CycleEndController::namesBefore(const timeline::ICycleEndController* mechan
   // The fall step names its spawn cells, the delayed bombs and ghosts theirs;
   // belts write only when one moves; chests write only while they wait for
   // the old mode's cycle end, motion stones only when there are any.
+  // Platforms write only when one moves, trigger stones name the ones they
+  // recharge, swap blocks write only their cells' block lists (which the
+  // fall step does not read; their move action names those cells).
   if (mechanic == _pathfinder || mechanic == _delayedExploder || mechanic == _ghostController ||
-      mechanic == _climbController || mechanic == _conveyorController)
+      mechanic == _climbController || mechanic == _conveyorController || mechanic == _platformController ||
+      mechanic == _trigerStonesController || mechanic == _swapblockController)
     return mechanic != nullptr;
   // The move's end keeps counts, files actions (they count for themselves)
   // and sends events whose listeners only look (but a tutorial's); the
@@ -171,6 +177,8 @@ bool CycleEndController::namedAfter(const timeline::ICycleEndController* mechani
   // A belt that moves writes at every cell it carries (and the fall step
   // drops its answers anyway).
   if (_conveyorController && mechanic == _conveyorController) return !_conveyorController->lastEndMoved();
+  // A platform that moves carries whole cells, and the fall is locked for its view.
+  if (_platformController && mechanic == _platformController) return !_platformController->lastEndMoved();
   return true;
 }
 

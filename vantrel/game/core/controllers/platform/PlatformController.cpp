@@ -176,6 +176,7 @@ std::string PlatformController::invalidReason(GameCell& cell, const stonesCompon
 
 void PlatformController::setupSource() {
   _platforms.clear();
+  _hitsCount = false;
   _canExecute = false;
   if (!_field || !_fieldTable) return;
   selector::cells::PLATFORM_CELLS condition;
@@ -235,13 +236,29 @@ void PlatformController::buildPlatform(GameCell* cell, const std::shared_ptr<sto
     platform->inTheta = static_cast<float>(PI * 0.5 * data->speed * rotation->second);
   _platforms.push_back(platform);
   if (auto* checker = getChecker(data->typeActivation)) checker->addPlatforms(platform.get());
+  if (data->typeActivation == PlatformTypeActivation::ACTIVITY || data->typeActivation == PlatformTypeActivation::TRIGER)
+    _hitsCount = true;
 }
 
 void PlatformController::update(Explosion& explosion) {
   if (!_canExecute) return;
+  // Every explosion comes here. Without a platform that goes on hits or
+  // triggers the checkers below hold nothing: they count no hit and none is
+  // ever activated, so nothing arms.
+#ifndef M3_PLATFORM_CHECK
+  if (!_hitsCount) return;
+#endif
   auto* activity = getChecker(PlatformTypeActivation::ACTIVITY);
   auto* trigger = getChecker(PlatformTypeActivation::TRIGER);
   activity->updateExplosion(&explosion);
+#ifdef M3_PLATFORM_CHECK
+  // The check build takes the long way on such boards too and stops if it
+  // would have armed.
+  if (!_hitsCount && (activity->isAnyActivated() || trigger->isAnyActivated())) {
+    std::fputs("PlatformController: an explosion activated a board without hit or trigger platforms\n", stderr);
+    std::abort();
+  }
+#endif
   if (!_executeCycleEnd && (activity->isAnyActivated() || trigger->isAnyActivated())) {
     _executeCycleEnd = true;
     if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::DeactivateFieldAction>(PLATFORM), 0);
@@ -296,6 +313,8 @@ int PlatformController::stepsMove(Platform& platform) {
 }
 
 std::string PlatformController::internalExecuteCycleEndMechanic() {
+  // Until the run is through, it may have written anywhere.
+  _lastEndMoved = true;
   _moved.clear();
   bool planned = false;
   for (const auto& platform : _platforms) {
@@ -321,6 +340,7 @@ std::string PlatformController::internalExecuteCycleEndMechanic() {
   // the one of the run's start.
   if (planned) updateClones();
   moveCells();
+  _lastEndMoved = !_moved.empty();
   if (_moved.empty()) return NONE;
   updateCellsByClones();
   if (_motionController) _motionController->reset();

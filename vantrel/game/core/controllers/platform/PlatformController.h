@@ -112,6 +112,10 @@ class PlatformController : public game::controllers::CycleStartEndMechanicBase {
   void cameraWasChanged() override;
   void executeCycleStartMechanic() override;
 
+  // The last cycle end moved a platform (what it carried is not named to
+  // the fall step); false when it only looked and counted.
+  bool lastEndMoved() const { return _lastEndMoved; }
+
   // Whether the check build's step compare makes its lists anew beside the kept ones.
   static bool remakesStepLists();
 
@@ -160,6 +164,9 @@ class PlatformController : public game::controllers::CycleStartEndMechanicBase {
   std::vector<std::shared_ptr<GameCell>> _held;
   std::vector<std::pair<int, int>> _taken;
   PlatformList _compared;
+  // A platform goes on hits or triggers: only then do explosions matter to update.
+  bool _hitsCount = false;
+  bool _lastEndMoved = false;
 
  private:
   void fillComparedPlatforms(PlatformList& compared) const;

@@ -7,6 +7,7 @@
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -123,10 +124,13 @@ void PlatformTrigerStonesController::update(Explosion& explosion) {
 bool PlatformTrigerStonesController::doExecuteCycleEnd(const std::string&, int) { return _canExecute; }
 
 std::string PlatformTrigerStonesController::executeCycleEndMechanic() {
+  // The fall step is told the recharged stones' places (their level).
+  AbstractStonePathfinder* finder = _field ? _field->stoneFallController() : nullptr;
   for (const auto& stone : _stones) {
     if (stone->getLevel() != 0) continue;
     stone->platformTrigger->activated = false;
     changeActiveType(*stone);
+    if (finder) finder->placeTouched(stone->posX(), stone->posY());
     if (_timeline) _timeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::UpdateStonesAction>(stone), 0);
   }
   return NONE;

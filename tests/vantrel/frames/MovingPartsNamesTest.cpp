@@ -1,0 +1,110 @@
+// Platforms, their trigger stones and swap blocks tell the fall step what
+// they write: at a move's start they only look and count, a cascade end at
+// which no platform moves writes only the places named (the trigger stones
+// recharged), and a swap block's move changes only its cells' block lists.
+// The fall step's walks then keep their answers across them.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "pollek/support/PlayedLevel.h"
+#include "vantrel/game/StepStonePathFinder.h"
+#include "vantrel/game/controllers/CycleEndController.h"
+#include "vantrel/game/core/controllers/swapblock/Swapblock.h"
+#include "vantrel/game/core/controllers/swapblock/SwapblockController.h"
+#include "vantrel/game/timeline/GameTimeline.h"
+
+namespace {
+
+using namespace playtest;
+using namespace vantrel::game;
+using core::controllers::swapblock::SwapblockController;
+
+struct SeededLevel {
+  explicit SeededLevel(int number) : level(demoLevel(number)), game(*level, number, 7) {
+    finder = dynamic_cast<StepStonePathFinder*>(game.factory->fallController);
+    choice.initSeed(7);
+    game.settle();
+  }
+  decltype(demoLevel(0)) level;
+  PlayedLevel game;
+  StepStonePathFinder* finder = nullptr;
+  generators::RandomGenerator choice;
+};
+
+// Platform levels (63 periodical, 68 trigger-driven) and the swap-block
+// level (67): every move start is told, and so is every cascade end that
+// ends a move (no platform moves there: one that moves goes on).
+TEST(MovingPartsNames, MoveStartsAndEndsAreTold) {
+  for (const int number : {63, 67, 68}) {
+    SeededLevel played(number);
+    ASSERT_NE(played.finder, nullptr);
+    PlayedLevel& game = played.game;
+    const controllers::CycleEndController& cycle = *game.timeline->cycleEndController;
+    int moves = 0;
+    int ends = 0;
+    for (int m = 0; m < 8 && game.status() == 0 && game.playRandomMove(played.choice); ++m) {
+      EXPECT_TRUE(cycle.lastStartNamed()) << "level " << number << " move " << m;
+      // The level's start, before the first move, is not told.
+      if (m > 0) {
+        EXPECT_TRUE(played.finder->changesTold(game.timeline->modelChanges())) << "level " << number << " move " << m;
+      }
+      int ended = game.timeline->cycleEndedCount();
+      game.stepEach([&] {
+        if (game.timeline->cycleEndedCount() == ended) return;
+        ended = game.timeline->cycleEndedCount();
+        if (game.status() != 0) return;
+        EXPECT_TRUE(cycle.lastFinishNamed()) << "level " << number << " move " << m;
+        ++ends;
+      });
+      ++moves;
+    }
+    EXPECT_GT(moves, 5) << "level " << number;
+    EXPECT_GT(ends, 3) << "level " << number;
+  }
+}
+
+// The swap-block level: the first walk after a block moved takes the
+// answers of the walk before it.
+TEST(MovingPartsNames, AWalkAfterASwapBlockMoveKeepsTheAnswers) {
+  SeededLevel played(67);
+  ASSERT_NE(played.finder, nullptr);
+  PlayedLevel& game = played.game;
+  const StepStonePathFinder& finder = *played.finder;
+  SwapblockController* blocks = nullptr;
+  for (auto* mechanic : game.timeline->cycleEndController->cycleEndMechanics())
+    if (auto* found = dynamic_cast<SwapblockController*>(mechanic)) blocks = found;
+  ASSERT_NE(blocks, nullptr);
+  auto where = [&] {
+    std::vector<const GameCell*> cells;
+    for (const auto& block : blocks->getSwapblocks()) cells.push_back(block->currentCell);
+    return cells;
+  };
+  int movesSeen = 0;
+  int keptAfter = 0;
+  bool waiting = false;
+  for (int m = 0; m < 12 && game.status() == 0 && game.playRandomMove(played.choice); ++m) {
+    std::vector<const GameCell*> before = where();
+    int walks = finder.walks();
+    int kept = finder.keptWalks();
+    game.stepEach([&] {
+      if (waiting && finder.walks() != walks) {
+        EXPECT_EQ(finder.keptWalks() - kept, finder.walks() - walks) << "move " << m;
+        keptAfter += finder.keptWalks() - kept == finder.walks() - walks ? 1 : 0;
+        waiting = false;
+      }
+      const std::vector<const GameCell*> now = where();
+      if (now != before) {
+        ++movesSeen;
+        waiting = true;
+        before = now;
+      }
+      walks = finder.walks();
+      kept = finder.keptWalks();
+    });
+  }
+  EXPECT_GT(movesSeen, 1);
+  EXPECT_GT(keptAfter, 1);
+}
+
+}  // namespace
