@@ -110,7 +110,11 @@ class Delayed {
   // engine's lookup, and is used again once done.
   class Owned {
    public:
-    explicit Owned(Callback0 callback) : _callback(std::move(callback)) {}
+    // The first call is made with the owner (a board's set-up), not with
+    // the first wait, which may come in a move.
+    explicit Owned(Callback0 callback) : _callback(std::move(callback)) {
+      _calls.push_back(tween::OwnedCall::create(_callback));
+    }
     ~Owned() { cancel(); }
     Owned(const Owned&) = delete;
     Owned& operator=(const Owned&) = delete;

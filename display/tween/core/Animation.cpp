@@ -22,15 +22,25 @@ std::shared_ptr<foundation::events::Event> Animation::_tickEvent;
 
 namespace {
 
-// Animations that left a child list during the current step.
-std::vector<AnimationPtr>& kept() {
-  static std::vector<AnimationPtr> list = [] {
-    std::vector<AnimationPtr> v;
-    v.reserve(256);  // room for a busy step, so warm steps never grow it
-    return v;
-  }();
-  return list;
+// Animations that left a child list during the current step, and the list
+// the release swaps them into. Both take their room together, with the
+// first animation kept: the first release, which may come in the middle of
+// play, finds the second list ready.
+struct KeptLists {
+  std::vector<AnimationPtr> list;
+  std::vector<AnimationPtr> batch;
+  KeptLists() {
+    list.reserve(256);  // room for a busy step, so warm steps never grow it
+    batch.reserve(256);
+  }
+};
+
+KeptLists& keptLists() {
+  static KeptLists lists;
+  return lists;
 }
+
+std::vector<AnimationPtr>& kept() { return keptLists().list; }
 
 // kept() holds something: set with each animation kept, cleared once the
 // list is released.
@@ -68,12 +78,8 @@ void Animation::_releaseKept() {
   if (kept().empty()) return;
   // Freeing a timeline unlinks (and so keeps) its children: loop until empty.
   // Both lists keep their capacity, so a warm step allocates nothing.
-  static std::vector<AnimationPtr> batch = [] {
-    std::vector<AnimationPtr> v;
-    v.reserve(256);
-    return v;
-  }();
   auto& list = kept();
+  auto& batch = keptLists().batch;
   while (!list.empty()) {
     batch.swap(list);
     batch.clear();

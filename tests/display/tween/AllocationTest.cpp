@@ -1,4 +1,5 @@
 #include "TweenFixture.h"
+#include "display/game/Delayed.h"
 #include "display/tween/IdleBlocks.h"
 #include "display/tween/OwnedCall.h"
 #include "display/tween/TweenTimeline.h"
@@ -140,6 +141,19 @@ TEST_F(TweenAllocation, TweensAndOwnedCallsMadeAgainAllocateNothing) {
   EXPECT_EQ(fired, 3);
 }
 
+// An animation that left its list outside a step is let go of at the end of
+// the next one: that first release of the process finds its room made.
+TEST_F(TweenAllocation, TheFirstReleaseOfWhatLeftOutsideAStepAllocatesNothing) {
+  auto box = std::make_shared<Box>();
+  auto tw = Tween::to(box, 100, to("x", 1));
+  step(0.016f);
+  tw->kill();
+  const long before = allocations.load();
+  step(0.016f);
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(tw->timeline, nullptr);
+}
+
 // A level's first busy move: more timelines and settings records (an end
 // value and a callback each) alive at once than any move before, each made
 // on a block its set-up kept idle.
@@ -165,4 +179,22 @@ TEST_F(TweenAllocation, TheFirstBusyMovesTimelinesAndSettingsTakeTheBlocksKeptAt
   }
   EXPECT_EQ(allocations.load() - before, 0);
   EXPECT_EQ(settings.back()->propsList()->size(), 1u);
+}
+
+// An owner made before play (a board's set-up) has its first call made with
+// it: its first wait, which may come in a move, takes that call.
+TEST_F(TweenAllocation, AnOwnersFirstWaitTakesTheCallMadeWithTheOwner) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer build starts an engine delayed call beside each owned call";
+#endif
+  int fired = 0;
+  // The clock's own set-up, once.
+  TweenTimeline::create();
+  step(0.016f);
+  vantrel::game::Delayed::Owned owned(foundation::Callback<void()>::lambda([&fired] { ++fired; }));
+  const long before = allocations.load();
+  owned.call(0.05f);
+  EXPECT_EQ(allocations.load() - before, 0);
+  step(0.1f);
+  EXPECT_EQ(fired, 1);
 }
