@@ -69,13 +69,16 @@ constexpr bool keepsBaseTests =
 static_assert(keepsBaseTests<stones::RandomStoneInfo> && keepsBaseTests<stones::SuperStoneInfo> &&
               keepsBaseTests<stones::IceCreamStoneInfo>);
 
-// Whether rules not told by their class keep the base tests (out of line:
-// most places hold regular stones or empty ones).
-[[gnu::noinline]] bool keepsBaseTestsOf(const GameStone& stone) {
+// Whether rules not told by their class keep the base tests.
+[[gnu::always_inline]] inline bool keepsBaseTestsOf(const GameStone& stone) {
   const std::type_info& kind = rulesOf(stone);
   return &kind == &typeid(stones::RandomStoneInfo) || &kind == &typeid(stones::SuperStoneInfo) ||
          &kind == &typeid(stones::IceCreamStoneInfo);
 }
+
+// The same for the listing walk, out of line: the walk is inlined at each of
+// its places in selectFalling, and most boards hold few such stones.
+[[gnu::noinline]] bool walkKeepsBaseTestsOf(const GameStone& stone) { return keepsBaseTestsOf(stone); }
 
 selector::FALLABLE fallable;
 selector::FALLABLE_FINISHED fallableFinished;
@@ -1080,7 +1083,8 @@ constexpr std::array<Ways, 16> WAYS = wayTable();
     if (stone->lockFall && !stone->finishFall) return bits | (off(cell, x, y) || off(stone, x, y) ? WALK_ALL_OFF : 0u);
     // The stone's rules, their class looked up once for every test below.
     const stones::Rules rules(*stone);
-    if (!rules.byClass() && !keepsBaseTestsOf(*stone)) bits |= WALK_VOLATILE;
+    if (!rules.byClass()) [[unlikely]]
+      if (!walkKeepsBaseTestsOf(*stone)) bits |= WALK_VOLATILE;
     // FALLABLE takes live stones only.
     if (selector::FALLABLE::test(cell, stone, rules)) {
       bits |= WALK_LISTED;
@@ -1851,7 +1855,8 @@ constexpr unsigned REST_ASK = 1u << 4;
   if (selector::EMPTY_ALLOW_MOVE::test(cell, stone)) return {stone, REST_MOVES};
   if (cell->columnData) bits |= REST_ASK;
   const stones::Rules rules(*stone);
-  if (!rules.byClass() && !keepsBaseTestsOf(*stone)) bits |= REST_ASK;
+  if (!rules.byClass()) [[unlikely]]
+      if (!keepsBaseTestsOf(*stone)) bits |= REST_ASK;
   if (selector::FALLABLE::test(cell, stone, rules)) {
     if (!inPlace) return {stone, REST_MOVES};
     if (!stone->processed) bits |= REST_MARK | REST_ASK;
@@ -2172,7 +2177,8 @@ constexpr PrimaryBits PRIMARY_CELL = 1u << 8;
                         (!(cell->motionData && cell->motionData->locked) && (kind == StoneType::EMPTY || movable));
     if (passes) bits |= PRIMARY_PASSES;
     if (movable || (cell->dropData && passes)) bits |= PRIMARY_STARTS;
-    if (!rules.byClass() && !keepsBaseTestsOf(*stone)) bits |= PRIMARY_ASK;
+    if (!rules.byClass()) [[unlikely]]
+      if (!keepsBaseTestsOf(*stone)) bits |= PRIMARY_ASK;
   }
   return bits;
 }
