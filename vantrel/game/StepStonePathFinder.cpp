@@ -39,6 +39,7 @@
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/selector/cells/TELEPORT_CELLS.h"
 #include "vantrel/game/stones/BaseRules.h"
+#include "vantrel/game/stones/ChestStoneInfo.h"
 #include "vantrel/game/stones/IceCreamStoneInfo.h"
 #include "vantrel/game/stones/RandomStoneInfo.h"
 #include "vantrel/game/stones/SuperStoneInfo.h"
@@ -74,6 +75,12 @@ static_assert(keepsBaseTests<stones::RandomStoneInfo> && keepsBaseTests<stones::
   const std::type_info& kind = rulesOf(stone);
   return &kind == &typeid(stones::RandomStoneInfo) || &kind == &typeid(stones::SuperStoneInfo) ||
          &kind == &typeid(stones::IceCreamStoneInfo);
+}
+
+// A chest never moves, whatever its state: to the primary ways, which ask
+// nothing else of its rules, it answers by its kind.
+inline bool primaryByKind(const GameStone& stone) {
+  return keepsBaseTestsOf(stone) || &rulesOf(stone) == &typeid(stones::ChestStoneInfo);
 }
 
 // The same for the listing walk, out of line: the walk is inlined at each of
@@ -2178,7 +2185,7 @@ constexpr PrimaryBits PRIMARY_CELL = 1u << 8;
     if (passes) bits |= PRIMARY_PASSES;
     if (movable || (cell->dropData && passes)) bits |= PRIMARY_STARTS;
     if (!rules.byClass()) [[unlikely]]
-      if (!keepsBaseTestsOf(*stone)) bits |= PRIMARY_ASK;
+      if (!primaryByKind(*stone)) bits |= PRIMARY_ASK;
   }
   return bits;
 }
