@@ -40,9 +40,13 @@
 #include "vantrel/game/selector/cells/TELEPORT_CELLS.h"
 #include "vantrel/game/stones/BaseRules.h"
 #include "vantrel/game/stones/ChestStoneInfo.h"
+#include "vantrel/game/stones/EmptyColumnStoneInfo.h"
+#include "vantrel/game/stones/GhostStoneInfo.h"
 #include "vantrel/game/stones/IceCreamStoneInfo.h"
+#include "vantrel/game/stones/MotionStoneInfo.h"
 #include "vantrel/game/stones/RandomStoneInfo.h"
 #include "vantrel/game/stones/SuperStoneInfo.h"
+#include "vantrel/game/stones/TrigerStoneInfo.h"
 #include "vantrel/game/stonesComponents/DropData.h"
 
 namespace vantrel::game {
@@ -77,15 +81,29 @@ static_assert(keepsBaseTests<stones::RandomStoneInfo> && keepsBaseTests<stones::
          &kind == &typeid(stones::IceCreamStoneInfo);
 }
 
-// A chest never moves, whatever its state: to the primary ways, which ask
-// nothing else of its rules, it answers by its kind.
-inline bool primaryByKind(const GameStone& stone) {
-  return keepsBaseTestsOf(stone) || &rulesOf(stone) == &typeid(stones::ChestStoneInfo);
+// Rules that answer the walks and the rest test from the stone's fields
+// alone besides: a ghost never moves (its level tells the rest), an empty
+// column neither moves nor is destroyed.
+inline bool answersByFields(const GameStone& stone) {
+  const std::type_info& kind = rulesOf(stone);
+  return keepsBaseTestsOf(stone) || &kind == &typeid(stones::GhostStoneInfo) ||
+         &kind == &typeid(stones::EmptyColumnStoneInfo);
 }
 
-// The same for the listing walk, out of line: the walk is inlined at each of
-// its places in selectFalling, and most boards hold few such stones.
-[[gnu::noinline]] bool walkKeepsBaseTestsOf(const GameStone& stone) { return keepsBaseTestsOf(stone); }
+// Rules that never move, whatever their state: to the primary ways, which
+// ask nothing else of a stone's rules, they answer by their kind (a trigger,
+// a ghost, an empty column, a motion stone, a chest).
+[[gnu::noinline]] bool neverMoves(const GameStone& stone) {
+  const std::type_info& kind = rulesOf(stone);
+  return &kind == &typeid(stones::TrigerStoneInfo) || &kind == &typeid(stones::GhostStoneInfo) ||
+         &kind == &typeid(stones::EmptyColumnStoneInfo) || &kind == &typeid(stones::MotionStoneInfo) ||
+         &kind == &typeid(stones::ChestStoneInfo);
+}
+inline bool primaryByKind(const GameStone& stone) { return keepsBaseTestsOf(stone) || neverMoves(stone); }
+
+// The same out of line, for the listing walk (inlined at each of its places
+// in selectFalling) and the rest test: most boards hold few such stones.
+[[gnu::noinline]] bool walkAnswersByFields(const GameStone& stone) { return answersByFields(stone); }
 
 selector::FALLABLE fallable;
 selector::FALLABLE_FINISHED fallableFinished;
@@ -1091,7 +1109,7 @@ constexpr std::array<Ways, 16> WAYS = wayTable();
     // The stone's rules, their class looked up once for every test below.
     const stones::Rules rules(*stone);
     if (!rules.byClass()) [[unlikely]]
-      if (!walkKeepsBaseTestsOf(*stone)) bits |= WALK_VOLATILE;
+      if (!walkAnswersByFields(*stone)) bits |= WALK_VOLATILE;
     // FALLABLE takes live stones only.
     if (selector::FALLABLE::test(cell, stone, rules)) {
       bits |= WALK_LISTED;
@@ -1863,7 +1881,7 @@ constexpr unsigned REST_ASK = 1u << 4;
   if (cell->columnData) bits |= REST_ASK;
   const stones::Rules rules(*stone);
   if (!rules.byClass()) [[unlikely]]
-      if (!keepsBaseTestsOf(*stone)) bits |= REST_ASK;
+      if (!walkAnswersByFields(*stone)) bits |= REST_ASK;
   if (selector::FALLABLE::test(cell, stone, rules)) {
     if (!inPlace) return {stone, REST_MOVES};
     if (!stone->processed) bits |= REST_MARK | REST_ASK;
