@@ -39,6 +39,14 @@
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/selector/cells/TELEPORT_CELLS.h"
 #include "vantrel/game/stones/BaseRules.h"
+#include "vantrel/game/stones/ChestStoneInfo.h"
+#include "vantrel/game/stones/EmptyColumnStoneInfo.h"
+#include "vantrel/game/stones/GhostStoneInfo.h"
+#include "vantrel/game/stones/IceCreamStoneInfo.h"
+#include "vantrel/game/stones/MotionStoneInfo.h"
+#include "vantrel/game/stones/RandomStoneInfo.h"
+#include "vantrel/game/stones/SuperStoneInfo.h"
+#include "vantrel/game/stones/TrigerStoneInfo.h"
 #include "vantrel/game/stonesComponents/DropData.h"
 
 namespace vantrel::game {
@@ -51,6 +59,51 @@ inline const std::type_info& rulesOf(const GameStone& stone) {
   const stones::StoneInfo& info = *stone.getInfo();
   return typeid(info);
 }
+
+// Rules classes that keep the base tests: whether the stone moves and
+// whether it is destroyed come from its own fields as with the regular rules,
+// so the walks keep their answers while nothing writes at the place, as
+// they keep a regular stone's (a board of undrawn stones asked every place
+// again at every walk).
+template <class Rules>
+constexpr bool keepsBaseTests =
+    std::is_same_v<decltype(&Rules::isMovable), bool (stones::StoneInfo::*)() const> &&
+    std::is_same_v<decltype(&Rules::isDestroyed), bool (stones::StoneInfo::*)() const> &&
+    std::is_same_v<decltype(&Rules::isIndestructible), bool (stones::StoneInfo::*)() const> &&
+    std::is_same_v<decltype(&Rules::getLevel), int (stones::StoneInfo::*)() const>;
+static_assert(keepsBaseTests<stones::RandomStoneInfo> && keepsBaseTests<stones::SuperStoneInfo> &&
+              keepsBaseTests<stones::IceCreamStoneInfo>);
+
+// Whether rules not told by their class keep the base tests.
+[[gnu::always_inline]] inline bool keepsBaseTestsOf(const GameStone& stone) {
+  const std::type_info& kind = rulesOf(stone);
+  return &kind == &typeid(stones::RandomStoneInfo) || &kind == &typeid(stones::SuperStoneInfo) ||
+         &kind == &typeid(stones::IceCreamStoneInfo);
+}
+
+// Rules that answer the walks and the rest test from the stone's fields
+// alone besides: a ghost never moves (its level tells the rest), an empty
+// column neither moves nor is destroyed.
+inline bool answersByFields(const GameStone& stone) {
+  const std::type_info& kind = rulesOf(stone);
+  return keepsBaseTestsOf(stone) || &kind == &typeid(stones::GhostStoneInfo) ||
+         &kind == &typeid(stones::EmptyColumnStoneInfo);
+}
+
+// Rules that never move, whatever their state: to the primary ways, which
+// ask nothing else of a stone's rules, they answer by their kind (a trigger,
+// a ghost, an empty column, a motion stone, a chest).
+[[gnu::noinline]] bool neverMoves(const GameStone& stone) {
+  const std::type_info& kind = rulesOf(stone);
+  return &kind == &typeid(stones::TrigerStoneInfo) || &kind == &typeid(stones::GhostStoneInfo) ||
+         &kind == &typeid(stones::EmptyColumnStoneInfo) || &kind == &typeid(stones::MotionStoneInfo) ||
+         &kind == &typeid(stones::ChestStoneInfo);
+}
+inline bool primaryByKind(const GameStone& stone) { return keepsBaseTestsOf(stone) || neverMoves(stone); }
+
+// The same out of line, for the listing walk (inlined at each of its places
+// in selectFalling) and the rest test: most boards hold few such stones.
+[[gnu::noinline]] bool walkAnswersByFields(const GameStone& stone) { return answersByFields(stone); }
 
 selector::FALLABLE fallable;
 selector::FALLABLE_FINISHED fallableFinished;
@@ -986,7 +1039,8 @@ constexpr unsigned WALK_OFF = 1u << 6;
 constexpr unsigned WALK_ALL_OFF = 1u << 7;
 // Asked again at every walk: the answer reads what the step itself writes
 // at places it does not log (visit marks, landings, paths), or rules that
-// may keep state of their own.
+// may keep state of their own (other than the regular and empty ones and
+// those that keep the base tests).
 constexpr unsigned WALK_VOLATILE = 1u << 8;
 // The plain answer: a regular stone free to fall, movable, neither empty nor
 // a flower, in a cell that is neither null nor locked.
@@ -1054,7 +1108,8 @@ constexpr std::array<Ways, 16> WAYS = wayTable();
     if (stone->lockFall && !stone->finishFall) return bits | (off(cell, x, y) || off(stone, x, y) ? WALK_ALL_OFF : 0u);
     // The stone's rules, their class looked up once for every test below.
     const stones::Rules rules(*stone);
-    if (!rules.byClass()) bits |= WALK_VOLATILE;
+    if (!rules.byClass()) [[unlikely]]
+      if (!walkAnswersByFields(*stone)) bits |= WALK_VOLATILE;
     // FALLABLE takes live stones only.
     if (selector::FALLABLE::test(cell, stone, rules)) {
       bits |= WALK_LISTED;
@@ -1807,7 +1862,8 @@ constexpr unsigned REST_ASK = 1u << 4;
 
 // notAtRest and the stone's listing, each flag read once: a locked stone or
 // a marked one resting in place is neither listed nor a reason to search.
-// Landings, stones to mark, rules that may keep state of their own and the
+// Landings, stones to mark, rules that may keep state of their own (as for
+// the walk) and the
 // column state an empty place's test reads are asked again at every rest
 // test (a motion's lock, which that test reads too, is set with the table).
 [[gnu::always_inline]] inline StepStonePathFinder::RestAnswer StepStonePathFinder::restPlace(const GameCell* cell, int x,
@@ -1824,7 +1880,8 @@ constexpr unsigned REST_ASK = 1u << 4;
   if (selector::EMPTY_ALLOW_MOVE::test(cell, stone)) return {stone, REST_MOVES};
   if (cell->columnData) bits |= REST_ASK;
   const stones::Rules rules(*stone);
-  if (!rules.byClass()) bits |= REST_ASK;
+  if (!rules.byClass()) [[unlikely]]
+      if (!walkAnswersByFields(*stone)) bits |= REST_ASK;
   if (selector::FALLABLE::test(cell, stone, rules)) {
     if (!inPlace) return {stone, REST_MOVES};
     if (!stone->processed) bits |= REST_MARK | REST_ASK;
@@ -2122,8 +2179,8 @@ constexpr PrimaryBits PRIMARY_NULL = 1u << 3;
 constexpr PrimaryBits PRIMARY_BLOCKS_EMPTY = 1u << 4;
 constexpr PrimaryBits PRIMARY_DROP = 1u << 5;
 constexpr PrimaryBits PRIMARY_MARKED = 1u << 6;
-// Asked at every walk: rules other than the regular and empty ones, which
-// keep state outside the place. A motion's lock is not: it is set when the
+// Asked at every walk: rules that may keep state outside the place (as for
+// the listing walk's volatile answers). A motion's lock is not: it is set when the
 // table is read and never written after, so it stands as the cell does.
 constexpr PrimaryBits PRIMARY_ASK = 1u << 7;
 constexpr PrimaryBits PRIMARY_CELL = 1u << 8;
@@ -2145,7 +2202,8 @@ constexpr PrimaryBits PRIMARY_CELL = 1u << 8;
                         (!(cell->motionData && cell->motionData->locked) && (kind == StoneType::EMPTY || movable));
     if (passes) bits |= PRIMARY_PASSES;
     if (movable || (cell->dropData && passes)) bits |= PRIMARY_STARTS;
-    if (!rules.byClass()) bits |= PRIMARY_ASK;
+    if (!rules.byClass()) [[unlikely]]
+      if (!primaryByKind(*stone)) bits |= PRIMARY_ASK;
   }
   return bits;
 }
