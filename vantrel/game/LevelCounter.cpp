@@ -89,10 +89,9 @@ std::size_t LevelCounter::Data::indexed(std::string_view key) const {
   return _entries.size();
 }
 
-std::size_t LevelCounter::Data::lookup(std::string_view key) const {
+std::size_t LevelCounter::Data::lookupMissed(std::string_view key) const {
   const std::size_t slot = hintSlot(key);
   std::size_t& hint = _hints[slot];
-  if (hint < _entries.size() && _entries[hint].first == key) return hint;
   Absent& absent = _absent[slot % ABSENT];
   if (absent.keys == _keys && absent.holds(key)) {
 #ifdef M3_COUNTER_CHECK
@@ -128,14 +127,6 @@ std::size_t LevelCounter::Data::lookup(std::string_view key) const {
   }
   hint = at;
   return hint;
-}
-
-LevelCounter::Data::iterator LevelCounter::Data::find(std::string_view key) {
-  return _entries.begin() + static_cast<std::ptrdiff_t>(lookup(key));
-}
-
-LevelCounter::Data::const_iterator LevelCounter::Data::find(std::string_view key) const {
-  return _entries.begin() + static_cast<std::ptrdiff_t>(lookup(key));
 }
 
 namespace {
@@ -388,12 +379,6 @@ void LevelCounter::clear() {
   DataPtr old = std::move(_data);
   _data = madeData();
   spareData(old);
-}
-
-std::int32_t LevelCounter::getValue(std::string_view key) const {
-  const Data& data = *_data;
-  auto it = data.find(key);
-  return it == data.end() ? 0 : it->second;
 }
 
 void LevelCounter::setCounterValue(std::string_view key, std::int32_t value) {

@@ -55,11 +55,13 @@ class LevelCounter final : public foundation::Object {
     const_iterator end() const { return _entries.end(); }
     std::size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }
-    iterator find(std::string_view key);
+    iterator find(std::string_view key) { return _entries.begin() + static_cast<std::ptrdiff_t>(lookup(key)); }
     // Throws std::out_of_range for a key never written.
     std::int32_t at(std::string_view key) const;
     std::size_t count(std::string_view key) const { return lookup(key) == _entries.size() ? 0 : 1; }
-    const_iterator find(std::string_view key) const;
+    const_iterator find(std::string_view key) const {
+      return _entries.begin() + static_cast<std::ptrdiff_t>(lookup(key));
+    }
     // A key already present keeps its value, as with a map.
     std::pair<iterator, bool> emplace(std::string_view key, std::int32_t value);
     void clear();
@@ -130,8 +132,41 @@ class LevelCounter final : public foundation::Object {
       const auto at = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(key[i])); };
       return (n * 5 + at(0) * 3 + at(n / 2) * 11 + at(n - 1) * 7 + at(n > 1 ? n - 2 : 0) * 13) % HINTS;
     }
-    // The entry's position, or size() for a key never written.
-    std::size_t lookup(std::string_view key) const;
+    // Whether the n bytes at a and b are alike: the keys are short, and two
+    // overlapping loads from each end compare them without a call.
+    static bool sameText(const char* a, const char* b, std::size_t n) {
+      const auto word = [](const char* at) {
+        std::uint64_t w;
+        std::memcpy(&w, at, sizeof w);
+        return w;
+      };
+      const auto half = [](const char* at) {
+        std::uint32_t w;
+        std::memcpy(&w, at, sizeof w);
+        return w;
+      };
+      if (n >= 8) {
+        if (n > 32) return std::memcmp(a, b, n) == 0;
+        std::uint64_t differ = (word(a) ^ word(b)) | (word(a + n - 8) ^ word(b + n - 8));
+        if (n > 16) differ |= (word(a + 8) ^ word(b + 8)) | (word(a + n - 16) ^ word(b + n - 16));
+        return differ == 0;
+      }
+      if (n >= 4) return ((half(a) ^ half(b)) | (half(a + n - 4) ^ half(b + n - 4))) == 0;
+      for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+      return true;
+    }
+    // The entry's position, or size() for a key never written. The last
+    // place of a key with its hint slot answers inline.
+    std::size_t lookup(std::string_view key) const {
+      const std::size_t hint = _hints[hintSlot(key)];
+      if (hint < _entries.size()) {
+        const std::string& text = _entries[hint].first;
+        if (text.size() == key.size() && sameText(text.data(), key.data(), key.size())) return hint;
+      }
+      return lookupMissed(key);
+    }
+    std::size_t lookupMissed(std::string_view key) const;
     mutable std::size_t _hints[HINTS] = {};
     // Keys read but never written (the goal checks ask for many): found
     // absent while the map held the key sequence numbered `keys`.
@@ -142,9 +177,7 @@ class LevelCounter final : public foundation::Object {
       char text[TEXT];
       std::uint8_t size = 0;
       std::uint64_t keys = 0;
-      bool holds(std::string_view key) const {
-        return key.size() == size && (size == 0 || std::memcmp(text, key.data(), size) == 0);
-      }
+      bool holds(std::string_view key) const { return key.size() == size && sameText(text, key.data(), size); }
     };
     static constexpr std::size_t ABSENT = 16;
     mutable Absent _absent[ABSENT];
@@ -231,7 +264,12 @@ class LevelCounter final : public foundation::Object {
   virtual void clear();
   virtual void addCounterValue(std::string_view key, std::int32_t value);
   virtual void decrementCounterValue(std::string_view key, std::int32_t value);
-  virtual std::int32_t getValue(std::string_view key) const;
+  // Inline: the goal checks read their counters by name many times a move.
+  virtual std::int32_t getValue(std::string_view key) const {
+    const Data& data = *_data;
+    const auto it = data.find(key);
+    return it == data.end() ? 0 : it->second;
+  }
   virtual std::string toString() const;
   // A new, enabled counter without mode holding every key and value.
   virtual std::shared_ptr<LevelCounter> copy() const;

@@ -324,6 +324,27 @@ TEST(LevelCounter, HintedLookUpsMatchAPlainMapOverRandomWrites) {
   }
 }
 
+// Keys of every length up to past the longest compared inline, each read
+// with one character changed at every place: only the key itself finds the
+// entry, whether its place is remembered or not.
+TEST(LevelCounter, AKeyDifferingInOneCharacterAnywhereIsAnother) {
+  for (std::size_t n = 1; n <= 40; ++n) {
+    std::string key;
+    for (std::size_t i = 0; i < n; ++i) key += static_cast<char>('a' + i % 26);
+    LevelCounter counter;
+    counter.setCounterValue(key, 7);
+    ASSERT_EQ(counter.getValue(key), 7) << key;
+    for (std::size_t at = 0; at < n; ++at) {
+      std::string other = key;
+      other[at] = 'Z';
+      ASSERT_EQ(counter.getValue(other), 0) << other;
+      ASSERT_EQ(counter.getValue(key), 7) << key << " after " << other;
+    }
+    EXPECT_EQ(counter.getValue(key.substr(0, n - 1)), 0) << key;
+    EXPECT_EQ(counter.getValue(key + "a"), 0) << key;
+  }
+}
+
 // A remembered slot reads and adds exactly as the look-up by key, whatever
 // moved its entry since the last call.
 TEST(LevelCounter, SlotAgreesWithLookUpAfterEveryChangeOfTheMap) {

@@ -24,6 +24,7 @@
 #include "vantrel/game/timeline/actions/view/DeactivateFieldAction.h"
 #include "vantrel/game/timeline/actions/view/InkwellSpawnInkViewAction.h"
 #include "vantrel/graphics/InteractionController.h"
+#include "vantrel/misc/sort/GameStoneByPrioritySorter.h"
 #include "vantrel/support/SpreadingLevel.h"
 
 namespace spreadtest {
@@ -157,6 +158,46 @@ TEST(Inkwells, ATurnWithoutASplashStillShufflesItsCandidates) {
     std::vector<int> shuffled(c.candidates);
     std::iota(shuffled.begin(), shuffled.end(), 0);
     vantrel::misc::ArrayUtils::randomSort(shuffled, twin.level.get<generators::RandomGenerator>().get());
+    EXPECT_EQ(level.level.get<generators::RandomGenerator>()->nextInt(1 << 30),
+              twin.level.get<generators::RandomGenerator>()->nextInt(1 << 30));
+  }
+}
+
+TEST(Inkwells, ACutSplashTakesTheFrontOfTheCandidatesShuffledAndSortedWhole) {
+  // Keys and regular stones for fewer places: the cut falls among the
+  // regular stones, so the front's order is the shuffle's and the unstable
+  // sort's, and the stream moves on by the whole shuffle's draws.
+  struct Case {
+    std::initializer_list<std::string> rows;
+    int count;
+    int seed;
+  } cases[] = {
+      {{"WK?K", "????", "????"}, 4, 5},
+      {{"WKK?", "?K??", "??K?"}, 5, 11},
+      {{"WKK?", "?K??", "??K?"}, 5, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << *c.rows.begin() << " count " << c.count << " seed " << c.seed);
+    InkwellLevel level(c.rows, 1, c.count, c.seed);
+    InkwellLevel twin(c.rows, 1, c.count, c.seed);
+    EXPECT_EQ(turn(*level.inkwells()), "BREAK");
+    twin.inkwells()->updateStonesForInkwell();
+    InkwellController::StoneList expected;
+    for (bool keys : {true, false})
+      for (const auto& stone : twin.inkwells()->stonesForInkwell())
+        if ((stone->effect() == StoneEffect::KEY) == keys) {
+          stone->antiPriority = keys ? 1 : 2;
+          expected.push_back(stone);
+        }
+    vantrel::misc::ArrayUtils::randomSort(expected, twin.level.get<generators::RandomGenerator>().get());
+    vantrel::misc::sort::GameStoneByPrioritySorter byPriority;
+    vantrel::misc::ArrayUtils::sortArray(expected, byPriority);
+    expected.resize(static_cast<std::size_t>(c.count));
+    std::vector<std::string> places;
+    for (const auto& stone : expected)
+      places.push_back(std::to_string(stone->posX()) + "," + std::to_string(stone->posY()) + "/" +
+                       std::to_string(stone->antiPriority));
+    EXPECT_EQ(level.chosen(), places);
     EXPECT_EQ(level.level.get<generators::RandomGenerator>()->nextInt(1 << 30),
               twin.level.get<generators::RandomGenerator>()->nextInt(1 << 30));
   }

@@ -1,12 +1,17 @@
 #include "vantrel/game/controllers/InkwellController.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <typeinfo>
 
 #include "foundation/Value.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/memory/Recycler.h"
 #include "foundation/misc/ArrayUtils.h"
+#include "foundation/misc/GlobalRandom.h"
+#include "foundation/misc/sort/SortOrder.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/dataSourcesObjs/InkWellDataSource.h"
@@ -22,6 +27,7 @@
 #include "vantrel/game/core/controllers/bossFight/BossBlockerData.h"
 #include "vantrel/game/core/controllers/bossFight/StoneUtils.h"
 #include "vantrel/game/core/controllers/motion/MotionController.h"
+#include "vantrel/game/generators/MathRandomStone.h"
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/selector/BONUS.h"
 #include "vantrel/game/selector/CRAFT.h"
@@ -48,7 +54,9 @@
 #include "vantrel/game/timeline/actions/BlockersUpdateBossHealthAction.h"
 #include "vantrel/game/timeline/actions/InkwellSpawnInkAction.h"
 #include "vantrel/game/timeline/actions/view/UpdateCellsAction.h"
+#ifdef M3_INKWELL_CHECK
 #include "vantrel/misc/sort/GameStoneByPrioritySorter.h"
+#endif
 
 namespace vantrel::game::controllers {
 
@@ -61,6 +69,38 @@ constexpr float UPDATE_CELL_DELAY = 0.2f;
 bool listed(const InkwellController::StoneList& list, const GameStone* stone) {
   return std::any_of(list.begin(), list.end(), [stone](const GameStonePtr& s) { return s.get() == stone; });
 }
+
+std::size_t seenSlot(const GameStone* stone, std::size_t mask) {
+  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(stone) >> 4) * 0x9E3779B97F4A7C15ull >> 32) &
+         mask;
+}
+
+// The game stream of a plain generator, whose draws are its stream's own.
+generators::MathRandomStone* plainStream(generators::RandomGenerator* random) {
+  return random && typeid(*random) == typeid(generators::RandomGenerator) ? random->seedRandom.get() : nullptr;
+}
+
+#ifdef M3_INKWELL_CHECK
+// The choice made again the long way: the stream as it stood before the
+// choice, the list, and the stream after, for the comparison.
+struct ChoiceCheck {
+  generators::RandomGenerator random;
+  generators::MathRandomStone after{1};
+  InkwellController::StoneList list;
+  ChoiceCheck() {
+    random.seedRandom = std::make_unique<generators::MathRandomStone>(1);
+    list.reserve(static_cast<std::size_t>(FieldTable::DEFAULT_WIDHT) * FieldTable::DEFAULT_HEIGHT);
+  }
+};
+ChoiceCheck& choiceCheck() {
+  thread_local ChoiceCheck check;
+  return check;
+}
+[[noreturn]] void choiceDiffers(const char* what) {
+  std::fprintf(stderr, "inkwell choice: %s differs from the long way\n", what);
+  std::abort();
+}
+#endif
 }  // namespace
 
 InkwellController::InkwellController() {
@@ -70,6 +110,11 @@ InkwellController::InkwellController() {
   for (StoneList* list : {&_stonesBeforeCameraMove, &_inkwellStonesBeforeCameraMove, &_inkwellsSpawned,
                           &_stonesToSpawn, &_stonesForInkwell, &_tempStones})
     list->reserve(board);
+  makeChoiceRoom(board);
+  _shuffleStream = std::make_unique<generators::MathRandomStone>(1);
+#ifdef M3_INKWELL_CHECK
+  (void)choiceCheck();
+#endif
   // The spawn priorities' table too, else made by the first spawn of the process.
   (void)INKWELLS_SELECTORS();
 }
@@ -132,6 +177,14 @@ void InkwellController::readSettings() {
   }
 }
 
+void InkwellController::makeChoiceRoom(std::size_t cells) {
+  if (_order.capacity() < cells) _order.reserve(cells);
+  if (_candidates.capacity() < cells) _candidates.reserve(cells);
+  std::size_t room = 16;
+  while (room < 2 * cells) room *= 2;
+  if (_seen.size() < room) _seen.assign(room, nullptr);
+}
+
 int InkwellController::inkwellMove() const {
   const_cast<InkwellController*>(this)->readSettings();
   return _move;
@@ -160,6 +213,9 @@ void InkwellController::updateInkwellCount(bool force) {
   _tempStones.clear();
   if (_canExecute) {
     readSettings();
+    if (const FieldTable* table = _field ? _field->table() : nullptr)
+      makeChoiceRoom(static_cast<std::size_t>(std::max(table->width(), 0)) *
+                     static_cast<std::size_t>(std::max(table->height(), 0)));
     if (!_sparesKept) domain::InkwellSpawnData::keepSpares();
     _sparesKept = true;
   }
@@ -207,20 +263,61 @@ void InkwellController::updateSpawnedInkwells() {
 }
 
 void InkwellController::updateStonesForInkwell() {
+  // Without a camera move every stone found takes part.
+  if (_stonesBeforeCameraMove.empty()) {
+    selectStones(forInkwellSelector(), SelectType::ACTIVE_FIELD, _stonesForInkwell);
+    return;
+  }
   _stonesForInkwell.clear();
   for (const auto& stone : selectStones(forInkwellSelector(), SelectType::ACTIVE_FIELD, _tempStones))
-    if (_stonesBeforeCameraMove.empty() || listed(_stonesBeforeCameraMove, stone.get()))
-      _stonesForInkwell.push_back(stone);
+    if (listed(_stonesBeforeCameraMove, stone.get())) _stonesForInkwell.push_back(stone);
   _tempStones.clear();
 }
 
-bool InkwellController::availableCheck(GameCell* cell, GameStone* stone) {
+bool InkwellController::mayTake(const GameCell* cell, GameStone* stone) const {
   if (stone->isDestroyed() || stone->isDelayedExplosion()) return false;
-  if (cell->isMotion() || (_motionController && _motionController->cellParent(cell))) return false;
-  return !listed(_stonesToSpawn, stone);
+  return !cell->isMotion() && !(_motionController && _motionController->cellParent(cell));
+}
+
+bool InkwellController::availableCheck(GameCell* cell, GameStone* stone) {
+  return mayTake(cell, stone) && !listed(_stonesToSpawn, stone);
+}
+
+bool InkwellController::prepareChoice() {
+  _candidates.clear();
+  if (!_field || 2 * _stonesForInkwell.size() > _seen.size()) return false;
+  std::fill(_seen.begin(), _seen.end(), nullptr);
+  const std::size_t mask = _seen.size() - 1;
+  for (const auto& candidate : _stonesForInkwell) {
+    GameCell* cell = _field->getCell(candidate->posX(), candidate->posY());
+    GameStone* stone = cell ? cell->getStone().get() : nullptr;
+    if (!stone) {
+      _candidates.push_back({nullptr, nullptr, false, false});
+      continue;
+    }
+    std::size_t at = seenSlot(stone, mask);
+    while (_seen[at] && _seen[at] != stone) at = (at + 1) & mask;
+    if (_seen[at]) return false;
+    _seen[at] = stone;
+    _candidates.push_back({cell, stone, mayTake(cell, stone), false});
+  }
+  return true;
 }
 
 void InkwellController::updateStonesToSpawnSetPriority(const SelectorGroup& group, int priority) {
+  if (_prepared) {
+    // Distinct stones: one taken is in the list, one not taken is not.
+    for (Candidate& candidate : _candidates) {
+      if (!candidate.open || candidate.taken) continue;
+      if (std::none_of(group.begin(), group.end(),
+                       [&](selector::IStoneSelector* s) { return s->check(candidate.cell, candidate.stone); }))
+        continue;
+      candidate.stone->antiPriority = priority;
+      _stonesToSpawn.push_back(candidate.cell->getStone());
+      candidate.taken = true;
+    }
+    return;
+  }
   for (const auto& candidate : _stonesForInkwell) {
     GameCell* cell = _field ? _field->getCell(candidate->posX(), candidate->posY()) : nullptr;
     if (!cell || !cell->getStone()) continue;
@@ -233,19 +330,96 @@ void InkwellController::updateStonesToSpawnSetPriority(const SelectorGroup& grou
   }
 }
 
+template <class Draw>
+void InkwellController::shuffleOrder(Draw&& draw) {
+  const GameStonePtr* stones = _stonesToSpawn.data();
+  vantrel::misc::ArrayUtils::quicksortFunc(_order, 0, static_cast<int>(_order.size()) - 1,
+                                           [stones, &draw](std::uint32_t a, std::uint32_t b) {
+                                             if (stones[a] == stones[b]) return 0;
+                                             return draw() > 0.5 ? 1 : -1;
+                                           });
+}
+
+void InkwellController::keepFront(int maxCount) {
+  const std::size_t n = _stonesToSpawn.size();
+  _order.resize(n);
+  for (std::size_t i = 0; i < n; ++i) _order[i] = static_cast<std::uint32_t>(i);
+  // The shuffle: a random answer for any two stones that differ. A plain
+  // generator's game stream is drawn from the copy.
+  if (generators::MathRandomStone* stream = plainStream(_random)) {
+    generators::MathRandomStone& copy = *_shuffleStream;
+    copy.applyFrom(*stream);
+    shuffleOrder([&copy] { return copy.drawDouble(); });
+    stream->applyFrom(copy);
+  } else {
+    vantrel::misc::IRandomSource* random = _random;
+    shuffleOrder([random] { return vantrel::misc::GlobalRandom::fraction(random); });
+  }
+  // The priorities draw nothing: only the places kept need their order.
+  const GameStonePtr* stones = _stonesToSpawn.data();
+  const auto keep = static_cast<std::size_t>(std::clamp(maxCount, 0, static_cast<int>(n)));
+  if (keep > 0)
+    vantrel::misc::ArrayUtils::quicksortFront(_order, 0, static_cast<int>(n) - 1, static_cast<int>(keep),
+                                              [stones](std::uint32_t a, std::uint32_t b) {
+                                                return vantrel::misc::sort::SortOrder::ascending(
+                                                    stones[a]->antiPriority, stones[b]->antiPriority);
+                                              });
+  _tempStones.clear();
+  for (std::size_t k = 0; k < keep; ++k) _tempStones.push_back(stones[_order[k]]);
+  _stonesToSpawn.swap(_tempStones);
+  _tempStones.clear();
+}
+
 InkwellController::StoneList& InkwellController::updateStonesToSpawnByPriority(int maxCount) {
+#ifdef M3_INKWELL_CHECK
+  ChoiceCheck& check = choiceCheck();
+  generators::MathRandomStone* checked = _field ? plainStream(_random) : nullptr;
+  if (checked) check.random.seedRandom->applyFrom(*checked);
+#endif
   _stonesToSpawn.clear();
+  _prepared = prepareChoice();
   const auto& groups = INKWELLS_SELECTORS();
   for (std::size_t p = 0; p < groups.size(); ++p) {
     updateStonesToSpawnSetPriority(groups[p], static_cast<int>(p) + 1);
     if (static_cast<int>(_stonesToSpawn.size()) <= maxCount) continue;
     // The shuffle decides among stones of one group: the sort is not stable.
-    vantrel::misc::ArrayUtils::randomSort(_stonesToSpawn, _random);
-    vantrel::misc::sort::GameStoneByPrioritySorter sorter;
-    vantrel::misc::ArrayUtils::sortArray(_stonesToSpawn, sorter);
-    _stonesToSpawn.resize(static_cast<std::size_t>(std::max(maxCount, 0)));
+    keepFront(maxCount);
     break;
   }
+  _prepared = false;
+#ifdef M3_INKWELL_CHECK
+  // Every group over every candidate with the walk over the list taken,
+  // the shuffle and the sort of the stones themselves, on the stream as it was.
+  if (checked) {
+    StoneList& list = check.list;
+    list.clear();
+    for (std::size_t p = 0; p < groups.size(); ++p) {
+      for (const auto& candidate : _stonesForInkwell) {
+        GameCell* cell = _field->getCell(candidate->posX(), candidate->posY());
+        if (!cell || !cell->getStone()) continue;
+        GameStone* stone = cell->getStone().get();
+        const bool accepted = std::any_of(groups[p].begin(), groups[p].end(),
+                                          [&](selector::IStoneSelector* s) { return s->check(cell, stone); });
+        if (!accepted || !mayTake(cell, stone) || listed(list, stone)) continue;
+        if (stone->antiPriority != static_cast<int>(p) + 1) choiceDiffers("a stone's priority");
+        list.push_back(cell->getStone());
+      }
+      if (static_cast<int>(list.size()) <= maxCount) continue;
+      vantrel::misc::ArrayUtils::randomSort(list, &check.random);
+      vantrel::misc::sort::GameStoneByPrioritySorter sorter;
+      vantrel::misc::ArrayUtils::sortArray(list, sorter);
+      list.resize(static_cast<std::size_t>(std::max(maxCount, 0)));
+      break;
+    }
+    if (list.size() != _stonesToSpawn.size()) choiceDiffers("the number of stones chosen");
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i] != _stonesToSpawn[i]) choiceDiffers("a stone chosen");
+    list.clear();
+    check.after.applyFrom(*checked);
+    if (check.after.getMti() != check.random.seedRandom->getMti() || check.after.getMt() != check.random.seedRandom->getMt())
+      choiceDiffers("the game stream after the shuffle");
+  }
+#endif
   return _stonesToSpawn;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ namespace vantrel::game::core::controllers::motion {
 class MotionController;
 }
 namespace vantrel::game::generators {
+class MathRandomStone;
 class RandomGenerator;
 }
 namespace vantrel::game::selector {
@@ -95,6 +97,19 @@ class InkwellController : public CycleStartEndMechanicBase {
   INJECT_DECLARE();
 
   void readSettings();
+  // availableCheck without the look for the stone among those taken.
+  bool mayTake(const GameCell* cell, GameStone* stone) const;
+  // Room in the choice's lists for a board of `cells` places.
+  void makeChoiceRoom(std::size_t cells);
+  // Each candidate's cell, stone and availability, which no group changes:
+  // false (the groups take the long way) when two candidates name one stone.
+  bool prepareChoice();
+  // Cuts _stonesToSpawn to its first maxCount after the shuffle and the
+  // sort by priority, both run on places in the list rather than on the
+  // stones: the same comparisons and draws as on the list itself.
+  void keepFront(int maxCount);
+  template <class Draw>
+  void shuffleOrder(Draw&& draw);
 
   foundation::events::IEventDispatcher* _ed = nullptr;
   GameField* _field = nullptr;
@@ -109,6 +124,24 @@ class InkwellController : public CycleStartEndMechanicBase {
   StoneList _stonesToSpawn;
   StoneList _stonesForInkwell;
   StoneList _tempStones;
+  // A choice's candidates, in the order of _stonesForInkwell, while
+  // _prepared.
+  struct Candidate {
+    GameCell* cell;
+    GameStone* stone;
+    bool open;
+    bool taken;
+  };
+  std::vector<Candidate> _candidates;
+  bool _prepared = false;
+  // The candidates' stones by address (open addressing, a power of two at
+  // least twice the candidates; null free), to see that none comes twice.
+  std::vector<const GameStone*> _seen;
+  // The places of _stonesToSpawn in their shuffled and sorted order.
+  std::vector<std::uint32_t> _order;
+  // The game stream's draws of a shuffle, taken inline from a copy that the
+  // stream then takes over: the same draws without a call for each.
+  std::unique_ptr<generators::MathRandomStone> _shuffleStream;
   bool _breakOnSpawn = false;
   bool _settingsChecked = false;
   // The splash lists' spares were given room, once for the board: at its
