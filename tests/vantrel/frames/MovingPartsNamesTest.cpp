@@ -2,9 +2,12 @@
 // they write: at a move's start they only look and count, a cascade end at
 // which no platform moves writes only the places named (the trigger stones
 // recharged), and a swap block's move changes only its cells' block lists.
-// The fall step's walks then keep their answers across them.
+// The boss damage only counts and files views. The fall step's walks then
+// keep their answers across them.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "pollek/support/PlayedLevel.h"
@@ -13,6 +16,10 @@
 #include "vantrel/game/core/controllers/swapblock/Swapblock.h"
 #include "vantrel/game/core/controllers/swapblock/SwapblockController.h"
 #include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/BossDamageAction.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
+#include "vantrel/game/timeline/BaseAction.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 
 namespace {
 
@@ -105,6 +112,51 @@ TEST(MovingPartsNames, AWalkAfterASwapBlockMoveKeepsTheAnswers) {
   }
   EXPECT_GT(movesSeen, 1);
   EXPECT_GT(keptAfter, 1);
+}
+
+// Whether the fall step was told of every model change before this run; it
+// names no place itself, and so is told of too.
+class ToldProbe : public timeline::BaseAction {
+ public:
+  explicit ToldProbe(bool& told) : _told(told) {}
+  void execute() override {
+    timeline::actions::NamedPlacesRun run(factory->fallController);
+    auto* finder = dynamic_cast<StepStonePathFinder*>(factory->fallController);
+    // The run itself has moved the count by one so far.
+    _told = finder && finder->changesTold(factory->timeline->modelChanges() - 1);
+  }
+
+ private:
+  bool& _told;
+};
+
+// The boss level (9): the damage taken after an explosion moves counters
+// and files views only, and the fall step is told of it.
+TEST(MovingPartsNames, TheBossDamageIsTold) {
+  SeededLevel played(9);
+  ASSERT_NE(played.finder, nullptr);
+  PlayedLevel& game = played.game;
+  int toldAcross = 0;
+  for (int m = 0; m < 6 && game.status() == 0 && game.playRandomMove(played.choice); ++m) {
+    // Filed into the cascade's frames, one after another, as the damage
+    // comes after each explosion.
+    std::vector<std::pair<bool, bool>> seen(8);
+    int frames = 0;
+    game.stepEach([&] {
+      if (++frames > static_cast<int>(seen.size())) return;
+      auto& [before, after] = seen[static_cast<std::size_t>(frames - 1)];
+      const int frame = game.timeline->currentFrame() + 1;
+      game.timeline->addActionToFrame(std::make_shared<ToldProbe>(before), frame);
+      game.timeline->addActionToFrame(std::make_shared<timeline::actions::BossDamageAction>(nullptr), frame);
+      game.timeline->addActionToFrame(std::make_shared<ToldProbe>(after), frame);
+    });
+    for (const auto& [before, after] : seen) {
+      if (!before) continue;
+      EXPECT_TRUE(after) << "move " << m;
+      ++toldAcross;
+    }
+  }
+  EXPECT_GT(toldAcross, 2);
 }
 
 }  // namespace
