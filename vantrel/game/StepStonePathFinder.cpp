@@ -310,15 +310,18 @@ void StepStonePathFinder::resetPrimaryDirectionsCache() {
 
 void StepStonePathFinder::buildTeleportsDirections() {
   forgetIdle();
+  FieldTable* cells = table();
+  FieldTable::CellRefs found;
+  if (cells) cells->selectCells(teleporCells, selector::SelectType::ALL_FIELD, nullptr, found);
+  // The same entrances and exits at the same places (a platform that moved
+  // none): the kept answers and the ways through them stand.
+  if (cells && teleportsStand(found)) return;
   dropWalked();
   // The kept ways lead through the teleports' directions.
   _primaryKnown = false;
   _teleportDirections.clear();
   _teleporsIn.clear();
-  FieldTable* cells = table();
   if (!cells) return;
-  FieldTable::CellRefs found;
-  cells->selectCells(teleporCells, selector::SelectType::ALL_FIELD, nullptr, found);
   for (GameCell* cell : found)
     if (cell->teleportInId > 0) _teleporsIn[cell->teleportInId] = cell;
   for (GameCell* cell : found) {
@@ -332,10 +335,12 @@ void StepStonePathFinder::buildTeleportsDirections() {
 
 void StepStonePathFinder::findSpawnPoint() {
   forgetIdle();
-  dropWalked();
   _spawnCells.clear();
   FieldTable* cells = table();
-  if (!cells) return;
+  if (!cells) {
+    dropWalked();
+    return;
+  }
   const int width = cells->width();
   const int height = cells->height();
   for (int x = 0; x < width; ++x)
@@ -344,6 +349,9 @@ void StepStonePathFinder::findSpawnPoint() {
       if (cell && CellDropArrowType::hasDropArrow(cell->dropData.get()))
         _spawnCells.push_back(cells->cells()->getItem(x, y));
     }
+  // The same cells at the same places as at the last search: the kept
+  // answers stand.
+  if (!spawnCellsStand(width, height)) dropWalked();
   vantrel::misc::ArrayUtils::shuffleArray(_spawnCells, _random.get());
   // Set-up: the first step then grows no array to the board's size. A belt
   // asks again after its moves, and the arrays only grow.
@@ -352,8 +360,12 @@ void StepStonePathFinder::findSpawnPoint() {
 
 void StepStonePathFinder::lock(bool value) {
   forgetIdle();
-  dropWalked();
-  if (FieldTable* cells = table()) cells->restSpawnIterations(selector::SelectType::ALL_FIELD);
+  // The stones' spawn counts go back to rest. No kept answer reads them
+  // (a visit reads a stone's count as it moves it): the answers stand.
+  if (FieldTable* cells = table())
+    cells->restSpawnIterations(selector::SelectType::ALL_FIELD);
+  else
+    dropWalked();
   _locked = value;
 }
 
@@ -558,11 +570,7 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   _modelAfterGiven = false;
   _touchLost = false;
   FieldTable* cells = table();
-  if (_locked || !cells) {
-    _afterMoves = false;
-    dropWalked();
-    return _emptyArray;
-  }
+  if (_locked || !cells) return lockedStep(cells != nullptr);
   // Nothing has touched the board since a step that wrote nothing on it:
   // every test below would answer as it did then.
   if (_shortcuts && counted && _repeat != Repeat::NONE && _changes == _repeatAt) {

@@ -642,6 +642,24 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   bool moveThroughGap(GameStone* stone, GameCell* cell, GameCell* gap);
   // spawnStones' spawn through a gap; whether it asked the generator.
   bool spawnThroughGap(GameCell* cell);
+
+  // --- the fall's set-up searches and lock, asked what they change ---
+  // (Out of line, in their own source: the steps' build stays as it is.)
+  // The spawn cells just found (_spawnCells, in the scan's order) are the
+  // last search's at the same places; records them for the next.
+  [[gnu::noinline]] bool spawnCellsStand(int width, int height);
+  struct SpawnPlace {
+    const GameCell* cell = nullptr;
+    int at = 0;
+    bool operator==(const SpawnPlace&) const = default;
+  };
+  std::vector<SpawnPlace> _spawnPlaces;
+  // A step while the fall is locked (or without a board): it writes
+  // nothing, and the answers stand on a board.
+  [[gnu::noinline]] const StoneList& lockedStep(bool onBoard);
+  // The teleports found are the ones the maps were built from, at the same
+  // places.
+  [[gnu::noinline]] bool teleportsStand(const std::vector<GameCell*>& found) const;
 };
 
 }  // namespace vantrel::game

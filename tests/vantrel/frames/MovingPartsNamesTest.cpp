@@ -6,13 +6,17 @@
 // keep their answers across them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "pollek/support/PlayedLevel.h"
 #include "vantrel/game/StepStonePathFinder.h"
 #include "vantrel/game/controllers/CycleEndController.h"
+#include "vantrel/game/core/controllers/platform/Platform.h"
+#include "vantrel/game/core/controllers/platform/PlatformController.h"
 #include "vantrel/game/core/controllers/swapblock/Swapblock.h"
 #include "vantrel/game/core/controllers/swapblock/SwapblockController.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -25,6 +29,7 @@ namespace {
 
 using namespace playtest;
 using namespace vantrel::game;
+using core::controllers::platform::PlatformController;
 using core::controllers::swapblock::SwapblockController;
 
 struct SeededLevel {
@@ -157,6 +162,68 @@ TEST(MovingPartsNames, TheBossDamageIsTold) {
     }
   }
   EXPECT_GT(toldAcross, 2);
+}
+
+// The periodical platform levels: the first walk after a platform moved
+// (the cells it left and took named, the spawn points found again, the fall
+// locked for its view) takes the answers of the walk before it, unless the
+// move carried a spawn cell.
+TEST(MovingPartsNames, AWalkAfterAPlatformMoveKeepsTheAnswers) {
+  for (const int number : {61, 63}) {
+    SeededLevel played(number);
+    ASSERT_NE(played.finder, nullptr);
+    PlayedLevel& game = played.game;
+    StepStonePathFinder& finder = *played.finder;
+    PlatformController* platforms = nullptr;
+    for (auto* mechanic : game.timeline->cycleEndController->cycleEndMechanics())
+      if (auto* found = dynamic_cast<PlatformController*>(mechanic)) platforms = found;
+    ASSERT_NE(platforms, nullptr) << "level " << number;
+    auto where = [&] {
+      std::vector<std::pair<int, int>> places;
+      for (const auto& platform : platforms->platforms())
+        for (const GameCell* cell : platform->union_()) places.emplace_back(cell->posX(), cell->posY());
+      return places;
+    };
+    auto spawns = [&] {
+      std::vector<std::pair<const GameCell*, int>> found;
+      for (const auto& cell : finder.getSpawnCells()) found.emplace_back(cell.get(), cell->posX() * 64 + cell->posY());
+      std::sort(found.begin(), found.end());
+      return found;
+    };
+    int movesSeen = 0;
+    int keptAfter = 0;
+    int carried = 0;
+    bool waiting = false;
+    auto spawnsBefore = spawns();
+    for (int m = 0; m < 16 && game.status() == 0 && game.playRandomMove(played.choice); ++m) {
+      std::vector<std::pair<int, int>> before = where();
+      int walks = finder.walks();
+      int kept = finder.keptWalks();
+      game.stepEach([&] {
+        if (waiting && finder.walks() != walks) {
+          waiting = false;
+          if (spawns() != spawnsBefore)
+            ++carried;
+          else
+            keptAfter += finder.keptWalks() - kept == finder.walks() - walks ? 1 : 0;
+        }
+        std::vector<std::pair<int, int>> now = where();
+        if (now != before) {
+          ++movesSeen;
+          waiting = true;
+          before = std::move(now);
+        }
+        walks = finder.walks();
+        kept = finder.keptWalks();
+        // The spawn cells as they stand before the next move.
+        if (!waiting) spawnsBefore = spawns();
+      });
+    }
+    // A cycle end between the move and the walk may write unnamed.
+    EXPECT_GT(movesSeen, 3) << "level " << number;
+    EXPECT_GE(keptAfter * 4, (movesSeen - carried) * 3)
+        << "level " << number << ": " << keptAfter << " of " << movesSeen << ", " << carried << " carried a spawn cell";
+  }
 }
 
 }  // namespace

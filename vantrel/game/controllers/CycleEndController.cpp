@@ -177,8 +177,8 @@ bool CycleEndController::namedAfter(const timeline::ICycleEndController* mechani
   // A belt that moves writes at every cell it carries (and the fall step
   // drops its answers anyway).
   if (_conveyorController && mechanic == _conveyorController) return !_conveyorController->lastEndMoved();
-  // A platform that moves carries whole cells, and the fall is locked for its view.
-  if (_platformController && mechanic == _platformController) return !_platformController->lastEndMoved();
+  // A platform that moves names the places it left and took.
+  if (_platformController && mechanic == _platformController) return _platformController->lastEndNamed();
   return true;
 }
 

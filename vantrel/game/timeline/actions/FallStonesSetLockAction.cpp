@@ -4,6 +4,7 @@
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/controllers/CombinationsCleanController.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 
 namespace vantrel::game::timeline::actions {
 
@@ -11,6 +12,9 @@ FallStonesSetLockAction::FallStonesSetLockAction(bool lock) : _lock(lock) {}
 FallStonesSetLockAction::~FallStonesSetLockAction() = default;
 
 void FallStonesSetLockAction::execute() {
+  // The fall step names the stones whose spawn count the lock rests; the
+  // clean controller's lock is its own flag.
+  NamedPlacesRun run(factory->fallController);
   if (factory->fieldBuilderDO->oldMode) return;
   factory->fallController->lock(_lock);
   factory->cleanController->lock(_lock);

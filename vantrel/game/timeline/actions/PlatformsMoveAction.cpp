@@ -5,6 +5,7 @@
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/FallStonesSetLockAction.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 #include "vantrel/game/timeline/actions/ResetFallDirectionsCacheAction.h"
 #include "vantrel/game/timeline/actions/view/PlatformsMoveViewAction.h"
 
@@ -16,6 +17,8 @@ PlatformsMoveAction::~PlatformsMoveAction() { view::PlatformsMoveViewAction::Spa
 void PlatformsMoveAction::added() { factory->timeline->addAction(foundation::memory::makeRecycled<FallStonesSetLockAction>(true), 0); }
 
 void PlatformsMoveAction::execute() {
+  // Views and actions filed only (the platforms moved at the cycle end).
+  NamedPlacesRun run(factory->fallController);
   GameTimeline& timeline = *factory->timeline;
   // The list goes on to the view, which gives it back.
   auto view = foundation::memory::makeRecycled<view::PlatformsMoveViewAction>(std::move(_moved));

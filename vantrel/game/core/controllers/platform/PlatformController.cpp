@@ -315,6 +315,7 @@ int PlatformController::stepsMove(Platform& platform) {
 std::string PlatformController::internalExecuteCycleEndMechanic() {
   // Until the run is through, it may have written anywhere.
   _lastEndMoved = true;
+  _lastEndNamed = false;
   _moved.clear();
   bool planned = false;
   for (const auto& platform : _platforms) {
@@ -339,13 +340,20 @@ std::string PlatformController::internalExecuteCycleEndMechanic() {
   // The board has not changed since the run began: the snapshot taken now is
   // the one of the run's start.
   if (planned) updateClones();
+  // The stones' new places are mirrored as they move.
+  const bool mirrored = _mirrorController && _mirrorController->canExecute();
   moveCells();
   _lastEndMoved = !_moved.empty();
-  if (_moved.empty()) return NONE;
+  if (_moved.empty()) {
+    _lastEndNamed = true;
+    return NONE;
+  }
   updateCellsByClones();
   if (_motionController) _motionController->reset();
   if (_mirrorController) _mirrorController->setupSource();
   if (_climbController) _climbController->setupSource();
+  // The motion stones' reset and the climbers' map write no place.
+  _lastEndNamed = !mirrored && nameMovedPlaces();
   if (_stoneFallController) {
     _stoneFallController->buildTeleportsDirections();
     _stoneFallController->findSpawnPoint();
@@ -416,6 +424,19 @@ bool PlatformController::availabeleNextCell(GameCell* cell, bool ignoreArea) con
   if (!cell) return false;
   if (!cell->isNull && !cell->platformOrUnion()) return false;
   return ignoreArea || _field->checkStoneInActiveField(cell->posX(), cell->posY(), SelectType::ACTIVE_FIELD);
+}
+
+bool PlatformController::nameMovedPlaces() const {
+  // Mirrors copy the moved stones elsewhere.
+  if (!_stoneFallController || (_mirrorController && _mirrorController->canExecute())) return false;
+  // A moved cell and its stone went to the union's place, a hole or another
+  // platform's cell took the one it left; the cells' data was set at both.
+  for (const auto& platform : _moved) {
+    for (const auto& position : platform->previousPositions())
+      _stoneFallController->placeTouched(position->x, position->y);
+    for (GameCell* cell : platform->union_()) _stoneFallController->placeTouched(cell->posX(), cell->posY());
+  }
+  return true;
 }
 
 PlatformController::PlatformList PlatformController::getComparedPlatforms() const {

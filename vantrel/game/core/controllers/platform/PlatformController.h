@@ -115,6 +115,9 @@ class PlatformController : public game::controllers::CycleStartEndMechanicBase {
   // The last cycle end moved a platform (what it carried is not named to
   // the fall step); false when it only looked and counted.
   bool lastEndMoved() const { return _lastEndMoved; }
+  // ... and it wrote only at the places it named to the fall step: those
+  // its platforms left and took (true when none moved).
+  bool lastEndNamed() const { return _lastEndNamed; }
 
   // Whether the check build's step compare makes its lists anew beside the kept ones.
   static bool remakesStepLists();
@@ -167,9 +170,13 @@ class PlatformController : public game::controllers::CycleStartEndMechanicBase {
   // A platform goes on hits or triggers: only then do explosions matter to update.
   bool _hitsCount = false;
   bool _lastEndMoved = false;
+  bool _lastEndNamed = true;
 
  private:
   void fillComparedPlatforms(PlatformList& compared) const;
+  // Names the places the moved platforms left and took; false when the move
+  // wrote elsewhere too (mirrored stones) or no fall step keeps answers.
+  bool nameMovedPlaces() const;
 };
 
 }  // namespace vantrel::game::core::controllers::platform
