@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "pollek/support/PlayedLevel.h"
+#include "tests/vantrel/frames/SeededLevel.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/LandingFlag.h"
 #include "vantrel/game/StepStonePathFinder.h"
@@ -214,20 +215,6 @@ TEST(FrameShortcuts, APlainMoveTellsTheFallStepWhatItWrote) {
     }
   }
 }
-
-// A demo level from seed 7 at its first rest, with its fall step and the
-// seeded choice of moves.
-struct SeededLevel {
-  explicit SeededLevel(int number) : level(demoLevel(number)), game(*level, number, 7) {
-    finder = dynamic_cast<StepStonePathFinder*>(game.factory->fallController);
-    choice.initSeed(7);
-    game.settle();
-  }
-  decltype(demoLevel(0)) level;
-  PlayedLevel game;
-  StepStonePathFinder* finder = nullptr;
-  generators::RandomGenerator choice;
-};
 
 // On the belt level (66) the belts move at a cascade end within the move;
 // at the cycle's start and at the cascade end that ends the move they only

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pollek/support/PlayedLevel.h"
+#include "tests/vantrel/frames/SeededLevel.h"
 #include "vantrel/game/StepStonePathFinder.h"
 #include "vantrel/game/controllers/CycleEndController.h"
 #include "vantrel/game/core/controllers/platform/Platform.h"
@@ -31,18 +32,6 @@ using namespace playtest;
 using namespace vantrel::game;
 using core::controllers::platform::PlatformController;
 using core::controllers::swapblock::SwapblockController;
-
-struct SeededLevel {
-  explicit SeededLevel(int number) : level(demoLevel(number)), game(*level, number, 7) {
-    finder = dynamic_cast<StepStonePathFinder*>(game.factory->fallController);
-    choice.initSeed(7);
-    game.settle();
-  }
-  decltype(demoLevel(0)) level;
-  PlayedLevel game;
-  StepStonePathFinder* finder = nullptr;
-  generators::RandomGenerator choice;
-};
 
 // Platform levels (63 periodical, 68 trigger-driven) and the swap-block
 // level (67): every move start is told, and so is every cascade end that
