@@ -153,6 +153,9 @@ TEST(WarmMoveAllocation, TheSwapOfAWarmMoveOnPlainDemoLevelsAllocatesNothingBesi
 // The first swap on a thread's first board (every kept store new, filled by
 // the board's set-up alone) allocates nothing of its own either.
 TEST(WarmMoveAllocation, TheFirstSwapOfAThreadsFirstBoardAllocatesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
+#endif
   Tally tally;
   std::thread([&tally] { tally = playWarmMoves(4, 7, 0, 1); }).join();
   ASSERT_EQ(tally.swaps, 1);
