@@ -3379,10 +3379,53 @@ void StepStonePathFinder::startOwnPlaced() {
   _ownBitsHeight = _gridHeight;
 }
 
+// A gap of null cells alone, none a free flower or a teleport's or a
+// clinch's, that falls off the board (or into no cell it may pass into), or
+// onto a cell that is no gap and holds a stone a visit turns away at once
+// (waiting for its fall view, or visited already and not a placeholder):
+// getExitCell finds no exit there and changes nothing on the way. Most gaps
+// a visit meets are so, met again at every step by the stone resting above
+// them: null rows under the board's open ones, or over resting stones. A
+// run longer than the look is left to the search.
+constexpr int GAP_RUN_LOOK = 16;
+
+[[gnu::always_inline]] inline bool StepStonePathFinder::gapLeadsOff(const GameCell* gap) const {
+  const GameCell* cell = gap;
+  for (int passed = 0; passed < GAP_RUN_LOOK; ++passed) {
+    if (cell->teleportInId > 0 || cell->clinchId > 0 || isFlower(cell)) return false;
+    const Direction* d = cell->getDirection();
+    if (!d) return true;
+    const GameCell* next = joined(cell, cellAt(cell->posX() + d->x(), cell->posY() + d->y()));
+    if (!next) return true;
+    if (!next->isNull) {
+      const GameStone* stone = stoneOf(next);
+      return stone && (stone->lockFall || (stone->processed && stone->getStoneType() != StoneType::EMPTY)) &&
+             !isFlower(next);
+    }
+    cell = next;
+  }
+  return false;
+}
+
 // moveNextPrimary's way through a gap (null cells, free flowers) to its
 // exit. Out of line: the visits that pass none keep no array.
 [[gnu::noinline]] bool StepStonePathFinder::moveThroughGap(GameStone* stone, GameCell* cell, GameCell* gap) {
   if (cell->blockEmptyFall) return slideAfterFall(cell);
+  if (gap->isNull && gapLeadsOff(gap)) {
+#ifdef M3_FALL_STEP_CHECK
+    // The test build searches the gap all the same: no exit, no cell passed.
+    ArrayGameCellPool::CellArrayPtr searched = _fallThruPool->getItem();
+    const GameCell* exit = getExitCell(gap, *searched);
+    const bool passed = !searched->empty();
+    _fallThruPool->releaseItem(std::move(searched));
+    if (exit || passed) {
+      std::fprintf(stderr, "fall step: the gap at %d,%d taken as leading off the board has an exit\n", gap->posX(),
+                   gap->posY());
+      std::abort();
+    }
+#endif
+    return slideAfterFall(cell);
+  }
   ArrayGameCellPool::CellArrayPtr path = _fallThruPool->getItem();
   GameCell* next = getExitCell(gap, *path);
   if (!next) {

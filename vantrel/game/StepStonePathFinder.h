@@ -640,6 +640,8 @@ class StepStonePathFinder : public AbstractStonePathfinder {
 
   // --- a visit's way through a gap ---
   bool moveThroughGap(GameStone* stone, GameCell* cell, GameCell* gap);
+  // A null gap the search would find no exit through, told without it.
+  bool gapLeadsOff(const GameCell* gap) const;
   // spawnStones' spawn through a gap; whether it asked the generator.
   bool spawnThroughGap(GameCell* cell);
 

@@ -274,6 +274,37 @@ TEST(FallGap, GapWithoutExitLeavesTheStone) {
   EXPECT_EQ(b.rows(), (Rows{"RL", "#L", "GL"}));
 }
 
+// Null cells under a stone lead it on only to a place it may take: none off
+// the board or onto a stone that waits or has been visited, and then the
+// stone slides where it can; through a flower and onto a stone that falls
+// too it passes.
+TEST(FallGap, NullCellsLeadOnOnlyToAPlaceTheStoneMayTake) {
+  struct Case {
+    const char* name;
+    void (*draw)(FallBoard&);
+    Rows after;
+  };
+  const Case cases[] = {
+      {"off the board", [](FallBoard& b) { b.draw({"R", "#", "#"}); }, {"R", "#", "#"}},
+      {"off the board, then a slide", [](FallBoard& b) { b.draw({"R.", "#.", "#."}); }, {"..", "#R", "#."}},
+      {"onto a resting stone", [](FallBoard& b) { b.draw({"R", "#", "G"}); }, {"R", "#", "G"}},
+      {"onto a waiting stone",
+       [](FallBoard& b) {
+         b.draw({"R", "#", "G", "."});
+         b.stone(0, 2)->lockFall = true;
+       },
+       {"R", "#", "G", "."}},
+      {"onto a stone that falls", [](FallBoard& b) { b.draw({"R", "#", "G", "."}); }, {".", "#", "R", "G"}},
+      {"through a flower", [](FallBoard& b) { b.draw({"R", "#", "F", "."}); }, {".", "#", "F", "R"}},
+  };
+  for (const Case& c : cases) {
+    FallBoard b;
+    c.draw(b);
+    b.step();
+    EXPECT_EQ(b.rows(), c.after) << c.name;
+  }
+}
+
 TEST(FallGap, LoopOfTeleportingGapsEndsTheSearch) {
   FallBoard b;
   // (0,1) sends to (1,1) and (1,1) back to (0,1), both null cells.
