@@ -403,7 +403,8 @@ std::uint8_t LevelCompleteController::goalKind(const LevelRequirement& goal) {
 
 bool LevelCompleteController::rememberedHold(LevelCounter& counter) {
   const bool hold = _goalsAnswered && _answeredCounter == &counter && _answeredCompleteChanges == _completeChanges &&
-                    _answeredFreezeChanges == _freezeChanges && movesMode(counter) == _answeredMovesMode;
+                    _answeredFreezeChanges == _freezeChanges && movesMode(counter) == _answeredMovesMode &&
+                    opponentLevel() == _answeredOpponentLevel;
   // One pass: whether each input moved since the last judgement, and its
   // value now for the next (nothing but a completion, which forgets all,
   // moves a counter while the goals are judged).
@@ -432,6 +433,8 @@ void LevelCompleteController::rememberGoals(LevelCounter& counter) {
   _answeredCompleteChanges = _completeChanges;
   _answeredFreezeChanges = _freezeChanges;
   _answeredMovesMode = movesMode(counter);
+  // The spreading goals' checkers judge otherwise when an opponent plays.
+  _answeredOpponentLevel = opponentLevel();
   _goalsAnswered = true;
 }
 

@@ -359,6 +359,7 @@ class LevelCompleteController : public foundation::Object,
   std::uint64_t _answeredCompleteChanges = 0;
   std::uint64_t _answeredFreezeChanges = 0;
   bool _answeredMovesMode = false;
+  bool _answeredOpponentLevel = false;
   bool _judgementPlanMade = false;
   bool _judgementKeepable = false;
   bool _judgementReadsStar = false;

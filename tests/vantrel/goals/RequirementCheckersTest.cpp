@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/Value.h"
@@ -493,4 +495,61 @@ TEST(RequirementCheckers, StoneRulesByKindAndEffect) {
   EXPECT_TRUE(c["ink_element"].isStoneGoal(goal({{"type", "ink_element"}}), field, inked));
   field.getCell(0, 0)->inkLevel = 1;
   EXPECT_TRUE(c["ink_element"].isStoneGoal(goal({{"type", "ink_element"}}), field, *c.level.stone(0, 0)));
+}
+
+// A checker that names its keys reads no other counter, and each key it
+// names moves its answers: the level's status keeps a goal's answers while
+// those counters stand.
+TEST(RequirementCheckers, GoalsJudgedByKeysReadThoseCountersAlone) {
+  Checkers c;
+  const Value effects = Value::array({Value::map({{"id", "effect_bomb"}}), Value::map({{"id", "effect_super"}})});
+  const LevelRequirement goals[] = {
+      goal({{"type", "stone"}, {"stone", "red"}, {"count", 10}}),
+      goal({{"type", "ink_element"}, {"count", 10}}),
+      goal({{"type", "water"}, {"count", 10}}),
+      goal({{"type", "blocker"}, {"subType", "destroySand"}, {"count", 10}}),
+      goal({{"type", "blocker"}, {"subType", "destroyNet"}, {"count", 10}}),
+      goal({{"type", "bonus"}, {"count", 10}, {"effects", effects}}),
+      goal({{"type", "bonus_bonus"}, {"subType", "lineLine"}, {"count", 10}}),
+      goal({{"type", "column"}, {"count", 10}}),
+      goal({{"type", "flower_levels"}, {"count", 10}}),
+      goal({{"type", "motion_stone"}, {"subType", "effect_claw"}, {"count", 10}}),
+      goal({{"type", "rune"}, {"stone", "rune_claw"}, {"count", 10}}),
+  };
+  // The counters these goals could read, and every key any of them names:
+  // each is noise for the goals that do not name it.
+  std::vector<std::string> all = {"red", "blue", "ink_element", "ink_element_destroy", "water", "water_destroy",
+                                  "destroySand", "destroySand_destroy", "destroyNet", "effect_bomb", "effect_super",
+                                  "lineLine", "column_destroy", "flower_decrement", "effect_claw", "rune_claw",
+                                  "scores", "has_moves", "move_count"};
+  for (const LevelRequirement& g : goals) {
+    std::vector<std::string_view> keys;
+    ASSERT_TRUE(c[g.getType()].judgedByKeys(g, keys)) << g.getType();
+    for (std::string_view key : keys) all.emplace_back(key);
+  }
+  for (const LevelRequirement& g : goals) {
+    auto& checker = c[g.getType()];
+    const std::string name = g.getType() + "/" + g.getSubType().value_or("");
+    std::vector<std::string_view> keys;
+    checker.judgedByKeys(g, keys);
+    LevelCounter counter;
+    for (const std::string& key : all) counter.setCounterValue(key, 3);
+    const auto answers = [&] {
+      return std::make_tuple(checker.isComplete(g, counter), checker.progress(g, counter), checker.count(g, counter));
+    };
+    const auto before = answers();
+    for (const std::string& key : all) {
+      if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+      for (const int value : {0, 100}) {
+        counter.setCounterValue(key, value);
+        EXPECT_EQ(answers(), before) << name << " reads " << key;
+      }
+      counter.setCounterValue(key, 3);
+    }
+    for (std::string_view key : keys) {
+      counter.setCounterValue(key, 0);
+      EXPECT_NE(answers(), before) << name << " names " << key << " without reading it";
+      counter.setCounterValue(key, 3);
+    }
+  }
 }

@@ -23,7 +23,9 @@ class BossSettings;
 // One goal of a level: its description and two play-time adjustments (an
 // added count and, for a few goal types, a rewritten count). Progress lives
 // in the level's counters and is judged by the checker of the goal's type.
-class LevelRequirement : public foundation::Object {
+// Final: the goal judgement reads its type, count and names many times a
+// frame, through direct calls.
+class LevelRequirement final : public foundation::Object {
  public:
   using EffectList = std::vector<const StoneEffect*>;
   using List = std::vector<std::shared_ptr<LevelRequirement>>;

@@ -61,6 +61,18 @@ void BlockerChecker::reset() {}
 // A subclass may keep something to reset.
 bool BlockerChecker::resetKeepsNothing() const { return typeid(*this) == typeid(BlockerChecker); }
 
+// Sand is judged by what is left and what was destroyed (and whether an
+// opponent plays), the other blockers by their subtype's counter.
+bool BlockerChecker::judgedByKeys(const LevelRequirement& requirement, std::vector<std::string_view>& keys) const {
+  if (isSand(requirement)) {
+    keys.push_back(_sand.left());
+    keys.push_back(_sand.destroyed());
+  } else {
+    keys.push_back(requirement.getSubType() ? std::string_view(*requirement.getSubType()) : std::string_view());
+  }
+  return true;
+}
+
 INJECT_CLASS(BlockerChecker, "com.tramlo.vantrel.game.requirements.checkers.BlockerChecker", nullptr, R"({"vars":[{"name":"_bossAIController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController"}]})")
     .ctor<>()
     .field("_bossAIController", &BlockerChecker::_bossAIController);

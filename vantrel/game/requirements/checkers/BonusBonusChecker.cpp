@@ -74,6 +74,11 @@ void BonusBonusChecker::reset() {}
 // A subclass may keep something to reset.
 bool BonusBonusChecker::resetKeepsNothing() const { return typeid(*this) == typeid(BonusBonusChecker); }
 
+bool BonusBonusChecker::judgedByKeys(const LevelRequirement& requirement, std::vector<std::string_view>& keys) const {
+  keys.push_back(requirement.getSubType() ? std::string_view(*requirement.getSubType()) : std::string_view());
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(BonusBonusChecker, "com.tramlo.vantrel.game.requirements.checkers.BonusBonusChecker", nullptr, nullptr)
     .ctor<>();
 

@@ -59,6 +59,12 @@ void BonusChecker::reset() {}
 // A subclass may keep something to reset.
 bool BonusChecker::resetKeepsNothing() const { return typeid(*this) == typeid(BonusChecker); }
 
+bool BonusChecker::judgedByKeys(const LevelRequirement& requirement, std::vector<std::string_view>& keys) const {
+  if (const auto& effects = requirement.getEffects())
+    for (const StoneEffect* effect : *effects) keys.push_back(effect->name());
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(BonusChecker, "com.tramlo.vantrel.game.requirements.checkers.BonusChecker", nullptr, nullptr)
     .ctor<>();
 

@@ -52,6 +52,11 @@ void ColumnChecker::reset() {}
 // A subclass may keep something to reset.
 bool ColumnChecker::resetKeepsNothing() const { return typeid(*this) == typeid(ColumnChecker); }
 
+bool ColumnChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
+  keys.push_back(LevelCounter::COLUMN_DESTROY);
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(ColumnChecker, "com.tramlo.vantrel.game.requirements.checkers.ColumnChecker", nullptr, nullptr)
     .ctor<>();
 

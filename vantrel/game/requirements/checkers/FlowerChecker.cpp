@@ -50,6 +50,11 @@ void FlowerChecker::reset() {}
 // A subclass may keep something to reset.
 bool FlowerChecker::resetKeepsNothing() const { return typeid(*this) == typeid(FlowerChecker); }
 
+bool FlowerChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
+  keys.push_back(LevelCounter::FLOWER_DECREMENT);
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(FlowerChecker, "com.tramlo.vantrel.game.requirements.checkers.FlowerChecker", nullptr, nullptr)
     .ctor<>();
 

@@ -51,6 +51,15 @@ void InkElementChecker::reset() {}
 // A subclass may keep something to reset.
 bool InkElementChecker::resetKeepsNothing() const { return typeid(*this) == typeid(InkElementChecker); }
 
+// The goal reads the two counters of what is left and what was destroyed,
+// and whether an opponent plays (which the status's kept answers also hold
+// to).
+bool InkElementChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
+  keys.push_back(_rule.left());
+  keys.push_back(_rule.destroyed());
+  return true;
+}
+
 INJECT_CLASS(InkElementChecker, "com.tramlo.vantrel.game.requirements.checkers.InkElementChecker", nullptr, R"({"vars":[{"name":"_bossAIController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController"}]})")
     .ctor<>()
     .field("_bossAIController", &InkElementChecker::_bossAIController);

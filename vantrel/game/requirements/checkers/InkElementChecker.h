@@ -31,6 +31,7 @@ class InkElementChecker : public foundation::Object, public IRequirementChecker 
   std::int32_t count(const LevelRequirement& requirement, const LevelCounter& counter) override;
   void reset() override;
   bool resetKeepsNothing() const override;
+  bool judgedByKeys(const LevelRequirement& requirement, std::vector<std::string_view>& keys) const override;
 
  private:
   bool opponentLevel() const;

@@ -50,6 +50,11 @@ void MotionSubChecker::reset() {}
 // A subclass may keep something to reset.
 bool MotionSubChecker::resetKeepsNothing() const { return typeid(*this) == typeid(MotionSubChecker); }
 
+bool MotionSubChecker::judgedByKeys(const LevelRequirement& requirement, std::vector<std::string_view>& keys) const {
+  keys.push_back(requirement.getSubType() ? std::string_view(*requirement.getSubType()) : std::string_view());
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(MotionSubChecker, "com.tramlo.vantrel.game.requirements.checkers.MotionSubChecker", nullptr, nullptr)
     .ctor<>();
 

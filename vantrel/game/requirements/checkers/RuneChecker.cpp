@@ -79,6 +79,12 @@ std::int32_t RuneChecker::count(const LevelRequirement& requirement, const Level
 
 void RuneChecker::reset() { _stones.clear(); }
 
+// The kept paths serve isStoneGoal alone: the judgement reads the kind's counter.
+bool RuneChecker::judgedByKeys(const LevelRequirement& requirement, std::vector<std::string_view>& keys) const {
+  keys.push_back(requirement.getStone() ? std::string_view(*requirement.getStone()) : std::string_view());
+  return true;
+}
+
 INJECT_EXTERNAL_CLASS(RuneChecker, "com.tramlo.vantrel.game.requirements.checkers.RuneChecker", nullptr, nullptr)
     .ctor<>();
 

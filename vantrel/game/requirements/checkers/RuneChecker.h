@@ -35,6 +35,7 @@ class RuneChecker : public foundation::Object, public IRequirementChecker {
   bool goalCounterKey(const LevelRequirement& requirement, std::string_view key) override;
   std::int32_t count(const LevelRequirement& requirement, const LevelCounter& counter) override;
   void reset() override;
+  bool judgedByKeys(const LevelRequirement& requirement, std::vector<std::string_view>& keys) const override;
 
  private:
   // Per rune kind, the cells (x to ys) on the fall paths below its runes.

@@ -50,6 +50,15 @@ void WaterChecker::reset() {}
 // A subclass may keep something to reset.
 bool WaterChecker::resetKeepsNothing() const { return typeid(*this) == typeid(WaterChecker); }
 
+// The goal reads the two counters of what is left and what was destroyed,
+// and whether an opponent plays (which the status's kept answers also hold
+// to).
+bool WaterChecker::judgedByKeys(const LevelRequirement& /*requirement*/, std::vector<std::string_view>& keys) const {
+  keys.push_back(_rule.left());
+  keys.push_back(_rule.destroyed());
+  return true;
+}
+
 INJECT_CLASS(WaterChecker, "com.tramlo.vantrel.game.requirements.checkers.WaterChecker", nullptr, R"({"vars":[{"name":"_bossAIController","metadata":[{"name":"I","value":[]}],"type":"com.tramlo.vantrel.game.core.controllers.bossFight.BossAIController"}]})")
     .ctor<>()
     .field("_bossAIController", &WaterChecker::_bossAIController);

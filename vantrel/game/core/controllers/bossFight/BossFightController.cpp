@@ -56,7 +56,8 @@ BossFightController::BossFightController()
       _rewatched(foundation::memory::SpareVectors<Watched, BossFightController>::take()),
       _countedAt(foundation::memory::SpareVectors<CountedAt, BossFightController>::take()),
       _moving(foundation::memory::SpareVectors<Moving, BossFightController>::take()),
-      _keyGoals(foundation::memory::SpareVectors<KeyGoal, BossFightController>::take()) {}
+      _keyGoals(foundation::memory::SpareVectors<KeyGoal, BossFightController>::take()),
+      _goalCheckers(foundation::memory::SpareVectors<GoalChecker, BossFightController>::take()) {}
 
 BossFightController::~BossFightController() {
   SpareMovedIds::give(_movedIds);
@@ -65,6 +66,7 @@ BossFightController::~BossFightController() {
   foundation::memory::SpareVectors<CountedAt, BossFightController>::give(_countedAt);
   foundation::memory::SpareVectors<Moving, BossFightController>::give(_moving);
   foundation::memory::SpareVectors<KeyGoal, BossFightController>::give(_keyGoals);
+  foundation::memory::SpareVectors<GoalChecker, BossFightController>::give(_goalCheckers);
 }
 
 void BossFightController::init() {
@@ -88,6 +90,9 @@ void BossFightController::init() {
   // Before the first explosion counts: the kept answers' room, and the
   // watched lists' for as many counters as a level's map makes room for.
   _keyGoals.reserve(KEY_GOALS);
+  _goalCheckers.clear();
+  _goalCheckersMade = 0;
+  _goalCheckers.reserve(_requirements.size());
   _watched.reserve(KEY_GOALS);
   _rewatched.reserve(KEY_GOALS);
   _countedAt.reserve(KEY_GOALS);
@@ -175,9 +180,30 @@ void BossFightController::updateDamage() {
   keepWatched();
 }
 
-bool BossFightController::counted(const std::string& key) const {
+bool BossFightController::counted(const std::string& key) {
+  if (isSpreadingElements(key)) return true;
+  // Finished goals too (their counters stay watched when a goal retires), so
+  // the unfinished goals' answer (goalCounterKey) is part of this one. Each
+  // goal's checker is found once per checkers made: a board's first count
+  // asks for each of its counter's keys.
+  if (!_lCController) return false;
+  const std::uint64_t checkers = _lCController->checkersMade();
+  if (checkers != _goalCheckersMade) {
+    _goalCheckers.clear();
+    for (const GoalPtr& goal : _requirements) {
+      requirements::IRequirementChecker* checker = goal ? _lCController->findChecker(goal->getType()) : nullptr;
+      if (checker) _goalCheckers.push_back(GoalChecker{goal.get(), checker});
+    }
+    _goalCheckersMade = checkers;
+  }
+  for (const GoalChecker& entry : _goalCheckers)
+    if (entry.checker->goalCounterKey(*entry.goal, key)) return true;
+  return false;
+}
+
+#ifdef M3_BOSS_KEY_CHECK
+bool BossFightController::countedLongWay(const std::string& key) const {
   if (isSpreadingElements(key) || goalCounterKey(key)) return true;
-  // Finished goals too: their counters stay watched when a goal retires.
   if (!_lCController) return false;
   for (const GoalPtr& goal : _requirements) {
     if (!goal) continue;
@@ -186,6 +212,7 @@ bool BossFightController::counted(const std::string& key) const {
   }
   return false;
 }
+#endif
 
 void BossFightController::watchCounters() {
   const LevelCounter::Data& data = *_counter->data();
@@ -205,7 +232,7 @@ void BossFightController::watchCounters() {
     CountedAt& at = _countedAt[i];
     if (at.id != id) at = CountedAt{id, counted(*id)};
 #ifdef M3_BOSS_KEY_CHECK
-    if (at.counted != counted(*id)) {
+    if (at.counted != countedLongWay(*id)) {
       std::fprintf(stderr, "the boss's kept answer for the counter \"%s\" differs from asking again\n", id->c_str());
       std::abort();
     }

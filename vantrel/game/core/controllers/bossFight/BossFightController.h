@@ -24,6 +24,7 @@ class RandomGenerator;
 }
 namespace vantrel::game::requirements {
 class BossSettings;
+class IRequirementChecker;
 class LevelRequirement;
 }  // namespace vantrel::game::requirements
 namespace vantrel::game::timeline {
@@ -117,7 +118,17 @@ class BossFightController : public vantrel::game::controllers::CycleEndMechanicB
   };
   const KeyGoal& keyGoal(const std::string* id, const std::string& key);
   // Some goal's checker counts the key (finished goals too), or it spreads.
-  bool counted(const std::string& key) const;
+  bool counted(const std::string& key);
+#ifdef M3_BOSS_KEY_CHECK
+  // The same asked of goalCounterKey and of every goal's checker found anew.
+  bool countedLongWay(const std::string& key) const;
+#endif
+  // Each goal with its type's checker (goals without one left out), for
+  // counted(): made anew when the checkers are (checkersMade).
+  struct GoalChecker {
+    requirements::LevelRequirement* goal;
+    requirements::IRequirementChecker* checker;
+  };
   // The counted entries of the level's counter, with their values when the
   // damage was last counted; made anew when the counter's keys change.
   void watchCounters();
@@ -164,6 +175,8 @@ class BossFightController : public vantrel::game::controllers::CycleEndMechanicB
   std::vector<KeyGoal> _keyGoals;
   // The goal controller's checkers the kept answers were asked with.
   std::uint64_t _keyGoalsCheckers = 0;
+  std::vector<GoalChecker> _goalCheckers;
+  std::uint64_t _goalCheckersMade = 0;
   static constexpr std::size_t KEY_GOALS = 64;
   DataList _active;
   // The goals a cycle end keeps, filled in place of a new list.
