@@ -12,8 +12,8 @@ FallStonesSetLockAction::FallStonesSetLockAction(bool lock) : _lock(lock) {}
 FallStonesSetLockAction::~FallStonesSetLockAction() = default;
 
 void FallStonesSetLockAction::execute() {
-  // The fall step names the stones whose spawn count the lock rests; the
-  // clean controller's lock is its own flag.
+  // The lock rests the stones' spawn counts, which no kept answer of the
+  // fall step reads; the clean controller's lock is its own flag.
   NamedPlacesRun run(factory->fallController);
   if (factory->fieldBuilderDO->oldMode) return;
   factory->fallController->lock(_lock);

@@ -314,7 +314,6 @@ int PlatformController::stepsMove(Platform& platform) {
 
 std::string PlatformController::internalExecuteCycleEndMechanic() {
   // Until the run is through, it may have written anywhere.
-  _lastEndMoved = true;
   _lastEndNamed = false;
   _moved.clear();
   bool planned = false;
@@ -343,7 +342,6 @@ std::string PlatformController::internalExecuteCycleEndMechanic() {
   // The stones' new places are mirrored as they move.
   const bool mirrored = _mirrorController && _mirrorController->canExecute();
   moveCells();
-  _lastEndMoved = !_moved.empty();
   if (_moved.empty()) {
     _lastEndNamed = true;
     return NONE;

@@ -112,11 +112,8 @@ class PlatformController : public game::controllers::CycleStartEndMechanicBase {
   void cameraWasChanged() override;
   void executeCycleStartMechanic() override;
 
-  // The last cycle end moved a platform (what it carried is not named to
-  // the fall step); false when it only looked and counted.
-  bool lastEndMoved() const { return _lastEndMoved; }
-  // ... and it wrote only at the places it named to the fall step: those
-  // its platforms left and took (true when none moved).
+  // The last cycle end wrote only at the places it named to the fall step:
+  // those its platforms left and took (true when none moved).
   bool lastEndNamed() const { return _lastEndNamed; }
 
   // Whether the check build's step compare makes its lists anew beside the kept ones.
@@ -169,7 +166,6 @@ class PlatformController : public game::controllers::CycleStartEndMechanicBase {
   PlatformList _compared;
   // A platform goes on hits or triggers: only then do explosions matter to update.
   bool _hitsCount = false;
-  bool _lastEndMoved = false;
   bool _lastEndNamed = true;
 
  private:
