@@ -58,7 +58,9 @@ struct LessonRun {
 };
 
 // The level-4 lesson shot 150 frames after the level started; headless runs
-// make no picture, so both list their frame's draw calls.
+// make no picture, so both list their frame's draw calls. The window's clock
+// steps a frame's time a frame, so frame 150 is one moment in both however
+// slowly a loaded machine draws.
 LessonRun runLesson(bool headless, windowtest::Child& server) {
   LessonRun run;
   std::optional<std::string> display;
@@ -76,7 +78,7 @@ LessonRun runLesson(bool headless, windowtest::Child& server) {
   // start loads on a busy machine).
   std::vector<std::string> args = {"--width", "1024", "--height", "768", "--frames", "40000", "--ping-url",
                                    "http://127.0.0.1:9/ping", "--level", "4", "--lesson", "--shot-after-start", "150",
-                                   "--draws", draws, "--data", data};
+                                   "--fixed-frames", "--draws", draws, "--data", data};
   if (headless) {
     args.insert(args.begin(), "--headless");
   } else {
