@@ -83,8 +83,82 @@ BarrierExploder::BarrierExploder() {
 BarrierExploder::~BarrierExploder() = default;
 
 void BarrierExploder::update(const ExplosionPtr& explosion) {
-  if (explosion->barrierExploderFlag != 0) selectBarriers(explosion, DIRECTIONS);
+  if (explosion->barrierExploderFlag == 0) return;
+  if (nothingToHit(*explosion)) {
+#ifdef M3_BARRIER_CHECK
+    checkNothingHit(explosion);
+#endif
+    return;
+  }
+  selectBarriers(explosion, DIRECTIONS);
 }
+
+// Mostly every side of a hit holds a plain stone or an empty place with
+// nothing on it. Without the column rules in play no group breaks either, so
+// the four places are read before anything the look sets up.
+bool BarrierExploder::nothingToHit(const Explosion& node) const {
+  if (const core::controllers::column::ColumnController* columns = _columnController.get();
+      columns && (columns->hasColumns() || typeid(*columns) != typeid(core::controllers::column::ColumnController)))
+    return false;
+  const GameStone* at = node.stone().get();
+  const FieldTable::Cells* cells = _field->table()->cells();
+  if (!at || !cells) return false;
+  const auto width = static_cast<unsigned>(cells->width());
+  const auto height = static_cast<unsigned>(cells->height());
+  const auto x = static_cast<unsigned>(at->posX());
+  const auto y = static_cast<unsigned>(at->posY());
+  // A place off the table may still touch it: the full look.
+  if (x >= width || y >= height) return false;
+  const GameCellPtr* place = &cells->getItemFast(static_cast<int>(x), static_cast<int>(y));
+  // What barrierAt passes over, and an empty place that no group rule
+  // takes: no layer on it and no trigger.
+  auto mayHit = [](const GameCellPtr& slot) {
+    const GameCell* cell = slot.get();
+    const GameStone* near = cell && !cell->isNull ? cell->getStone().get() : nullptr;
+    if (!near) return false;
+    const StoneType* type = near->stoneType();
+    if (type->regular) return near->getBlockersLevel() != 0;
+    return type != StoneType::EMPTY || near->amberLevel > 0 || near->isSand() || near->isInkElement() ||
+           near->platformTrigger != nullptr;
+  };
+  const std::ptrdiff_t stride = width;
+  return !((y > 0 && mayHit(place[-stride])) || (y + 1 < height && mayHit(place[stride])) ||
+           (x > 0 && mayHit(place[-1])) || (x + 1 < width && mayHit(place[1])));
+}
+
+#ifdef M3_BARRIER_CHECK
+// The look left out: each side the full look would test must take no hit.
+void BarrierExploder::checkNothingHit(const ExplosionPtr& explosion) {
+  Explosion& node = *explosion;
+  const StonePtr& bonus = node.createdBonus();
+  GameStone* source = bonus ? bonus.get() : node.stone().get();
+  if (source == nullptr || node.isSuper() || !source->stoneType()->canMatch || !source->notBlocked()) return;
+  FieldTable& table = *_field->table();
+  const selector::Area* area = table.activeArea().get();
+  if (!area) return;
+  const FieldTable::Cells& cells = *table.cells();
+  const int x0 = std::max(area->posX(), 0);
+  const int y0 = std::max(area->posY(), 0);
+  const int x1 = std::min(area->boundsX(), cells.width());
+  const int y1 = std::min(area->boundsY(), cells.height());
+  Explosion* top = &node;
+  while (Explosion* parent = top->parentExplosion.get()) top = parent;
+  for (const Direction* direction : DIRECTIONS) {
+    const int nx = node.stone()->posX() + direction->x();
+    const int ny = node.stone()->posY() + direction->y();
+    if (nx < x0 || nx >= x1 || ny < y0 || ny >= y1) continue;
+    const StonePtr* near = barrierAt(cells, nx, ny);
+    if (!near) continue;
+    const ExplosionEffect* effect = node.parentEffect();
+    if (mayTakeHit(*source, **near, effect, node.barrierExploderFlag, node) ||
+        addRules(*source, **near, effect, explodedByParentExplosion(*top, near->get()), node.barrierExploderFlag,
+                 node, *top)) {
+      std::fprintf(stderr, "barrier hit: a hit left out takes a barrier with it\n");
+      std::abort();
+    }
+  }
+}
+#endif
 
 void BarrierExploder::selectBarriers(const ExplosionPtr& explosion, const std::vector<const Direction*>& directions) {
   Explosion& node = *explosion;

@@ -81,6 +81,12 @@ class BarrierExploder final : public foundation::Object {
   // A necessary condition of addRules, without the walk of the tree.
   bool mayTakeHit(const GameStone& stone, GameStone& nearStone, const ExplosionEffect* effect, int barriersFlag,
                   const Explosion& explosion) const;
+  // True when no neighbour of the node can take a hit, known without the
+  // look: see update.
+  bool nothingToHit(const Explosion& node) const;
+  // The check build's full rules for each side of such a hit
+  // (M3_BARRIER_CHECK): aborts where one would take a hit.
+  void checkNothingHit(const ExplosionPtr& explosion);
   // The neighbour at (x, y), inside the clipped active area, once it is
   // known to be a barrier or not a plain stone: the rules and the hit.
   void hitNeighbour(const ExplosionPtr& explosion, GameStone& source, const StonePtr& near, int barriersFlag,

@@ -107,6 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         Neighbour{"nothing_at_all", StoneType::PLATE, ExplosionEffect::NONE, 0, false},
         Neighbour{"empty_place", StoneType::EMPTY, ExplosionEffect::NONE, 15, false},
+        // The quick look past plain sides still sees a layer or a trigger on
+        // an empty place.
+        Neighbour{"amber_on_an_empty_place", StoneType::EMPTY, ExplosionEffect::BOMB, 15, true,
+                  [](GameStone& s) { s.amberLevel = 1; }},
+        Neighbour{"trigger_on_an_empty_place", StoneType::EMPTY, ExplosionEffect::NONE, 15, true,
+                  [](GameStone& s) {
+                    s.platformTrigger = std::make_shared<stonesComponents::PlatformTriggerData>();
+                    s.platformTrigger->activeType = std::make_shared<data::StoneTypeCount>(StoneType::RANDOM, 1);
+                  }},
         Neighbour{"netted_stone", StoneType::GREEN, ExplosionEffect::NONE, 15, false, withNet},
         Neighbour{"trigger_waiting_for_any_colour", StoneType::PLATFORM_BTN, ExplosionEffect::NONE, 15, true,
                   [](GameStone& s) {
