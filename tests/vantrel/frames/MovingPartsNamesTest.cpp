@@ -2,8 +2,9 @@
 // they write: at a move's start they only look and count, a cascade end at
 // which no platform moves writes only the places named (the trigger stones
 // recharged), and a swap block's move changes only its cells' block lists.
-// The boss damage only counts and files views. The fall step's walks then
-// keep their answers across them.
+// The boss damage only counts and files views, and a belt's move names
+// every cell it carries. The fall step's walks then keep their answers
+// across them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include "tests/vantrel/frames/SeededLevel.h"
 #include "vantrel/game/StepStonePathFinder.h"
 #include "vantrel/game/controllers/CycleEndController.h"
+#include "vantrel/game/core/controllers/conveyor/Conveyor.h"
+#include "vantrel/game/core/controllers/conveyor/ConveyorController.h"
 #include "vantrel/game/core/controllers/platform/Platform.h"
 #include "vantrel/game/core/controllers/platform/PlatformController.h"
 #include "vantrel/game/core/controllers/swapblock/Swapblock.h"
@@ -30,6 +33,7 @@ namespace {
 
 using namespace playtest;
 using namespace vantrel::game;
+using core::controllers::conveyor::ConveyorController;
 using core::controllers::platform::PlatformController;
 using core::controllers::swapblock::SwapblockController;
 
@@ -212,6 +216,74 @@ TEST(MovingPartsNames, AWalkAfterAPlatformMoveKeepsTheAnswers) {
     EXPECT_GT(movesSeen, 3) << "level " << number;
     EXPECT_GE(keptAfter * 4, (movesSeen - carried) * 3)
         << "level " << number << ": " << keptAfter << " of " << movesSeen << ", " << carried << " carried a spawn cell";
+  }
+}
+
+// The belt levels (66 periodical, 68 trigger-driven): the first walk after
+// a belt moved (its cells named, the fall locked for its view) takes the
+// answers of the walk before it. A belt's move is seen as its stones gone
+// round: the same stones, each a cell on.
+TEST(MovingPartsNames, AWalkAfterABeltMoveKeepsTheAnswers) {
+  for (const int number : {66, 68}) {
+    SeededLevel played(number);
+    ASSERT_NE(played.finder, nullptr);
+    PlayedLevel& game = played.game;
+    const StepStonePathFinder& finder = *played.finder;
+    ConveyorController* belts = nullptr;
+    for (auto* mechanic : game.timeline->cycleEndController->cycleEndMechanics())
+      if (auto* found = dynamic_cast<ConveyorController*>(mechanic)) belts = found;
+    ASSERT_NE(belts, nullptr) << "level " << number;
+    ASSERT_FALSE(belts->getConveyors().empty()) << "level " << number;
+    auto carried = [&] {
+      std::vector<const GameStone*> stones;
+      for (const auto& belt : belts->getConveyors())
+        for (const GameCell* cell : belt->union_()) stones.push_back(cell->getStone().get());
+      return stones;
+    };
+    // Each belt's stones the same, in their order round it, from another cell.
+    auto wentRound = [&](const std::vector<const GameStone*>& before, const std::vector<const GameStone*>& now) {
+      std::size_t from = 0;
+      bool moved = false;
+      for (const auto& belt : belts->getConveyors()) {
+        const std::size_t length = belt->union_().size();
+        const auto first = before.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto last = first + static_cast<std::ptrdiff_t>(length);
+        const auto at = std::find(first, last, now[from]);
+        if (at == last || !now[from]) return false;
+        const auto shift = static_cast<std::size_t>(at - first);
+        for (std::size_t i = 0; i < length; ++i)
+          if (now[from + i] != before[from + (i + shift) % length]) return false;
+        moved = moved || shift != 0;
+        from += length;
+      }
+      return moved;
+    };
+    int movesSeen = 0;
+    int keptAfter = 0;
+    bool waiting = false;
+    for (int m = 0; m < 16 && game.status() == 0 && game.playRandomMove(played.choice); ++m) {
+      std::vector<const GameStone*> before = carried();
+      int walks = finder.walks();
+      int kept = finder.keptWalks();
+      game.stepEach([&] {
+        if (waiting && finder.walks() != walks) {
+          waiting = false;
+          keptAfter += finder.keptWalks() - kept == finder.walks() - walks ? 1 : 0;
+        }
+        std::vector<const GameStone*> now = carried();
+        if (wentRound(before, now)) {
+          ++movesSeen;
+          waiting = true;
+        }
+        before = std::move(now);
+        walks = finder.walks();
+        kept = finder.keptWalks();
+      });
+    }
+    // The walk may come many frames later, after a cascade end that wrote
+    // unnamed (a climber's, a platform's trigger) or an explosion.
+    EXPECT_GT(movesSeen, 5) << "level " << number;
+    EXPECT_GE(keptAfter * 3, movesSeen * 2) << "level " << number << ": " << keptAfter << " of " << movesSeen;
   }
 }
 

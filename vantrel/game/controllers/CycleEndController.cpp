@@ -174,9 +174,8 @@ bool CycleEndController::namedAfter(const timeline::ICycleEndController* mechani
   if (_ghostController && mechanic == _ghostController) return _ghostController->lastEndNamed();
   if (_climbController && mechanic == _climbController) return _climbController->lastEndNamed();
   if (_shuffleController && mechanic == _shuffleController) return !_shuffleController->lastEndRefreshed();
-  // A belt that moves writes at every cell it carries (and the fall step
-  // drops its answers anyway).
-  if (_conveyorController && mechanic == _conveyorController) return !_conveyorController->lastEndMoved();
+  // A belt that moves names every cell it carries.
+  if (_conveyorController && mechanic == _conveyorController) return _conveyorController->lastEndNamed();
   // A platform that moves names the places it left and took.
   if (_platformController && mechanic == _platformController) return _platformController->lastEndNamed();
   return true;

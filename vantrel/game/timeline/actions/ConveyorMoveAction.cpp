@@ -10,6 +10,10 @@
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/FallStonesSetLockAction.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
+#ifdef M3_FALL_NAMED_CHECK
+#include "vantrel/game/timeline/actions/NamedChangesCheck.h"
+#endif
 #include "vantrel/game/timeline/actions/ResetFallDirectionsCacheAction.h"
 #include "vantrel/game/timeline/actions/view/ConveyorMoveViewAction.h"
 
@@ -29,6 +33,14 @@ ConveyorMoveAction::~ConveyorMoveAction() { foundation::memory::SpareVectors<Lis
 void ConveyorMoveAction::added() { factory->timeline->addAction(makeRecycled<FallStonesSetLockAction>(true), 0); }
 
 void ConveyorMoveAction::execute() {
+  // The belts moved at the cycle end, which named their cells; this files
+  // the view and the fall lock's end only (what they run counts for
+  // itself), and on the headless copy empties the stones' belt paths,
+  // which the fall step does not read.
+  NamedPlacesRun run(factory->fallController);
+#ifdef M3_FALL_NAMED_CHECK
+  NamedChangesCheck check(factory->field, factory->fallController, factory->timeline, "the belt move's action");
+#endif
   GameTimeline& timeline = *factory->timeline;
   auto view = makeRecycled<view::ConveyorMoveViewAction>(_moved);
   const float d = view->getDuration();

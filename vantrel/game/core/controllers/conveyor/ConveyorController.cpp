@@ -42,6 +42,9 @@
 #include "vantrel/game/stonesComponents/PortalPosition.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/ConveyorMoveAction.h"
+#ifdef M3_FALL_NAMED_CHECK
+#include "vantrel/game/timeline/actions/NamedChangesCheck.h"
+#endif
 #include "vantrel/game/timeline/actions/view/DeactivateFieldAction.h"
 #include "vantrel/misc/sort/ConveyorSorter.h"
 
@@ -295,7 +298,10 @@ int ConveyorController::stepsMove(Conveyor& conveyor) {
 }
 
 std::string ConveyorController::internalExecuteCycleEndMechanic() {
-  _lastEndMoved = true;
+#ifdef M3_FALL_NAMED_CHECK
+  timeline::actions::NamedChangesCheck check(_field, _stoneFallController, _gameTimeline, "the belt move");
+#endif
+  _lastEndNamed = false;
   _moved.clear();
   for (const auto& conveyor : _conveyors) {
     const std::vector<GameCell*>& cells = conveyor->union_();
@@ -321,15 +327,41 @@ std::string ConveyorController::internalExecuteCycleEndMechanic() {
     }
   }
   moveStones();
-  _lastEndMoved = !_moved.empty();
-  if (_moved.empty()) return NONE;
+  if (_moved.empty()) {
+    // No belt moved: the checkers' counts only.
+    _lastEndNamed = true;
+#ifdef M3_FALL_NAMED_CHECK
+    check.done();
+#endif
+    return NONE;
+  }
   if (_motionController) _motionController->reset();
   if (_posterController) _posterController->setPostersToField();
   if (_climbController) _climbController->setupSource();
   if (_mirrorController) _mirrorController->setupSource();
+  // The motion reset and the climbers' map write no place; the spawn
+  // points are the fall step's own look (it drops its answers when they
+  // moved).
+  _lastEndNamed = nameMovedPlaces();
   if (_stoneFallController) _stoneFallController->findSpawnPoint();
   if (_gameTimeline) _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::ConveyorMoveAction>(_moved), 0);
+#ifdef M3_FALL_NAMED_CHECK
+  check.done(_lastEndNamed);
+#endif
   return BREAK;
+}
+
+bool ConveyorController::nameMovedPlaces() const {
+  // Mirrors mark the moved stones again wherever they stand, and the
+  // posters take their cells' state anew over their whole area.
+  if (!_stoneFallController || (_mirrorController && _mirrorController->canExecute()) ||
+      (_posterController && !_posterController->allPosters().empty()))
+    return false;
+  // A belt's stones and cell data go round its own cells only: each moved
+  // belt cell was left and taken.
+  for (const auto& conveyor : _moved)
+    for (const GameCell* cell : conveyor->union_()) _stoneFallController->placeTouched(cell->posX(), cell->posY());
+  return true;
 }
 
 ConveyorController::PathList ConveyorController::getMovePath(Conveyor& conveyor, int x, int y) {

@@ -107,15 +107,18 @@ class ConveyorController : public game::controllers::CycleStartEndMechanicBase {
   // Reads the board and files the field's view lock only: it writes at no
   // place (the fall step keeps its answers over it).
   void executeCycleStartMechanic() override;
-  // The last cycle end moved some belt. One that moved none wrote at no
-  // place of the board.
-  bool lastEndMoved() const { return _lastEndMoved; }
+  // The last cycle end told the fall step every place it wrote at: it
+  // moved no belt, or it named every cell of the belts it moved.
+  bool lastEndNamed() const { return _lastEndNamed; }
 
   // Why a belt's level data cannot be laid on this board; empty when it can.
   std::string invalidReason(GameCell& cell, const stonesComponents::ConveyorData& data) const;
 
  protected:
   std::string internalExecuteCycleEndMechanic() override;
+  // Names to the fall step every cell of the moved belts; false when the
+  // move wrote where it cannot name.
+  bool nameMovedPlaces() const;
 
   INJECT_DECLARE();
 
@@ -136,7 +139,7 @@ class ConveyorController : public game::controllers::CycleStartEndMechanicBase {
   bool _reactive = false;
   ConveyorList _conveyors;
   ConveyorList _moved;
-  bool _lastEndMoved = true;
+  bool _lastEndNamed = false;
 };
 
 }  // namespace vantrel::game::core::controllers::conveyor
