@@ -160,30 +160,6 @@ bool HeadlessGame::busy() const {
   return timeline->cycleStarted() || !timeline->isTimelineEmpty() || (_opponent && _opponent->analyzing());
 }
 
-bool HeadlessGame::settle(int limit) {
-  // On the display clock, as `m3 play` runs: the move analysis plays its
-  // trial moves on the board copy's timeline, which only the display clock
-  // drives.
-  for (int n = 0; n < limit && busy(); ++n) {
-    // Most frames: the usual two members.
-    if (tween::core::LumenRootUpdater* tween = usualPair()) {
-      if (const int idle = settlePair(tween, limit - n)) {
-        n += idle - 1;
-        continue;
-      }
-      if (timeline->destroyed()) return true;
-      continue;
-    }
-    if (const int idle = passIdleFrames(limit - n)) {
-      n += idle - 1;
-      continue;
-    }
-    step();
-    if (timeline->destroyed()) return true;
-  }
-  return !busy();
-}
-
 tween::core::LumenRootUpdater* HeadlessGame::tweenClock(lumen::animation::IAnimatable* member) {
   // The engine keeps every updater it made, so one seen stays one.
   if (member != _tweenSlot) {
@@ -244,7 +220,7 @@ tween::core::LumenRootUpdater* HeadlessGame::usualPair() {
   return _pairTween;
 }
 
-int HeadlessGame::settlePair(tween::core::LumenRootUpdater* tween, int most) {
+[[gnu::always_inline]] inline int HeadlessGame::settlePair(tween::core::LumenRootUpdater* tween, int most) {
   constexpr float seconds = DISPLAY_FRAME;
   // passIdleFrames past its tests of the members.
   if (timeline->passesIdleFrame(seconds)) {
@@ -300,6 +276,38 @@ int HeadlessGame::settlePair(tween::core::LumenRootUpdater* tween, int most) {
   lumen::animation::Juggler::setCurrent(previous);
   if (!timeline->held() && !timelineOnClock()) timeline->playNextFrame();
   return 0;
+}
+
+bool HeadlessGame::settle(int limit) {
+  // On the display clock, as `m3 play` runs: the move analysis plays its
+  // trial moves on the board copy's timeline, which only the display clock
+  // drives.
+  for (int n = 0; n < limit && busy(); ++n) {
+    // Most frames: the usual two members, played in a row while the clock's
+    // membership stands (usualPair's answer with it).
+    if (tween::core::LumenRootUpdater* tween = usualPair()) {
+      for (;;) {
+        if (const int idle = settlePair(tween, limit - n)) {
+          n += idle;
+        } else {
+          if (timeline->destroyed()) return true;
+          ++n;
+        }
+        if (n >= limit || !busy()) return !busy();
+        if (_juggler->membership() != _pairMembership || _juggler->size() != _pairSize) break;
+      }
+      // The outer step counts this frame again.
+      --n;
+      continue;
+    }
+    if (const int idle = passIdleFrames(limit - n)) {
+      n += idle - 1;
+      continue;
+    }
+    step();
+    if (timeline->destroyed()) return true;
+  }
+  return !busy();
 }
 
 void HeadlessGame::step() {

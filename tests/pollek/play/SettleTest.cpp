@@ -126,5 +126,48 @@ TEST(Settle, TheGamesPassOverTwoClockMembersIsTheClocksOwn) {
   }
 }
 
+// settle(limit) plays at most `limit` display frames and says whether the
+// level got there: played in short pieces of both lengths, where idle passes
+// and the clock's members change run into the limit, the level comes out
+// piece by piece as one stepped that many frames at a time.
+TEST(Settle, StopsAtItsLimitAsSteppingDoes) {
+  for (const auto& [number, seed] : {std::pair{66, 3}, std::pair{4, 7}, std::pair{69, 1}, std::pair{20, 4}}) {
+    SCOPED_TRACE("level " + std::to_string(number));
+    auto play = [number = number, seed = seed](bool settle) {
+      Trace trace;
+      PlayedLevel played(*demoLevel(number), number, seed);
+      generators::RandomGenerator choice;
+      choice.initSeed(number * 31 + seed);
+      played.settle();
+      for (int move = 0; move < 10 && played.status() == 0 && !played.timeline->destroyed(); ++move) {
+        if (!played.playHintMove(choice)) break;
+        for (int piece = 0; piece < 20000 && played.busy(); ++piece) {
+          const int limit = 1 + piece % 7;
+          bool done = false;
+          if (settle) {
+            done = played.m3::HeadlessGame::settle(limit);
+          } else {
+            played.stepEach([] {}, limit);
+            done = !played.busy();
+          }
+          trace.frames.push_back(played.timeline->currentFrame());
+          trace.tweenTime.push_back(tween::core::Animation::getTimer());
+          if (played.timeline->destroyed()) break;
+          trace.quiet.push_back(done ? 1 : 0);
+        }
+      }
+      trace.hashes = played.cascadeHashes;
+      return trace;
+    };
+    const Trace settled = play(true);
+    const Trace stepped = play(false);
+    ASSERT_GT(settled.frames.size(), 8u);
+    EXPECT_EQ(settled.frames, stepped.frames);
+    EXPECT_EQ(settled.tweenTime, stepped.tweenTime);
+    EXPECT_EQ(settled.quiet, stepped.quiet);
+    EXPECT_EQ(settled.hashes, stepped.hashes);
+  }
+}
+
 }  // namespace
 }  // namespace playtest
