@@ -26,6 +26,7 @@ namespace vantrel::game {
 class BonusCollector;
 class Combination;
 class GameField;
+class FieldTable;
 class GameStone;
 class LevelCompleteController;
 class LevelCounter;
@@ -190,6 +191,20 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   // analysis stops.
   std::shared_ptr<timeline::actions::AnaliseCombinationAction> _pending;
   StoneList _candidateStones;
+  // Where the table's grid fits: the candidates' stones by the place they
+  // stand on (null elsewhere), the places held (the first _heldCount; room
+  // for every place, as the next analysis's list), and the analysis that
+  // last named each place.
+  StoneList _heldAt;
+  std::vector<std::uint32_t> _heldPlaces;
+  std::vector<std::uint32_t> _namedPlaces;
+  std::size_t _heldCount = 0;
+  std::vector<unsigned> _namedStamp;
+  unsigned _stamp = 0;
+  void keepCandidateStones();
+  // False, with nothing done, when the table's grid has more places.
+  bool holdByPlace(const FieldTable& table);
+  void releaseHeld();
   // Scratch of the classification: the checker indexes one move has joined
   // (room for every checker, made as they are added).
   std::vector<int> _usedIndexes;
