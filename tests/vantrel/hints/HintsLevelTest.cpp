@@ -162,14 +162,21 @@ TEST(HintsAnalysis, TheAnalysisHoldsEachStoneItsCandidatesNameOnceUntilTheNext) 
   ASSERT_TRUE(level.hints->analyzing());
   EXPECT_TRUE(watched.expired());
   EXPECT_EQ(misheld(), 0);
-  // A move's cascade rewrites much of the board: its analysis lets go of
-  // the stones it no longer names.
-  level.untilAnalysed();
-  const auto move = level.game->possibleMoves().front();
-  level.game->drag(level.game->field->getStone(move->stone()->posX(), move->stone()->posY()), move->direction());
-  ASSERT_FALSE(level.hints->analyzing());
-  ASSERT_TRUE(level.untilStarted(3000));
-  EXPECT_EQ(misheld(), 0);
+  // Swaps without a cycle move the candidates: each analysis lets go of the
+  // stones it no longer names. (No stone falls here: the sanitizer build's
+  // fall checks hold the stones a fall moved.)
+  for (int n = 0; n < 4; ++n) {
+    const auto& candidates = *level.hints->getCombinations();
+    GameField& field = *level.game->field;
+    const GameStone* one = candidates.front()->stone();
+    const GameStone* two = candidates.back()->stone();
+    if (one == two) break;
+    field.swap(field.getStone(one->posX(), one->posY()), field.getStone(two->posX(), two->posY()));
+    level.hints->stopAnalyzeCombinations();
+    level.hints->startAnalyzeCombinations();
+    ASSERT_TRUE(level.hints->analyzing());
+    EXPECT_EQ(misheld(), 0) << "swap " << n;
+  }
 }
 
 // The completion event is kept from one analysis to the next: each
