@@ -121,6 +121,9 @@ struct HintListsTag;
 struct CandidateStonesTag;
 using SpareHintLists = foundation::memory::SpareVectors<std::shared_ptr<Combination>, HintListsTag>;
 using SpareCandidateStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, CandidateStonesTag>;
+// The held places' marks and lists, handed on the same way.
+struct PlaceMarksTag;
+using SparePlaceMarks = foundation::memory::SpareVectors<std::uint32_t, PlaceMarksTag>;
 constexpr std::size_t CANDIDATE_STONES_ROOM = SpareCandidateStones::MAX_CAPACITY;
 }  // namespace
 
@@ -128,6 +131,7 @@ HintsManager::HintsManager()
     : dispatcher(std::make_shared<foundation::events::EventDispatcher>()),
       _candidateStones(SpareCandidateStones::take()),
       _heldAt(SpareCandidateStones::take()),
+      _placeMarks(SparePlaceMarks::take()),
       _sortKeys(foundation::memory::SpareVectors<SortKey, HintsManager>::take()),
       _done(std::make_unique<graphics::M3GameEvent>(COMBINATION_ANALIZE_COMPLETE)) {}
 
@@ -138,6 +142,7 @@ HintsManager::~HintsManager() {
   for (std::size_t i = 0; i < _spareCount; ++i) SpareHintLists::give(_spareLists[i]);
   SpareCandidateStones::give(_candidateStones);
   SpareCandidateStones::give(_heldAt);
+  SparePlaceMarks::give(_placeMarks);
   foundation::memory::SpareVectors<SortKey, HintsManager>::give(_sortKeys);
 }
 
@@ -207,9 +212,7 @@ void HintsManager::initilize() {
   // And one slot a place for the stones held by place (the board's own
   // size: a larger table takes the list above).
   _heldAt.resize(boardPlaces());
-  _namedStamp.assign(boardPlaces(), 0);
-  _heldPlaces.assign(boardPlaces(), 0);
-  _namedPlaces.assign(boardPlaces(), 0);
+  _placeMarks.assign(3 * boardPlaces(), 0);
   // The lists themselves get the search's room now: a short one taken in a
   // move would grow there.
   while (_spareCount < SPARE_LISTS) {
@@ -355,16 +358,19 @@ bool HintsManager::holdByPlace(const FieldTable& table) {
   // Those no candidate names any more are let go after.
   const StandingStones standing(table);
   if (standing.places() > _heldAt.size()) return false;
+  const std::size_t places = _heldAt.size();
+  std::uint32_t* named = _placeMarks.data();
   if (++_stamp == 0) {
-    std::fill(_namedStamp.begin(), _namedStamp.end(), 0u);
+    std::fill_n(named, places, 0u);
     _stamp = 1;
   }
   // Read into locals: the stores below would make the compiler load the
   // lists' buffers again at every stone.
-  const unsigned stamp = _stamp;
-  unsigned* named = _namedStamp.data();
+  const std::uint32_t stamp = _stamp;
   GameStonePtr* held = _heldAt.data();
-  std::uint32_t* listed = _namedPlaces.data();
+  const std::uint32_t* heldPlaces = named + _heldList * places;
+  const std::size_t namedList = 3 - _heldList;
+  std::uint32_t* listed = named + namedList * places;
   std::size_t count = 0;
   // A place already named holds the stone kept for it: one that names the
   // place again is that stone, or one that does not stand there.
@@ -385,8 +391,8 @@ bool HintsManager::holdByPlace(const FieldTable& table) {
   }
   // Each place once: the lists' room (one a place) is never passed.
   for (std::size_t i = 0; i < _heldCount; ++i)
-    if (const std::uint32_t place = _heldPlaces[i]; named[place] != stamp) held[place] = nullptr;
-  std::swap(_heldPlaces, _namedPlaces);
+    if (const std::uint32_t place = heldPlaces[i]; named[place] != stamp) held[place] = nullptr;
+  _heldList = namedList;
   _heldCount = count;
 #ifdef M3_MOVE_LIST_CHECK
   // The test build checks that every stone a candidate names on the board
@@ -434,7 +440,8 @@ bool HintsManager::holdByPlace(const FieldTable& table) {
 }
 
 void HintsManager::releaseHeld() {
-  for (std::size_t i = 0; i < _heldCount; ++i) _heldAt[_heldPlaces[i]] = nullptr;
+  const std::uint32_t* heldPlaces = _placeMarks.data() + _heldList * _heldAt.size();
+  for (std::size_t i = 0; i < _heldCount; ++i) _heldAt[heldPlaces[i]] = nullptr;
   _heldCount = 0;
 }
 

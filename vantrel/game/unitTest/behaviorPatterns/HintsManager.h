@@ -192,15 +192,15 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   std::shared_ptr<timeline::actions::AnaliseCombinationAction> _pending;
   StoneList _candidateStones;
   // Where the table's grid fits: the candidates' stones by the place they
-  // stand on (null elsewhere), the places held (the first _heldCount; room
-  // for every place, as the next analysis's list), and the analysis that
-  // last named each place.
+  // stand on (null elsewhere); in three parts of a place each, the analysis
+  // that last named each place and two lists of places, the first
+  // _heldCount of part _heldList (1 or 2) the places held, the other the
+  // next analysis's.
   StoneList _heldAt;
-  std::vector<std::uint32_t> _heldPlaces;
-  std::vector<std::uint32_t> _namedPlaces;
+  std::vector<std::uint32_t> _placeMarks;
+  std::size_t _heldList = 1;
   std::size_t _heldCount = 0;
-  std::vector<unsigned> _namedStamp;
-  unsigned _stamp = 0;
+  std::uint32_t _stamp = 0;
   void keepCandidateStones();
   // False, with nothing done, when the table's grid has more places.
   bool holdByPlace(const FieldTable& table);
