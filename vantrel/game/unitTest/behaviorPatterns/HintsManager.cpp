@@ -380,6 +380,7 @@ bool HintsManager::holdByPlace(const FieldTable& table) {
     const GameStonePtr* owner = standing.ownerAt(place, *stone);
     if (owner == nullptr) return;
     named[place] = stamp;
+    // Each place once: the list's room (one a place) is never passed.
     listed[count++] = static_cast<std::uint32_t>(place);
     if (held[place].get() != stone) held[place] = *owner;
   };
@@ -389,7 +390,6 @@ bool HintsManager::holdByPlace(const FieldTable& table) {
     if (const Combination::StoneList* stones = move.stones())
       for (const GameStone* stone : *stones) keep(stone);
   }
-  // Each place once: the lists' room (one a place) is never passed.
   for (std::size_t i = 0; i < _heldCount; ++i)
     if (const std::uint32_t place = heldPlaces[i]; named[place] != stamp) held[place] = nullptr;
   _heldList = namedList;
@@ -398,7 +398,7 @@ bool HintsManager::holdByPlace(const FieldTable& table) {
   // The test build checks that every stone a candidate names on the board
   // is held at its place, and that every stone held is one a candidate
   // names there.
-  auto names = [this, &standing](std::size_t at, const GameStone* stone) {
+  auto names = [&standing](std::size_t at, const GameStone* stone) {
     std::size_t place = 0;
     return stone != nullptr && standing.owner(*stone, place) != nullptr && place == at;
   };
