@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "display/animation/Juggler.h"
@@ -121,6 +122,61 @@ TEST(HintsAnalysis, AMoveDuringTheAnalysisStopsItWithoutACompletion) {
   for (int n = 0; n < 3000 && level.completions == 0; ++n) level.juggler.advanceTime(1.0f / 60.0f);
   EXPECT_EQ(level.completions, 1);
   EXPECT_NE(level.hints->getBestCombination(), nullptr);
+}
+
+// The candidates name the board's stones without owning them: the analysis
+// holds each stone they name once, and only those. A stone named stays
+// alive while it is off the board (the play-out changes the board without a
+// cycle start) until the next analysis, which no longer names it.
+TEST(HintsAnalysis, TheAnalysisHoldsEachStoneItsCandidatesNameOnceUntilTheNext) {
+  HintedLevel level(1);
+  // The board's stones whose count is not their cell's plus one for the
+  // analysis when a candidate names them, none otherwise.
+  auto misheld = [&level] {
+    std::vector<const GameStone*> named;
+    for (const auto& candidate : *level.hints->getCombinations()) {
+      named.push_back(candidate->stone());
+      if (const auto* stones = candidate->stones()) named.insert(named.end(), stones->begin(), stones->end());
+    }
+    int wrong = 0;
+    GameField& field = *level.game->field;
+    for (int x = 0; x < field.width(); ++x)
+      for (int y = 0; y < field.height(); ++y)
+        if (const auto& stone = field.getStone(x, y)) {
+          const bool held = std::find(named.begin(), named.end(), stone.get()) != named.end();
+          wrong += stone.use_count() != (held ? 2 : 1);
+        }
+    return wrong;
+  };
+  ASSERT_TRUE(level.untilStarted());
+  ASSERT_NE(level.hints->getCombinations(), nullptr);
+  EXPECT_EQ(misheld(), 0);
+  const GameStone* gone = level.hints->getCombinations()->front()->stone();
+  const int x = gone->posX();
+  const int y = gone->posY();
+  const std::weak_ptr<GameStone> watched(level.game->field->getStone(x, y));
+  level.game->field->manualStoneInsert(x, y, std::make_shared<GameStone>(gone->stoneType(), x, y), false);
+  EXPECT_FALSE(watched.expired());
+  level.hints->stopAnalyzeCombinations();
+  level.hints->startAnalyzeCombinations();
+  ASSERT_TRUE(level.hints->analyzing());
+  EXPECT_TRUE(watched.expired());
+  EXPECT_EQ(misheld(), 0);
+  // Swaps without a cycle move the candidates: each analysis lets go of the
+  // stones it no longer names. (No stone falls here: the sanitizer build's
+  // fall checks hold the stones a fall moved.)
+  for (int n = 0; n < 4; ++n) {
+    const auto& candidates = *level.hints->getCombinations();
+    GameField& field = *level.game->field;
+    const GameStone* one = candidates.front()->stone();
+    const GameStone* two = candidates.back()->stone();
+    if (one == two) break;
+    field.swap(field.getStone(one->posX(), one->posY()), field.getStone(two->posX(), two->posY()));
+    level.hints->stopAnalyzeCombinations();
+    level.hints->startAnalyzeCombinations();
+    ASSERT_TRUE(level.hints->analyzing());
+    EXPECT_EQ(misheld(), 0) << "swap " << n;
+  }
 }
 
 // The completion event is kept from one analysis to the next: each

@@ -82,13 +82,27 @@ class StandingStones {
   }
   // The cell's owner of the stone, or null when it does not stand there.
   const GameStonePtr* owner(const GameStone& stone) const {
+    std::size_t place = 0;
+    return owner(stone, place);
+  }
+  // The same, with the place's index on the grid.
+  const GameStonePtr* owner(const GameStone& stone, std::size_t& place) const {
+    return placeOf(stone, place) ? ownerAt(place, stone) : nullptr;
+  }
+  // The grid's index of the place the stone names; false off the grid.
+  bool placeOf(const GameStone& stone, std::size_t& place) const {
     const auto x = static_cast<unsigned>(stone.posX());
     const auto y = static_cast<unsigned>(stone.posY());
-    if (x >= _width || y >= _height) return nullptr;
-    const GameCell* cell = _grid[x + static_cast<std::size_t>(y) * _width].get();
+    place = x + static_cast<std::size_t>(y) * _width;
+    return x < _width && y < _height;
+  }
+  // The owner at a place of the grid, when the stone stands there.
+  const GameStonePtr* ownerAt(std::size_t place, const GameStone& stone) const {
+    const GameCell* cell = _grid[place].get();
     if (cell == nullptr || cell->isNull || cell->getStone().get() != &stone) return nullptr;
     return &cell->getStone();
   }
+  std::size_t places() const { return static_cast<std::size_t>(_width) * _height; }
 
  private:
   const GameCellPtr* _grid = nullptr;
@@ -107,12 +121,17 @@ struct HintListsTag;
 struct CandidateStonesTag;
 using SpareHintLists = foundation::memory::SpareVectors<std::shared_ptr<Combination>, HintListsTag>;
 using SpareCandidateStones = foundation::memory::SpareVectors<std::shared_ptr<GameStone>, CandidateStonesTag>;
+// The held places' marks and lists, handed on the same way.
+struct PlaceMarksTag;
+using SparePlaceMarks = foundation::memory::SpareVectors<std::uint32_t, PlaceMarksTag>;
 constexpr std::size_t CANDIDATE_STONES_ROOM = SpareCandidateStones::MAX_CAPACITY;
 }  // namespace
 
 HintsManager::HintsManager()
     : dispatcher(std::make_shared<foundation::events::EventDispatcher>()),
       _candidateStones(SpareCandidateStones::take()),
+      _heldAt(SpareCandidateStones::take()),
+      _placeMarks(SparePlaceMarks::take()),
       _sortKeys(foundation::memory::SpareVectors<SortKey, HintsManager>::take()),
       _done(std::make_unique<graphics::M3GameEvent>(COMBINATION_ANALIZE_COMPLETE)) {}
 
@@ -122,6 +141,8 @@ HintsManager::~HintsManager() {
   SpareHintLists::give(_combinations);
   for (std::size_t i = 0; i < _spareCount; ++i) SpareHintLists::give(_spareLists[i]);
   SpareCandidateStones::give(_candidateStones);
+  SpareCandidateStones::give(_heldAt);
+  SparePlaceMarks::give(_placeMarks);
   foundation::memory::SpareVectors<SortKey, HintsManager>::give(_sortKeys);
 }
 
@@ -188,6 +209,10 @@ void HintsManager::initilize() {
   // The candidates' stones, a few a move: as much as a spare list keeps, so
   // that the next board's manager takes it with its room.
   if (_candidateStones.capacity() < CANDIDATE_STONES_ROOM) _candidateStones.reserve(CANDIDATE_STONES_ROOM);
+  // And one slot a place for the stones held by place (the board's own
+  // size: a larger table takes the list above).
+  _heldAt.resize(boardPlaces());
+  _placeMarks.assign(3 * boardPlaces(), 0);
   // The lists themselves get the search's room now: a short one taken in a
   // move would grow there.
   while (_spareCount < SPARE_LISTS) {
@@ -287,11 +312,21 @@ void HintsManager::startAnalyzeCombinations() {
   giveSpareList(std::move(_combinations));
   _combinations = std::move(kept);
   _hasCombinations = true;
+  keepCandidateStones();
+  analyzeAllCombinations();
+}
+
+void HintsManager::keepCandidateStones() {
   // The candidates name the board's stones without owning them, and the
   // board may change before a candidate's turn comes (the end-of-level
   // play-out starts no cycle): they stay alive until the next analysis.
-  _candidateStones.clear();
   const FieldTable* table = _field->table();
+  if (table != nullptr && holdByPlace(*table)) {
+    _candidateStones.clear();
+    return;
+  }
+  releaseHeld();
+  _candidateStones.clear();
   if (table == nullptr) {
     auto keep = [this](const GameStone* stone) {
       if (stone == nullptr) return;
@@ -315,7 +350,99 @@ void HintsManager::startAnalyzeCombinations() {
         for (const GameStone* stone : *stones) keep(stone);
     }
   }
-  analyzeAllCombinations();
+}
+
+bool HintsManager::holdByPlace(const FieldTable& table) {
+  // A stone is held once, in the slot of the place it stands on: most stay
+  // where the last analysis held them, and their counts are left alone.
+  // Those no candidate names any more are let go after.
+  const StandingStones standing(table);
+  if (standing.places() > _heldAt.size()) return false;
+  const std::size_t places = _heldAt.size();
+  std::uint32_t* named = _placeMarks.data();
+  if (++_stamp == 0) {
+    std::fill_n(named, places, 0u);
+    _stamp = 1;
+  }
+  // Read into locals: the stores below would make the compiler load the
+  // lists' buffers again at every stone.
+  const std::uint32_t stamp = _stamp;
+  GameStonePtr* held = _heldAt.data();
+  const std::uint32_t* heldPlaces = named + _heldList * places;
+  const std::size_t namedList = 3 - _heldList;
+  std::uint32_t* listed = named + namedList * places;
+  std::size_t count = 0;
+  // A place already named holds the stone kept for it: one that names the
+  // place again is that stone, or one that does not stand there.
+  auto keep = [&](const GameStone* stone) {
+    std::size_t place = 0;
+    if (stone == nullptr || !standing.placeOf(*stone, place) || named[place] == stamp) return;
+    const GameStonePtr* owner = standing.ownerAt(place, *stone);
+    if (owner == nullptr) return;
+    named[place] = stamp;
+    // Each place once: the list's room (one a place) is never passed.
+    listed[count++] = static_cast<std::uint32_t>(place);
+    if (held[place].get() != stone) held[place] = *owner;
+  };
+  for (const auto& candidate : _combinations) {
+    const Combination& move = *candidate;
+    keep(move.stone());
+    if (const Combination::StoneList* stones = move.stones())
+      for (const GameStone* stone : *stones) keep(stone);
+  }
+  for (std::size_t i = 0; i < _heldCount; ++i)
+    if (const std::uint32_t place = heldPlaces[i]; named[place] != stamp) held[place] = nullptr;
+  _heldList = namedList;
+  _heldCount = count;
+#ifdef M3_MOVE_LIST_CHECK
+  // The test build checks that every stone a candidate names on the board
+  // is held at its place, and that every stone held is one a candidate
+  // names there.
+  auto names = [&standing](std::size_t at, const GameStone* stone) {
+    std::size_t place = 0;
+    return stone != nullptr && standing.owner(*stone, place) != nullptr && place == at;
+  };
+  for (const auto& candidate : _combinations) {
+    auto kept = [this, &standing](const GameStone* stone) {
+      std::size_t place = 0;
+      return stone == nullptr || standing.owner(*stone, place) == nullptr || _heldAt[place].get() == stone;
+    };
+    bool all = kept(candidate->stone());
+    if (const Combination::StoneList* stones = candidate->stones())
+      for (const GameStone* stone : *stones) all = kept(stone) && all;
+    if (!all) {
+      std::fprintf(stderr, "HintsManager: a candidate's stone is not held\n");
+      std::abort();
+    }
+  }
+  std::size_t holding = 0;
+  for (std::size_t at = 0; at < _heldAt.size(); ++at) {
+    const GameStone* stone = _heldAt[at].get();
+    if (stone == nullptr) continue;
+    ++holding;
+    bool named = false;
+    for (const auto& candidate : _combinations) {
+      named = named || (candidate->stone() == stone && names(at, stone));
+      if (const Combination::StoneList* stones = candidate->stones())
+        for (const GameStone* other : *stones) named = named || (other == stone && names(at, stone));
+    }
+    if (!named || !names(at, stone)) {
+      std::fprintf(stderr, "HintsManager: a stone is held that no candidate names\n");
+      std::abort();
+    }
+  }
+  if (holding != _heldCount) {
+    std::fprintf(stderr, "HintsManager: the held places are not the stones held\n");
+    std::abort();
+  }
+#endif
+  return true;
+}
+
+void HintsManager::releaseHeld() {
+  const std::uint32_t* heldPlaces = _placeMarks.data() + _heldList * _heldAt.size();
+  for (std::size_t i = 0; i < _heldCount; ++i) _heldAt[heldPlaces[i]] = nullptr;
+  _heldCount = 0;
 }
 
 bool HintsManager::onBoard(const CombinationList& moves) const {

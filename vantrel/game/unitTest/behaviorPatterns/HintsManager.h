@@ -26,6 +26,7 @@ namespace vantrel::game {
 class BonusCollector;
 class Combination;
 class GameField;
+class FieldTable;
 class GameStone;
 class LevelCompleteController;
 class LevelCounter;
@@ -190,6 +191,20 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   // analysis stops.
   std::shared_ptr<timeline::actions::AnaliseCombinationAction> _pending;
   StoneList _candidateStones;
+  // Where the table's grid fits: the candidates' stones by the place they
+  // stand on (null elsewhere); in three parts of a place each, the analysis
+  // that last named each place and two lists of places, the first
+  // _heldCount of part _heldList (1 or 2) the places held, the other the
+  // next analysis's.
+  StoneList _heldAt;
+  std::vector<std::uint32_t> _placeMarks;
+  std::size_t _heldList = 1;
+  std::size_t _heldCount = 0;
+  std::uint32_t _stamp = 0;
+  void keepCandidateStones();
+  // False, with nothing done, when the table's grid has more places.
+  bool holdByPlace(const FieldTable& table);
+  void releaseHeld();
   // Scratch of the classification: the checker indexes one move has joined
   // (room for every checker, made as they are added).
   std::vector<int> _usedIndexes;
