@@ -1225,22 +1225,25 @@ bool StepStonePathFinder::selectFalling() {
   _walkedKept = false;
   if (_walked.size() != size || _touchMarks.size() != size ||
       _columnsOf[0].size() != static_cast<std::size_t>(width) ||
-      _listedRows.size() != static_cast<std::size_t>(width)) {
-    _walked.assign(size, Walked());
-    _listedRows.assign(static_cast<std::size_t>(width), 0);
-    _touchMarks.assign(size, 0);
-    _touchColumns.assign(static_cast<std::size_t>(width), 0);
-    _waysTouchMarks.assign(size, 0);
-    _waysTouchColumns.assign(static_cast<std::size_t>(width), 0);
-    _restRows.assign(static_cast<std::size_t>(width), RowsWritten{~std::uint32_t{0}, ~std::uint32_t{0}});
-    _waysRows.assign(static_cast<std::size_t>(width), ~std::uint32_t{0});
-    _touchStamp = 1;
-    _restKept = false;
-    for (int b = 0; b < 2; ++b) {
-      _listedOf[b].assign(size, nullptr);
-      _listedAtOf[b].assign(size, 0);
-      _columnsOf[b].assign(static_cast<std::size_t>(width), WalkedColumn());
-    }
+      _listedRows.size() != static_cast<std::size_t>(width)) [[unlikely]] {
+    // The room is made out of line: the walk's own code stays small.
+    [&]() __attribute__((noinline, cold)) {
+      _walked.assign(size, Walked());
+      _listedRows.assign(static_cast<std::size_t>(width), 0);
+      _touchMarks.assign(size, 0);
+      _touchColumns.assign(static_cast<std::size_t>(width), 0);
+      _waysTouchMarks.assign(size, 0);
+      _waysTouchColumns.assign(static_cast<std::size_t>(width), 0);
+      _restRows.assign(static_cast<std::size_t>(width), RowsWritten{~std::uint32_t{0}, ~std::uint32_t{0}});
+      _waysRows.assign(static_cast<std::size_t>(width), ~std::uint32_t{0});
+      _touchStamp = 1;
+      _restKept = false;
+      for (int b = 0; b < 2; ++b) {
+        _listedOf[b].assign(size, nullptr);
+        _listedAtOf[b].assign(size, 0);
+        _columnsOf[b].assign(static_cast<std::size_t>(width), WalkedColumn());
+      }
+    }();
     kept = false;
   }
   _walkedGrid = row0;
@@ -1255,15 +1258,17 @@ bool StepStonePathFinder::selectFalling() {
   const unsigned touched = _touchStamp;
   // The next walk takes what is written from here on; a stamp that wraps
   // around empties the marks, and this walk asks every place.
-  if (++_touchStamp == 0) {
-    std::fill(_touchMarks.begin(), _touchMarks.end(), 0);
-    std::fill(_touchColumns.begin(), _touchColumns.end(), 0);
-    std::fill(_waysTouchMarks.begin(), _waysTouchMarks.end(), 0);
-    std::fill(_waysTouchColumns.begin(), _waysTouchColumns.end(), 0);
-    std::fill(_restRows.begin(), _restRows.end(), RowsWritten{~std::uint32_t{0}, ~std::uint32_t{0}});
-    std::fill(_waysRows.begin(), _waysRows.end(), ~std::uint32_t{0});
-    _touchStamp = 1;
-    _restKept = false;
+  if (++_touchStamp == 0) [[unlikely]] {
+    [&]() __attribute__((noinline, cold)) {
+      std::fill(_touchMarks.begin(), _touchMarks.end(), 0);
+      std::fill(_touchColumns.begin(), _touchColumns.end(), 0);
+      std::fill(_waysTouchMarks.begin(), _waysTouchMarks.end(), 0);
+      std::fill(_waysTouchColumns.begin(), _waysTouchColumns.end(), 0);
+      std::fill(_restRows.begin(), _restRows.end(), RowsWritten{~std::uint32_t{0}, ~std::uint32_t{0}});
+      std::fill(_waysRows.begin(), _waysRows.end(), ~std::uint32_t{0});
+      _touchStamp = 1;
+      _restKept = false;
+    }();
     kept = false;
   }
   unsigned* const touchedAt = _touchedAt;
