@@ -82,6 +82,26 @@ BarrierExploder::BarrierExploder() {
 }
 BarrierExploder::~BarrierExploder() = default;
 
+namespace {
+// The stone a hit looks around from: the bonus it made, else its own; none
+// for a hit that takes no barrier.
+inline GameStone* hitSource(const Explosion& node) {
+  const BarrierExploder::StonePtr& bonus = node.createdBonus();
+  GameStone* source = bonus ? bonus.get() : node.stone().get();
+  if (source == nullptr || node.isSuper() || !source->stoneType()->canMatch || !source->notBlocked()) return nullptr;
+  return source;
+}
+
+// The active area clipped to the table: a place inside is a cell of it.
+struct Clip {
+  int x0, y0, x1, y1;
+};
+inline Clip clipped(const selector::Area& area, const FieldTable::Cells& cells) {
+  return {std::max(area.posX(), 0), std::max(area.posY(), 0), std::min(area.boundsX(), cells.width()),
+          std::min(area.boundsY(), cells.height())};
+}
+}  // namespace
+
 void BarrierExploder::update(const ExplosionPtr& explosion) {
   if (explosion->barrierExploderFlag == 0) return;
   if (nothingToHit(*explosion)) {
@@ -130,17 +150,13 @@ bool BarrierExploder::nothingToHit(const Explosion& node) const {
 // The look left out: each side the full look would test must take no hit.
 void BarrierExploder::checkNothingHit(const ExplosionPtr& explosion) {
   Explosion& node = *explosion;
-  const StonePtr& bonus = node.createdBonus();
-  GameStone* source = bonus ? bonus.get() : node.stone().get();
-  if (source == nullptr || node.isSuper() || !source->stoneType()->canMatch || !source->notBlocked()) return;
+  GameStone* source = hitSource(node);
+  if (source == nullptr) return;
   FieldTable& table = *_field->table();
   const selector::Area* area = table.activeArea().get();
   if (!area) return;
   const FieldTable::Cells& cells = *table.cells();
-  const int x0 = std::max(area->posX(), 0);
-  const int y0 = std::max(area->posY(), 0);
-  const int x1 = std::min(area->boundsX(), cells.width());
-  const int y1 = std::min(area->boundsY(), cells.height());
+  const auto [x0, y0, x1, y1] = clipped(*area, cells);
   Explosion* top = &node;
   while (Explosion* parent = top->parentExplosion.get()) top = parent;
   for (const Direction* direction : DIRECTIONS) {
@@ -162,9 +178,8 @@ void BarrierExploder::checkNothingHit(const ExplosionPtr& explosion) {
 
 void BarrierExploder::selectBarriers(const ExplosionPtr& explosion, const std::vector<const Direction*>& directions) {
   Explosion& node = *explosion;
-  const StonePtr& bonus = node.createdBonus();
-  GameStone* source = bonus ? bonus.get() : node.stone().get();
-  if (source == nullptr || node.isSuper() || !source->stoneType()->canMatch || !source->notBlocked()) return;
+  GameStone* source = hitSource(node);
+  if (source == nullptr) return;
   // Mostly every neighbour is a plain stone: the board is read directly and
   // the parent's effect only looked up for a barrier.
   FieldTable& table = *_field->table();
@@ -175,12 +190,8 @@ void BarrierExploder::selectBarriers(const ExplosionPtr& explosion, const std::v
   const int x = at ? at->posX() : node.posX();
   const int y = at ? at->posY() : node.posY();
   if (!area) return;
-  // The active area clipped to the table: a place inside is a cell of it.
   const FieldTable::Cells& cells = *table.cells();
-  const int x0 = std::max(area->posX(), 0);
-  const int y0 = std::max(area->posY(), 0);
-  const int x1 = std::min(area->boundsX(), cells.width());
-  const int y1 = std::min(area->boundsY(), cells.height());
+  const auto [x0, y0, x1, y1] = clipped(*area, cells);
   const ExplosionEffect* effect = nullptr;
   // Every hit looks at its four sides in this order: the places are tested
   // with the offsets known, and only a side holding a barrier goes further.
