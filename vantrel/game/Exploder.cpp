@@ -351,6 +351,25 @@ bool Exploder::keptNoGoal(const KeptGoal& kept, int* fixed) const {
 #endif
 }
 
+// In a boss fight every destroyed stone asks for its kind: mostly the
+// fight's goals are those the kept answer "none" came from. The controller
+// then answers from them (its own goals are not fixed), so addFlyEffectFor
+// would return without a write.
+inline bool Exploder::keptNoBossGoal(const KeptGoal& kept, const std::string& type) {
+  if (kept.bossGoals == 0 || kept.bossGoal || kept.bossGoals != _bossGoalsSeen || !_lCController) return false;
+  const auto* goals = _lCController->bossGoalsAnswering();
+  if (goals == nullptr || !bossGoalsSame(*goals)) return false;
+#ifdef M3_GOAL_NAME_CHECK
+  if (_lCController->getRequirmentByType(type, _field ? _field->player : true)) {
+    std::fprintf(stderr, "the boss goal kept as none for \"%s\" is a goal\n", type.c_str());
+    std::abort();
+  }
+#else
+  (void)type;
+#endif
+  return true;
+}
+
 // Inline: three adds per destroyed stone, nearly always at the kept place.
 inline void Exploder::addCount(KeptCount& kept, std::string_view key, std::int32_t delta) {
   LevelCounter& counter = *_levelCounter;
@@ -459,7 +478,8 @@ void Exploder::addStoneCouts(Explosion& explosion) {
                       std::size(lastKindNames) == std::tuple_size_v<decltype(_kindNames)>);
         const std::size_t slot = static_cast<std::size_t>(counted->id()) % _effectCounts.size();
         const std::string& name = nameIn(_effectNames[slot], lastEffectNames[slot], counted->name());
-        if (!keptNoGoal(_effectGoals[slot], &fixed)) addFlyEffectFor(explosion, nullptr, name, &_effectGoals[slot]);
+        if (!keptNoGoal(_effectGoals[slot], &fixed) && !keptNoBossGoal(_effectGoals[slot], name))
+          addFlyEffectFor(explosion, nullptr, name, &_effectGoals[slot]);
         addCount(_effectCounts[slot], name, 1);
         stone.clearCounterEffect();
       }
@@ -471,7 +491,7 @@ void Exploder::addStoneCouts(Explosion& explosion) {
         _levelCounter->decrementCounterValue(typeName, 1);
       } else {
         if (type != StoneType::MILK && type != StoneType::SUPER && type != StoneType::SWIPE &&
-            !keptNoGoal(_kindGoals[kind], &fixed))
+            !keptNoGoal(_kindGoals[kind], &fixed) && !keptNoBossGoal(_kindGoals[kind], typeName))
           addFlyEffectFor(explosion, nullptr, typeName, &_kindGoals[kind]);
         static_assert(StoneType::COUNT < std::tuple_size_v<decltype(_kindCounts)>);
         addCount(_kindCounts[kind], typeName, 1);
@@ -563,10 +583,16 @@ void Exploder::addFlyEffectFor(Explosion& explosion, const StoneType* flowerType
   explosion.stone()->addFlyEffect(item);
 }
 
+inline bool Exploder::bossGoalsSame(const std::vector<std::shared_ptr<requirements::LevelRequirement>>& goals) const {
+  // A list too long to hold has a count no list has.
+  if (_bossGoalsSeen == 0 || goals.size() != _bossGoalCount) return false;
+  for (std::size_t i = 0; i < goals.size(); ++i)
+    if (goals[i] != _bossGoals[i]) return false;
+  return true;
+}
+
 std::uint64_t Exploder::bossGoalsNow(const std::vector<std::shared_ptr<requirements::LevelRequirement>>& goals) {
-  bool same = _bossGoalsSeen != 0 && goals.size() == _bossGoalCount && goals.size() <= _bossGoals.size();
-  for (std::size_t i = 0; same && i < goals.size(); ++i) same = goals[i] == _bossGoals[i];
-  if (same) return _bossGoalsSeen;
+  if (bossGoalsSame(goals)) return _bossGoalsSeen;
   ++_bossGoalsSeen;
   const bool fits = goals.size() <= _bossGoals.size();
   for (std::size_t i = 0; i < _bossGoals.size(); ++i)

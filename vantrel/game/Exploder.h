@@ -173,6 +173,11 @@ class Exploder final : public foundation::Object {
   std::uint64_t _bossGoalsSeen = 0;
   // The numbering for the goals the fight shows now.
   std::uint64_t bossGoalsNow(const std::vector<std::shared_ptr<requirements::LevelRequirement>>& goals);
+  // Whether the fight shows the goals last seen.
+  bool bossGoalsSame(const std::vector<std::shared_ptr<requirements::LevelRequirement>>& goals) const;
+  // keptNoGoal for a boss fight: true when addFlyEffectFor, asked for
+  // `type`, would find the kept answer "no goal" for the goals shown now.
+  bool keptNoBossGoal(const KeptGoal& kept, const std::string& type);
 };
 
 using ExploderPtr = std::shared_ptr<Exploder>;

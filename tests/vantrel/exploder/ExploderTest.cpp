@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "vantrel/exploder/ExploderFixture.h"
+#include "vantrel/bossfight/BossFightFixture.h"
 #include "foundation/events/EventDispatcher.h"
 #include "vantrel/game/events/ExploderEvent.h"
 #include "vantrel/game/Direction.h"
@@ -398,6 +399,44 @@ TEST(AddDelays, RepeatedHitsOfOneStoneAreStaggered) {
   EXPECT_FLOAT_EQ(other->delay(), 0);
   EXPECT_FLOAT_EQ(lockedFirst->delay(), 0);
   EXPECT_FLOAT_EQ(lockedAgain->delay(), 0);
+}
+
+// In a boss fight the goal a destroyed stone's item names comes from the
+// active tasks: asked again for a kind under the same tasks, the kept answer
+// serves; the first ask after the tasks change must see the change.
+TEST(AddStoneCouts, InABossFightAKindAskedAgainFliesOnlyWhileItsTaskIsActive) {
+  const std::string boss = R"({"type":"boss_fight","count":100,"bossSettings":{"maxActiveTacks":1}})";
+  const auto task = [](const char* stone, int queue) {
+    return std::string(R"({"type":"stone","stone":")") + stone + R"(","count":10,"damage":5,"queue":)" +
+           std::to_string(queue) + "}";
+  };
+  bossfighttest::Fight f({"RGBY", "GBYR", "BYRG", "YRGB"}, {boss, task("blue", 2), task("red", 1)});
+  const auto flight = [&f](std::string_view kind) -> std::string {
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) {
+        const GameStonePtr& stone = f.level.at(x, y);
+        if (!stone || stone->isDestroyed() || stone->stoneType()->name() != kind) continue;
+        auto explosion = std::make_shared<Explosion>(stone);
+        f.level.explode(explosion);
+        f.level.frames(2);
+        const auto& flies = explosion->flyEffects();
+        if (flies.empty() || !flies[0]->requirement) return "none";
+        return flies[0]->requirement->getStone().value_or("?");
+      }
+    return "no such stone";
+  };
+  EXPECT_EQ(flight("blue"), "none");
+  EXPECT_EQ(flight("blue"), "none");
+  EXPECT_EQ(flight("red"), "red");
+  EXPECT_EQ(flight("red"), "red");
+  f.collect("red", 10);
+  f.pass();
+  ASSERT_EQ(f.countdowns(), "blue=0 ");
+  // Each kind's first ask under the new task, then the kept answer.
+  EXPECT_EQ(flight("blue"), "blue");
+  EXPECT_EQ(flight("red"), "none");
+  EXPECT_EQ(flight("blue"), "blue");
+  EXPECT_EQ(flight("red"), "none");
 }
 
 }  // namespace
