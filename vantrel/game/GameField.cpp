@@ -61,8 +61,9 @@ void GameField::setRequirements(const GoalList& goals) { _actionController->setR
 
 void GameField::setCamera(std::shared_ptr<camera::CameraItem> camera) { _fieldTable->setCamera(std::move(camera)); }
 // The combinations a board's busiest cascade holds at once, each with a few
-// lists.
-constexpr std::size_t CASCADE_LISTS = 256;
+// lists, with the hints' whole list of moves (up to four lists each) beside
+// them: a level played alone ran a quarter of this dry.
+constexpr std::size_t CASCADE_LISTS = 1024;
 
 void GameField::setLevelSize(int width, int height) {
   _fieldTable->resize(width, height);

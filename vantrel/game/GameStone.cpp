@@ -478,7 +478,10 @@ void GameStone::keepIdle(int count) {
   keptRoom::topUpLists<FlyLists>(lists, 4);
   keptRoom::topUpLists<PrepareLists>(lists, PREPARE_LIST_ROOM);
   keptRoom::topUpLists<PrepareListLists>(lists, PREPARE_GROUPS_ROOM);
-  EmptyPlaces::keepCounts(2 * static_cast<std::size_t>(std::max(0, count)));
+  // The count blocks' size class is shared with other small objects, and a
+  // long cascade holds handed-out stones well past the idle ones: twice the
+  // stones ran dry on a level played alone.
+  EmptyPlaces::keepCounts(4 * static_cast<std::size_t>(std::max(0, count)));
 }
 
 void GameStone::clearHitRecords() noexcept {

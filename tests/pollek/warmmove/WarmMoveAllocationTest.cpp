@@ -162,6 +162,21 @@ TEST(WarmMoveAllocation, TheFirstSwapOfAThreadsFirstBoardAllocatesNothing) {
   EXPECT_EQ(tally.swapAllocations, 0);
 }
 
+// A level played alone in a fresh thread: its whole moves, cascades and
+// spawns included, take the stones and lists its set-up kept for them.
+TEST(WarmMoveAllocation, ALevelPlayedAloneInAFreshThreadAllocatesNothingInItsMoves) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
+#endif
+  for (const int level : {9, 69}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    Tally tally;
+    std::thread([&tally, level] { tally = playWarmMoves(level, 7, 0, 40); }).join();
+    ASSERT_GT(tally.swaps, 0);
+    EXPECT_EQ(tally.moveAllocations, 0);
+  }
+}
+
 // A level's combo banners are built with its score layer, before the first
 // move: a praise on a warm board builds none and allocates nothing.
 TEST(WarmMoveAllocation, APraiseBannerShownOnAWarmBoardAllocatesNothing) {
