@@ -74,8 +74,9 @@ void chooseVideoDriver() {
 // SDL_Init for good. A connection setup sent ahead must get its first reply
 // byte (accepted, refused or authenticate: any answer will do) within
 // ANSWER_WAIT; otherwise the reason. Nothing to say when DISPLAY cannot be
-// read or reached at all: SDL then says why itself.
-constexpr int ANSWER_WAIT_MS = 2000;
+// read or reached at all: SDL then says why itself. A busy machine's server
+// can take seconds to answer a new client: the wait is generous.
+constexpr int ANSWER_WAIT_MS = 10000;
 
 std::optional<std::string> silentX11Display(bool& answeredBefore) {
   answeredBefore = false;

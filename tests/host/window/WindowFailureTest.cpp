@@ -72,7 +72,7 @@ TEST(WindowFailure, AMissingOrSilentDisplayEndsAtOnceWithItsReason) {
       const std::string where = std::string(program.name) + " on DISPLAY=" + c.display;
       const std::string out = std::string(M3_TEST_BOARD_SCREENSHOT) + ".nodisplay.txt";
       // The time limit only bounds a hang; the program is expected to end
-      // within a few seconds (the silent display is waited for 2 s).
+      // within a few seconds (the silent display is waited for 10 s).
       EXPECT_EQ(runDemo(c.display, program.args, 30, true, out, program.path), 1) << where;
       const std::string text = windowtest::readText(out);
       EXPECT_NE(text.find(std::string(program.name) + ": cannot open a window on DISPLAY=" + c.display + ": "),
