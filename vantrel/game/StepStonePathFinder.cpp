@@ -571,6 +571,17 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   _touchLost = false;
   FieldTable* cells = table();
   if (_locked || !cells) return lockedStep(cells != nullptr);
+  // The count moved, but only through views and changes that named no
+  // place: the step that wrote nothing stands from the count as it is now.
+  if (_shortcuts && counted && _repeat != Repeat::NONE && _changes != _repeatAt && _walkedKept &&
+      repeatStandsUncounted()) {
+#ifdef M3_FALL_STEP_CHECK
+    return checkedUncountedRepeat(counted);
+#else
+    _repeatAt = _changes;
+    ++_uncountedRepeats;
+#endif
+  }
   // Nothing has touched the board since a step that wrote nothing on it:
   // every test below would answer as it did then.
   if (_shortcuts && counted && _repeat != Repeat::NONE && _changes == _repeatAt) {
@@ -1089,6 +1100,63 @@ constexpr std::array<Ways, 16> WAYS = wayTable();
 
 }  // namespace
 
+
+bool StepStonePathFinder::repeatStandsUncounted() const {
+  // A rest step and a count-down wrote; their repeats read the count alone.
+  if (_repeat != Repeat::QUIET && _repeat != Repeat::IDLE && _repeat != Repeat::SEARCHED) return false;
+  // Every step since the walk had its changes told (an untold one drops the
+  // kept answers), and the places written at since are stamped.
+  if (!_walkedKept || _updatePrimaryDirs || (_walkSeen & WALK_VOLATILE) || _touchColumns.size() != _touchWidth)
+    return false;
+  const unsigned stamp = _touchStamp;
+  for (const unsigned at : _touchColumns)
+    if (at == stamp) return false;
+  return true;
+}
+
+#ifdef M3_FALL_STEP_CHECK
+const AbstractStonePathfinder::StoneList& StepStonePathFinder::checkedUncountedRepeat(bool counted) {
+  // The step taken the long way must move, mark, land and count nothing.
+  FieldTable* board = table();
+  const int width = board->width();
+  const int height = board->height();
+  struct Seen {
+    const GameCell* cell;
+    const GameStone* stone;
+    bool processed;
+    bool finishFall;
+    bool lockFall;
+    int spawnIteration;
+    bool operator==(const Seen&) const = default;
+  };
+  const auto seen = [board, width, height]() {
+    std::vector<Seen> places;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const GameCell* cell = board->cells()->getItemFast(x, y).get();
+        const GameStone* stone = cell ? stoneOf(cell) : nullptr;
+        places.push_back({cell, stone, stone && stone->processed, stone && stone->finishFall, stone && stone->lockFall,
+                          stone ? stone->spawnIteration : 0});
+      }
+    return places;
+  };
+  const auto spawns = [this]() {
+    std::vector<std::pair<int, bool>> counts;
+    for (const GameCellPtr& spawn : _spawnCells) counts.emplace_back(spawn->spawnInARow, spawn->spawnLocked);
+    return counts;
+  };
+  const std::vector<Seen> before = seen();
+  const auto countsBefore = spawns();
+  const bool reverse = _reverseSearch;
+  const StoneList& stepped = changedStep(counted);
+  if (!stepped.empty() || seen() != before || spawns() != countsBefore || _reverseSearch != reverse) {
+    std::fprintf(stderr, "fall step: a step repeated past the moved count had work\n");
+    std::abort();
+  }
+  ++_uncountedRepeats;
+  return stepped;
+}
+#endif
 
 [[gnu::always_inline]] inline unsigned StepStonePathFinder::walkPlace(const GameCell* cell, const GameStone* stone, int x,
                                                                       int y) const {
@@ -1639,6 +1707,7 @@ bool StepStonePathFinder::selectFalling() {
   }
 #endif
   _fallsSeen = falls;
+  _walkSeen = seen;
   _walkSame = kept && !differs && !(bitsDiffer & ~WALK_SAME_IGNORES);
   _listedCount = total;
   // The parts are put in one list only where it is read as one.

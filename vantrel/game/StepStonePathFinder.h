@@ -336,6 +336,23 @@ class StepStonePathFinder : public AbstractStonePathfinder {
   Repeat _repeat = Repeat::NONE;
   std::uint64_t _repeatAt = 0;
   int _repeatedSteps = 0;
+  // A repeat stands also when the caller's count moved, if every model
+  // change since the last walk was told for (views move the count, not the
+  // model), no place was written at since that walk, and none of its
+  // answers is asked again at every walk: the board reads as it did then.
+  [[gnu::noinline]] bool repeatStandsUncounted() const;
+  // The test build's long way for such a step: steps and compares.
+  [[gnu::noinline]] const StoneList& checkedUncountedRepeat(bool counted);
+  int _uncountedRepeats = 0;
+  // Every answer the last walk met (WALK_...), kept and asked alike.
+  unsigned _walkSeen = 0;
+
+ public:
+  // Repeated steps taken though the caller's count had moved (only views
+  // and changes named at no place ran since).
+  int uncountedRepeats() const { return _uncountedRepeats; }
+
+ private:
 
   // ---- the search's and the primary ways' own look-ups ----
   // The board's grid as it stands for one search (no cell is replaced

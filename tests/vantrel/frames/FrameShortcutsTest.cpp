@@ -47,6 +47,7 @@ struct Played {
   int keptRestTests = 0;
   int markedColumns = 0;
   int quietSearchesLeftOut = 0;
+  int uncountedRepeats = 0;
 };
 
 bool landedStoneOnBoard(const GameField& field) {
@@ -112,6 +113,7 @@ Played play(const vantrel::DataSources& level, int number, int seed, bool shortc
   run.keptRestTests = finder->keptRestTests();
   run.markedColumns = finder->markedColumns();
   run.quietSearchesLeftOut = finder->quietSearchesLeftOut();
+  run.uncountedRepeats = finder->uncountedRepeats();
   return run;
 }
 
@@ -130,6 +132,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   int keptRest = 0;
   int marked = 0;
   int leftOut = 0;
+  int uncounted = 0;
   const long fromFlags = FieldTable::landedFromFlags();
   // Every demo level; a second seed on plain 9x9, chests and colours, ghosts
   // and glass, ink, chests with ghosts.
@@ -147,7 +150,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       EXPECT_EQ(full.quietSteps + full.skippedSearches + full.repeatedSteps + full.skippedLooks + full.restingSkipped +
                     full.restOnlySteps + full.placedListings + full.keptWalks + full.keptColumns +
                     full.keptPrimaryWays + full.updatedPrimaryWays + full.keptRestTests + full.markedColumns +
-                    full.quietSearchesLeftOut,
+                    full.quietSearchesLeftOut + full.uncountedRepeats,
                 0);
       // Every stone the fast run would only have marked stayed in the full search.
       EXPECT_EQ(full.restingMoved, 0);
@@ -165,6 +168,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
       keptRest += fast.keptRestTests;
       marked += fast.markedColumns;
       leftOut += fast.quietSearchesLeftOut;
+      uncounted += fast.uncountedRepeats;
     }
   }
   EXPECT_GT(quiet, 1000) << "quiet boards at rest are met";
@@ -181,6 +185,7 @@ TEST(FrameShortcuts, EveryFrameIsTheSameWithoutThem) {
   EXPECT_GT(keptRest, 100) << "rest tests take the answers of the places nothing wrote at";
   EXPECT_GT(marked, 100) << "searches pass over whole columns of stones marked and resting";
   EXPECT_GT(leftOut, 100) << "searches after a quiet one on a board that answers as before are left out";
+  EXPECT_GT(uncounted, 100) << "steps are repeated past a count that only views and unnamed changes moved";
   EXPECT_GT(FieldTable::landedFromFlags() - fromFlags, 10000) << "landing looks read the flagged stones";
 }
 
