@@ -43,6 +43,8 @@ class LandingFlag {
  private:
   void list() {
     std::vector<LandingFlag*>& all = flagged();
+    if (all.size() == all.capacity()) [[unlikely]]
+      grow();
     _slot = static_cast<int>(all.size());
     all.push_back(this);
   }
@@ -54,16 +56,25 @@ class LandingFlag {
     all.pop_back();
     _slot = -1;
   }
-  // Never destroyed: stones of static lifetime may outlive any static list.
-  static std::vector<LandingFlag*>& flagged() {
-    static std::vector<LandingFlag*>* const all = makeList();
-    return *all;
-  }
-  static std::vector<LandingFlag*>* makeList();
+  // Constant-initialized, so that no first-use guard is read at each flag
+  // write and each frame's look; never destroyed: stones of static lifetime
+  // may outlive any static list.
+  union List {
+    constexpr List() : all() {}
+    ~List() {}  // NOLINT: left alive on purpose
+    std::vector<LandingFlag*> all;
+  };
+  static List _list;
+  static std::vector<LandingFlag*>& flagged() { return _list.all; }
+  static void grow();
+  // Set at start-up: room for a busy board's flags.
+  static const bool _roomReserved;
 
   bool _value = false;
   int _slot = -1;
   GameStone* _owner = nullptr;
 };
+
+constinit inline LandingFlag::List LandingFlag::_list{};
 
 }  // namespace vantrel::game

@@ -41,3 +41,24 @@ TEST(LandingFlag, CountsTheFlagsSetOverEveryStoneAlive) {
   stones.clear();
   EXPECT_EQ(LandingFlag::setCount(), before);
 }
+
+// Past the room reserved at start-up the list grows and keeps every flag
+// and its slot: clearing them in any order leaves the others listed.
+TEST(LandingFlag, KeepsEveryFlagPastItsFirstRoom) {
+  const long before = LandingFlag::setCount();
+  std::vector<LandingFlag> flags(300);
+  for (LandingFlag& flag : flags) flag = true;
+  EXPECT_EQ(LandingFlag::setCount(), before + 300);
+  for (std::size_t i = 0; i < flags.size(); i += 2) flags[i] = false;
+  EXPECT_EQ(LandingFlag::setCount(), before + 150);
+  long listed = 0;
+  for (const LandingFlag* flag : LandingFlag::set())
+    if (flag >= flags.data() && flag < flags.data() + flags.size()) {
+      EXPECT_TRUE(*flag);
+      EXPECT_EQ((flag - flags.data()) % 2, 1);
+      ++listed;
+    }
+  EXPECT_EQ(listed, 150);
+  flags.clear();
+  EXPECT_EQ(LandingFlag::setCount(), before);
+}
