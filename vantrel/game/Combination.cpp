@@ -133,13 +133,15 @@ Combination::Combination(GameStone* stone, const Direction* direction, const Sto
   reset(stone, direction, horizontal, vertical, effect, std::move(soundToPlay), diagonal, fromBooster);
   // The match finders trade lists with their combinations: an absent one
   // gets a spare's room too, so that the list it hands back later has room
-  // (a present one took a spare as it was copied).
+  // (a present one took a spare as it was copied). So does the axis lists'
+  // join, which the combination makes once it is reused for a two-line match.
   const auto roomy = [](StoneList& list) {
     if (list.capacity() == 0) list = ShortLists::take();
   };
   roomy(_horizontal);
   roomy(_vertical);
   roomy(_diagonal);
+  roomy(_ownStones);
 }
 
 Combination::~Combination() {

@@ -735,6 +735,42 @@ struct KeepCombination {
   }
 };
 
+// The combinations a board's finders may hold at once, the hints' whole
+// list of moves included: two finders' (the board's and its copy's) busiest
+// made lists. A board's set-up keeps this many waiting, each with its lists'
+// room: a move that held more than ever before made new ones, whose lists
+// then ran the spare lists dry.
+constexpr std::size_t KEPT_COMBINATIONS = 2 * CombinationFinder::MADE_LIST_ROOM;
+static_assert(KEPT_COMBINATIONS <= IdleCombinations::CAPACITY);
+
+// A new one takes four spare lists (its three axis lists and their join):
+// the spares are topped up before each run of this many.
+constexpr std::size_t MADE_PER_TOP_UP = 256;
+constexpr std::size_t LISTS_PER_TOP_UP = 4 * MADE_PER_TOP_UP;
+
+void keepIdleCombinations() {
+  IdleCombinations& idle = idleCombinations;
+  std::size_t waiting = spareCombinations().size() + static_cast<std::size_t>(idle.count);
+  if (idle.closed || waiting >= KEPT_COMBINATIONS) return;
+  if (!idle.armed) {
+    idle.armed = true;
+    (void)&idleSweeper;
+  }
+  for (std::size_t made = 0; waiting < KEPT_COMBINATIONS && idle.count < IdleCombinations::CAPACITY; ++made) {
+    if (made % MADE_PER_TOP_UP == 0) Combination::keepSpareLists(LISTS_PER_TOP_UP);
+    void* block = foundation::memory::Recycler::take(COMBINATION_BLOCK);
+    try {
+      // Made empty: the state a kept one is reset to.
+      idle.items[idle.count] = new (block) Combination(nullptr, nullptr, nullptr, nullptr);
+    } catch (...) {
+      foundation::memory::Recycler::give(block, COMBINATION_BLOCK);
+      throw;
+    }
+    ++idle.count;
+    ++waiting;
+  }
+}
+
 std::shared_ptr<Combination> handedOut(Combination* combination) {
   return std::shared_ptr<Combination>(combination, KeepCombination{},
                                       foundation::memory::RecyclingAllocator<Combination>());
@@ -802,6 +838,7 @@ void keepWalkCodesRoom();
 }  // namespace
 
 CombinationFinder::CombinationFinder() : _made(takeMadeList()), _held(SpareHeld::take()) {
+  keepIdleCombinations();
   keepOverlapRoom();
   // The held list trades buffers with the hints' kept lists: room for a
   // 9x9 board's moves from the start (a spare keeps it), so that neither

@@ -47,6 +47,7 @@
 #include "vantrel/game/selector/ALL.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/SelectType.h"
+#include "vantrel/game/timeline/actions/BlockersUpdateBossHealthAction.h"
 
 namespace vantrel::game {
 
@@ -68,6 +69,9 @@ constexpr std::size_t CASCADE_LISTS = 1024;
 void GameField::setLevelSize(int width, int height) {
   _fieldTable->resize(width, height);
   Combination::keepSpareLists(CASCADE_LISTS);
+  // Ink, sand and water file a boss-health update with every spread, on a
+  // boss level or not.
+  timeline::actions::BlockersUpdateBossHealthAction::keepRoom();
 }
 void GameField::setActiveSize(int activeWidth, int activeHeight) {
   _fieldTable->setActiveSize(activeWidth, activeHeight);

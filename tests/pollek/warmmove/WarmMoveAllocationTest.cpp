@@ -163,12 +163,14 @@ TEST(WarmMoveAllocation, TheFirstSwapOfAThreadsFirstBoardAllocatesNothing) {
 }
 
 // A level played alone in a fresh thread: its whole moves, cascades and
-// spawns included, take the stones and lists its set-up kept for them.
+// spawns included, take the stones, lists and blocks its set-up kept for
+// them. 20 holds many combinations at once, 29 moves a motion stone down
+// its road, 47 splashes ink and 49 spreads sand.
 TEST(WarmMoveAllocation, ALevelPlayedAloneInAFreshThreadAllocatesNothingInItsMoves) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
 #endif
-  for (const int level : {9, 69}) {
+  for (const int level : {9, 69, 20, 29, 47, 49}) {
     SCOPED_TRACE("level " + std::to_string(level));
     Tally tally;
     std::thread([&tally, level] { tally = playWarmMoves(level, 7, 0, 40); }).join();

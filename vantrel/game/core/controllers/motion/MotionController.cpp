@@ -35,6 +35,7 @@
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/MotionMoveAction.h"
+#include "vantrel/game/timeline/actions/view/MotionMoveActionView.h"
 #include "vantrel/game/timeline/actions/view/MotionPortalOutAction.h"
 
 namespace vantrel::game::core::controllers::motion {
@@ -101,6 +102,7 @@ void MotionController::setupSource() {
   const std::int32_t seed = _random ? _random->levelSeed() : 1;
   generators::MathRandomStone subTypes(seed != 0 ? seed : 1);
   FieldTable* table = _field->table();
+  std::size_t swapsAtOnce = 0;
   for (GameCell* cell : cells) {
     updateCellRoad(cell);
     MotionData& data = *cell->motionData;
@@ -120,7 +122,9 @@ void MotionController::setupSource() {
       updateStone(stone, cell);
       // A move's swaps: a step per road cell, two at a portal, the eating
       // and the blocked one; their room taken with the board.
-      info->swaps.reserve(2 * static_cast<std::size_t>(roadLength(*info)) + 2);
+      const std::size_t swapRoom = 2 * static_cast<std::size_t>(roadLength(*info)) + 2;
+      info->swaps.reserve(swapRoom);
+      swapsAtOnce += swapRoom;
       _motions.push_back(cell->getStone());
       continue;
     }
@@ -144,6 +148,13 @@ void MotionController::setupSource() {
   }
   // Every motion stone's move of a cycle, made at once.
   if (!_motions.empty()) keptRoom::keepBlocks<LinedMotionMove>(_motions.size(), _motions.front());
+  // And their swaps' blocks, with a step's view for each: a move made while
+  // none of that size waits would take its block from the heap.
+  if (swapsAtOnce != 0)
+    keptRoom::keepIdleBlocks(
+        {keptRoom::blockBytes<MotionSwap>(nullptr, nullptr, MotionSwap::EAT),
+         keptRoom::blockBytes<timeline::actions::view::MotionMoveActionView>(nullptr, nullptr, nullptr, nullptr)},
+        swapsAtOnce);
   selector::MOTION_STONE all;
   StoneList stones;
   _field->selectStones(&all, selector::SelectType::ALL_FIELD, nullptr, stones);
