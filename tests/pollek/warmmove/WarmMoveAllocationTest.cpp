@@ -31,6 +31,7 @@
 #include "vantrel/graphics/states/BonusState.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
+#include "vantrel/game/stones/MotionStoneInfo.h"
 #include "vantrel/game/directionRules/RULE_EQUAL_TYPE.h"
 #include "vantrel/graphics/layers/ScoreLayer.h"
 
@@ -177,6 +178,27 @@ TEST(WarmMoveAllocation, ALevelPlayedAloneInAFreshThreadAllocatesNothingInItsMov
     ASSERT_GT(tally.swaps, 0);
     EXPECT_EQ(tally.moveAllocations, 0);
   }
+}
+
+// The hints copy a motion stone's info onto the trial board's, whose info
+// may have held a shorter road, and onto itself: neither copy grows a list.
+TEST(WarmMoveAllocation, AMotionStonesRoadCopiedOntoAShorterOrItsOwnListAllocatesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the recycler hands every block to the heap under the sanitizer";
+#endif
+  std::thread([] {
+    auto road = vantrel::game::stones::MotionStoneInfo::construct();
+    auto shorter = vantrel::game::stones::MotionStoneInfo::construct();
+    auto& info = static_cast<vantrel::game::stones::MotionStoneInfo&>(*road);
+    info.roadCells.assign(60, nullptr);
+    static_cast<vantrel::game::stones::MotionStoneInfo&>(*shorter).roadCells.assign(3, nullptr);
+    const long before = testsupport::allocations.load();
+    info.cloneTo(shorter.get(), nullptr);
+    info.cloneTo(road.get(), nullptr);
+    EXPECT_EQ(testsupport::allocations.load() - before, 0);
+    EXPECT_EQ(static_cast<vantrel::game::stones::MotionStoneInfo&>(*shorter).roadCells.size(), 60u);
+    EXPECT_EQ(info.roadCells.size(), 60u);
+  }).join();
 }
 
 // A level's combo banners are built with its score layer, before the first

@@ -20,13 +20,16 @@ using SpareRoads = foundation::memory::SpareVectors<GameCell*, MotionStoneInfo>;
 // made with the thread's first info (the level's, made at set-up), so that
 // no move grows a store; a move of the demo levels leaves at most five.
 constexpr std::size_t SPARE_ROOM = 128;
+// A copy's info meets roads of every length: each waiting road list has
+// room for a whole 9x9 board's cells, so that none grows in a move.
+constexpr std::size_t ROAD_ROOM = 81;
 
 void makeSpareRoom() {
   thread_local bool made = false;
   if (made) return;
   made = true;
   SpareSwaps::reserve(SPARE_ROOM);
-  SpareRoads::reserve(SPARE_ROOM);
+  SpareRoads::reserve(SPARE_ROOM, ROAD_ROOM);
 }
 }  // namespace
 
@@ -56,11 +59,8 @@ void MotionStoneInfo::cloneTo(StoneInfo* target, ICellLookup* field) {
   copy->currentIndex = currentIndex;
   copy->swaps.clear();
   // The hints copy the board after every trial: the copy's list is refilled
-  // in its own room.
-  if (copy == this)
-    copy->roadCells = coryRoadCells(field);
-  else
-    mapRoadCells(field, copy->roadCells);
+  // in its own room (an info copied onto itself remaps its own).
+  mapRoadCells(field, copy->roadCells);
 }
 
 std::vector<GameCell*> MotionStoneInfo::coryRoadCells(ICellLookup* field) const {
@@ -69,16 +69,23 @@ std::vector<GameCell*> MotionStoneInfo::coryRoadCells(ICellLookup* field) const 
   return cells;
 }
 
+namespace {
+GameCell* mappedCell(ICellLookup* field, const GameCell* cell) {
+  if (field != nullptr && cell != nullptr && cell->posX() >= 0 && cell->posY() >= 0)
+    return field->getCell(cell->posX(), cell->posY());
+  return nullptr;
+}
+}  // namespace
+
 void MotionStoneInfo::mapRoadCells(ICellLookup* field, std::vector<GameCell*>& cells) const {
+  // Each cell maps on its own: the road's own list is remapped where it is.
+  if (&cells == &roadCells) {
+    for (GameCell*& cell : cells) cell = mappedCell(field, cell);
+    return;
+  }
   cells.clear();
   cells.reserve(roadCells.size());
-  for (const GameCell* cell : roadCells) {
-    GameCell* mapped = nullptr;
-    if (field != nullptr && cell != nullptr && cell->posX() >= 0 && cell->posY() >= 0) {
-      mapped = field->getCell(cell->posX(), cell->posY());
-    }
-    cells.push_back(mapped);
-  }
+  for (const GameCell* cell : roadCells) cells.push_back(mappedCell(field, cell));
 }
 
 }  // namespace vantrel::game::stones

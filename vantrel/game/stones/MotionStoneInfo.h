@@ -29,7 +29,8 @@ class MotionStoneInfo : public StoneInfo {
   // The road mapped onto another board: one entry per road cell, null where
   // that board has no cell.
   virtual std::vector<GameCell*> coryRoadCells(ICellLookup* field) const;
-  // The same into `cells`, emptied first.
+  // The same into `cells`, emptied first; the road's own list is remapped
+  // in place.
   void mapRoadCells(ICellLookup* field, std::vector<GameCell*>& cells) const;
 
   int id = 0;
