@@ -39,21 +39,7 @@ TEST(BossFight, SimpleModeDamagesTheActiveTaskUntilItCompletesThenTheNextComesIn
 
 TEST(BossFight, AnExplodedStoneFliesToTheTaskActiveAtItsHit) {
   Fight f(BOARD, {bossGoal(R"({"maxActiveTacks":1})"), task("blue", 10, 5, 2), task("red", 10, 5, 1)});
-  // A stone of the kind explodes: the goal its fly-to-panel item names, or none.
-  const auto flight = [&f](std::string_view kind) -> std::string {
-    for (int y = 0; y < 4; ++y)
-      for (int x = 0; x < 4; ++x) {
-        const GameStonePtr& stone = f.level.at(x, y);
-        if (!stone || stone->isDestroyed() || stone->stoneType()->name() != kind) continue;
-        auto explosion = std::make_shared<Explosion>(stone);
-        f.level.explode(explosion);
-        f.level.frames(2);
-        const auto& flies = explosion->flyEffects();
-        if (flies.empty() || !flies[0]->requirement) return "none";
-        return flies[0]->requirement->getStone().value_or("?");
-      }
-    return "no such stone";
-  };
+  const auto flight = [&f](std::string_view kind) { return flightOf(f, kind); };
   EXPECT_EQ(flight("blue"), "none") << "blue is not active yet";
   EXPECT_EQ(flight("red"), "red");
   f.collect("red", 10);

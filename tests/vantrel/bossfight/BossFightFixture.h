@@ -2,11 +2,13 @@
 // A drawn level with goals given as JSON texts, its boss-fight controller,
 // spawner and opponent, and the hero states the level asked for.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/events/Event.h"
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/misc/JsonCodec.h"
+#include "vantrel/game/Explosion.h"
 #include "vantrel/game/LevelCounter.h"
 #include "vantrel/game/core/controllers/bossFight/BossAIController.h"
 #include "vantrel/game/core/controllers/bossFight/BossFightController.h"
@@ -15,6 +17,7 @@
 #include "vantrel/game/events/HeroEvent.h"
 #include "vantrel/game/hero/HeroState.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
+#include "vantrel/graphics/FlyToPanelData.h"
 #include "vantrel/support/MechanicsLevel.h"
 
 namespace bossfighttest {
@@ -81,5 +84,22 @@ struct Fight {
   foundation::events::EventListener updateListener =
       foundation::events::EventListener::lambda([this](foundation::events::Event&) { ++updates; });
 };
+
+// A stone of the kind on the fight's 4x4 board explodes: the goal its
+// fly-to-panel item names, "none", or "no such stone".
+inline std::string flightOf(Fight& f, std::string_view kind) {
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      const GameStonePtr& stone = f.level.at(x, y);
+      if (!stone || stone->isDestroyed() || stone->stoneType()->name() != kind) continue;
+      auto explosion = std::make_shared<Explosion>(stone);
+      f.level.explode(explosion);
+      f.level.frames(2);
+      const auto& flies = explosion->flyEffects();
+      if (flies.empty() || !flies[0]->requirement) return "none";
+      return flies[0]->requirement->getStone().value_or("?");
+    }
+  return "no such stone";
+}
 
 }  // namespace bossfighttest

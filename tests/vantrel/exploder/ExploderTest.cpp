@@ -411,20 +411,7 @@ TEST(AddStoneCouts, InABossFightAKindAskedAgainFliesOnlyWhileItsTaskIsActive) {
            std::to_string(queue) + "}";
   };
   bossfighttest::Fight f({"RGBY", "GBYR", "BYRG", "YRGB"}, {boss, task("blue", 2), task("red", 1)});
-  const auto flight = [&f](std::string_view kind) -> std::string {
-    for (int y = 0; y < 4; ++y)
-      for (int x = 0; x < 4; ++x) {
-        const GameStonePtr& stone = f.level.at(x, y);
-        if (!stone || stone->isDestroyed() || stone->stoneType()->name() != kind) continue;
-        auto explosion = std::make_shared<Explosion>(stone);
-        f.level.explode(explosion);
-        f.level.frames(2);
-        const auto& flies = explosion->flyEffects();
-        if (flies.empty() || !flies[0]->requirement) return "none";
-        return flies[0]->requirement->getStone().value_or("?");
-      }
-    return "no such stone";
-  };
+  const auto flight = [&f](std::string_view kind) { return bossfighttest::flightOf(f, kind); };
   EXPECT_EQ(flight("blue"), "none");
   EXPECT_EQ(flight("blue"), "none");
   EXPECT_EQ(flight("red"), "red");
