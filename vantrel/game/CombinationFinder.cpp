@@ -736,11 +736,13 @@ struct KeepCombination {
 };
 
 // The combinations a board's finders may hold at once, the hints' whole
-// list of moves included: two finders' (the board's and its copy's) busiest
-// made lists. A board's set-up keeps this many waiting, each with its lists'
-// room: a move that held more than ever before made new ones, whose lists
-// then ran the spare lists dry.
-constexpr std::size_t KEPT_COMBINATIONS = 2 * CombinationFinder::MADE_LIST_ROOM;
+// list of moves included: the demo levels' two finders (the board's and its
+// copy's) make up to about 290 each; a 9x9 level played alone still
+// made new ones with 320 waiting. A board's set-up keeps this many waiting,
+// each with its lists' room: a move that held more than ever before made new
+// ones, whose lists then ran the spare lists dry. Each waiting one is set-up
+// time a short play pays.
+constexpr std::size_t KEPT_COMBINATIONS = 640;
 static_assert(KEPT_COMBINATIONS <= IdleCombinations::CAPACITY);
 
 // A new one takes four spare lists (its three axis lists and their join):
