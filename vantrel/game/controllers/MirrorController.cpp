@@ -154,7 +154,7 @@ void MirrorController::superComboStones(GameStone* stone1, GameStone* stone2) {
 }
 
 void MirrorController::update(Explosion& explosion) {
-  if (_canExecute) updateProcessor(explosion);
+  if (canExecute()) updateProcessor(explosion);
 }
 
 bool MirrorController::mirrorAvailable(GameStone& stone, GameCell& cell) {

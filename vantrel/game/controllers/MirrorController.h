@@ -65,6 +65,7 @@ class MirrorController : public foundation::Object {
   virtual void updateStone(GameStone& stone, bool updateView = true);
   // Marks both stones of a bonus pair against the free mirror cell under one.
   virtual void superComboStones(GameStone* stone1, GameStone* stone2);
+  // Does nothing while !canExecute(): the exploder skips the call then.
   virtual void update(Explosion& explosion);
   virtual bool mirrorAvailable(GameStone& stone, GameCell& cell);
   // No blocker on the stone nor on the cell.

@@ -370,7 +370,7 @@ void ExplodeAction::executeNode() {
   const StoneEffect* effect = stone->effect();
   // Before a column may stop it: a column reaches further than its place.
   nameWrites(*factory, explosion, *stone, effect, run);
-  if (factory->columnController->stopExplosion(explosion)) {
+  if (factory->columnController->hasColumns() && factory->columnController->stopExplosion(explosion)) {
     stone->lockFall = false;
     stone->lockCombination = false;
     return;
@@ -463,13 +463,16 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
     }
   }
 
-  factory->mirrorController->update(explosion);
+  // Most mechanics have nothing to do on most boards or for most kinds:
+  // they are asked first, as above.
+  if (factory->mirrorController->canExecute()) factory->mirrorController->update(explosion);
   factory->barrierExploder->update(_explosion);
-  factory->columnController->update(explosion);
+  if (factory->columnController->hasColumns()) factory->columnController->update(explosion);
   factory->exploder->explodeStone(_explosion, root);
   setPrepareDelay();
   factory->mirrorController->updateStone(stone, false);
-  factory->motionController->update(explosion);
+  if (core::controllers::motion::MotionController::updates(stone.stoneType()))
+    factory->motionController->update(explosion);
   controllers::InkController& ink = *factory->inkController;
   if (!ink.countsNothing()) {
     // The whole board is recounted only after a hit that may change the
@@ -502,9 +505,10 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   // Only a hit that broke sand or hit a stone with sand can clear it.
   if (explosion.sandExploded() || stone.isSand()) factory->sandController->update(explosion);
   if (controllers::WaterController::updates(stone.stoneType())) factory->waterController->update(explosion);
-  factory->platformTriggerController->update(explosion);
-  factory->platformController->update(explosion);
-  factory->conveyorController->update(explosion);
+  if (factory->platformTriggerController->canExecute() && stone.platformTrigger)
+    factory->platformTriggerController->update(explosion);
+  if (factory->platformController->takesHits()) factory->platformController->update(explosion);
+  if (factory->conveyorController->takesHits()) factory->conveyorController->update(explosion);
   if (controllers::ChestController::updates(stone.stoneType())) factory->chestController->update(explosion);
   if (controllers::GlassController::updates(stone.stoneType())) factory->glassController->updatePuddle(explosion);
   if (controllers::FlowerController::updates(stone.stoneType())) factory->flowerController->update(explosion);
@@ -519,7 +523,8 @@ bool ExplodeAction::explodeStone(GameStone& stone, const StoneEffect* effect) {
   // A blocker with levels left is released at once; a destroyed stone leaves
   // after its kind's delay.
   const float unlockDelay = stone.getLevel() != 0 ? 0.0f : stone.stoneType()->unlockFallDelay;
-  GameStonePtr shared = std::static_pointer_cast<GameStone>(stone.shared_from_this());
+  // The node's own hold on the stone (it names the hit stone throughout).
+  GameStonePtr shared = explosion.stone();
   // Filed right after the last one under the same frame, the stone joins
   // it: they would have run one after the other.
   // The weak reference keeps the action's storage, so an action the

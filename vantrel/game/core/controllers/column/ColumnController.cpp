@@ -123,7 +123,7 @@ bool ColumnController::availableExplode(GameCell* cell, GameStone& stone) {
 }
 
 bool ColumnController::stopExplosion(Explosion& explosion) {
-  if (!_columns || !explosion.stone()) return false;
+  if (!hasColumns() || !explosion.stone()) return false;
   if (stopWave(explosion)) return true;
   GameStone& stone = *explosion.stone();
   GameCell* cell = cellOf(stone);
@@ -192,7 +192,7 @@ bool ColumnController::checkExplsionRules(GameCell* cell, Explosion& explosion) 
 }
 
 void ColumnController::update(Explosion& explosion) {
-  if (!_columns || !explosion.stone()) return;
+  if (!hasColumns() || !explosion.stone()) return;
   GameStone& stone = *explosion.stone();
   GameCell* cell = cellOf(stone);
   if (!cell || !cell->columnData || !cell->columnData->availableCell(cell) || !availableStone(stone)) return;

@@ -39,10 +39,12 @@ class ColumnController : public foundation::Object {
 
   virtual void setupSource();
   virtual bool availableExplode(GameCell* cell, GameStone& stone);
+  // False while !hasColumns(): the exploder asks that first.
   virtual bool stopExplosion(Explosion& explosion);
   virtual bool stopWave(Explosion& explosion);
   virtual bool checkExplsionRules(GameCell* cell, Explosion& explosion);
   static std::shared_ptr<Explosion> recursiveParentExplosion(std::shared_ptr<Explosion> explosion);
+  // Does nothing while !hasColumns(): the exploder skips the call then.
   virtual void update(Explosion& explosion);
   virtual void updateType(GameStone& stone);
   virtual bool availableStone(const GameStone& stone) const;

@@ -239,7 +239,7 @@ void ConveyorController::buildConveyor(GameCell* cell, const std::shared_ptr<sto
 void ConveyorController::update(Explosion& explosion) {
   // Asked at every explosion: the two checkers are the ones made with the
   // controller, and with no belt of theirs neither can set one off.
-  if (!_canExecute || !_reactive) return;
+  if (!takesHits()) return;
   _activity->updateExplosion(&explosion);
   if (!_executeCycleEnd && (_activity->isAnyActivated() || _trigger->isAnyActivated())) {
     _executeCycleEnd = true;

@@ -83,7 +83,9 @@ class ConveyorController : public game::controllers::CycleStartEndMechanicBase {
   virtual void destroy();
   virtual const ConveyorList& getConveyors() const { return _conveyors; }
   virtual void setupSource();
+  // Does nothing while !takesHits(): the exploder skips the call then.
   virtual void update(Explosion& explosion);
+  bool takesHits() const { return _canExecute && _reactive; }
   virtual void buildConveyor(GameCell* cell, const std::shared_ptr<stonesComponents::ConveyorData>& data);
   virtual PathList getMovePath(Conveyor& conveyor, int x, int y);
   // getMovePath into a kept list (the stone's own), emptied first.

@@ -173,7 +173,7 @@ std::string MotionController::internalExecuteCycleEndMechanic() {
 
 void MotionController::update(Explosion& explosion) {
   GameStone* stone = explosion.stone().get();
-  if (isMotionStone(stone)) updateMotion(stone, true, false);
+  if (stone && updates(stone->stoneType())) updateMotion(stone, true, false);
 }
 
 void MotionController::updateMotion(GameStone* stone, bool exploded, bool inPortal) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "inject/reflection/InjectDeclare.h"
+#include "vantrel/game/StoneType.h"
 #include "vantrel/game/controllers/CycleEndMechanicBase.h"
 
 namespace foundation::events {
@@ -59,6 +60,8 @@ class MotionController : public game::controllers::CycleEndMechanicBase {
 
   virtual void setupSource();
   virtual void update(Explosion& explosion);
+  // The kind update looks at: the exploder skips the call for another.
+  static bool updates(const StoneType* kind) { return kind == StoneType::MOTION; }
   virtual void updateMotion(GameStone* stone, bool exploded = false, bool inPortal = false);
   virtual void updateSwaps(GameStone* stone, SwapList& swaps, stones::MotionStoneInfo& info, bool exploded,
                            bool inPortal);

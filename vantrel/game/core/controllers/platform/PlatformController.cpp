@@ -241,7 +241,7 @@ void PlatformController::buildPlatform(GameCell* cell, const std::shared_ptr<sto
 }
 
 void PlatformController::update(Explosion& explosion) {
-  if (!_canExecute) return;
+  if (!takesHits()) return;
   // Every explosion comes here. Without a platform that goes on hits or
   // triggers the checkers below hold nothing: they count no hit and none is
   // ever activated, so nothing arms.

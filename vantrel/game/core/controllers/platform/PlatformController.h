@@ -79,7 +79,9 @@ class PlatformController : public game::controllers::CycleStartEndMechanicBase {
   virtual void destroy();
   virtual const PlatformList& platforms() const { return _platforms; }
   virtual void setupSource();
+  // Does nothing while !takesHits(): the exploder skips the call then.
   virtual void update(Explosion& explosion);
+  bool takesHits() const { return _canExecute; }
   virtual void buildPlatform(GameCell* cell, const std::shared_ptr<stonesComponents::PlatformData>& data);
   virtual void updateClones();
   virtual void updateCellsByClones();

@@ -98,7 +98,7 @@ void PlatformTrigerStonesController::changeActiveType(GameStone& stone) {
 }
 
 void PlatformTrigerStonesController::update(Explosion& explosion) {
-  if (!_canExecute) return;
+  if (!canExecute()) return;
   GameStone* stone = explosion.stone().get();
   if (!stone) return;
   std::shared_ptr<PlatformTriggerData> data = stone->platformTrigger;

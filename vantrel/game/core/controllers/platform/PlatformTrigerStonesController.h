@@ -43,6 +43,7 @@ class PlatformTrigerStonesController : public foundation::Object, public timelin
   // Finds the triggers of the board; entries a trigger cannot be set off by
   // are logged and left out.
   virtual void setupSource();
+  // Only a hit trigger while canExecute() (the exploder asks first).
   virtual void update(Explosion& explosion);
   // The trigger asks for the next kind of its list, with that kind's count
   // as its level.
