@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <typeinfo>
 #include <utility>
 
 #include "display/game/Delayed.h"
@@ -256,6 +257,17 @@ void HintsManager::startCopy() {
   for (const CheckerPtr& checker : _checkers) checker->cloneField = copy;
 }
 
+bool HintsManager::unreadOnceWon() const {
+  // This class only (the opponent's reads its moves), and a pick of the
+  // best that draws no random number: an unclassified one draws none.
+  if (typeid(*this) != typeid(HintsManager) || _typeSelect != QUEUE_SELECT || _field == nullptr ||
+      _field->isLevelEnd() != LevelCompleteController::WON)
+    return false;
+  for (const CheckerPtr& checker : _checkers)
+    if (!checker->prioritySelect()) return false;
+  return true;
+}
+
 bool HintsManager::availableAnalize() { return _field != nullptr && !_field->replay; }
 
 void HintsManager::setWeight(const WeightList& weights, int typeSelect, bool prioritySelect) {
@@ -303,7 +315,15 @@ void HintsManager::startAnalyzeCombinations() {
   }
   // Made once: a callback made afresh allocates its closure.
   _cloneGameBulder->setCallback(_onData);
+  // Most trials on the plain levels play during a won level's bonus
+  // play-out: their classification and goal cells are for no one.
+  _unread = unreadOnceWon();
+#ifdef M3_WON_HINT_CHECK
+  _unreadNamed = false;
   _goalUtils->updateGoal();
+#else
+  if (!_unread) _goalUtils->updateGoal();
+#endif
   for (const CheckerPtr& checker : _checkers) checker->reset();
   _index = 0;
   // The last analysis's candidates stay held through the search, as its
@@ -580,7 +600,11 @@ void HintsManager::completeCreateCombinationDataCallback(const std::shared_ptr<C
     finishAnalyzeCombinations();
     return;
   }
+#ifdef M3_WON_HINT_CHECK
   updateCheckers(*data);
+#else
+  if (!_unread) updateCheckers(*data);
+#endif
   ++_index;
   analizeNextCombination();
 }
@@ -634,9 +658,26 @@ int HintsManager::getBehaviorType(Combination& combination, const StoneList& sto
   return _checkers[static_cast<std::size_t>(getBehaviorIndex(combination, stones, counter))]->type();
 }
 
+std::shared_ptr<Combination> HintsManager::getBestCombination() const {
+#ifdef M3_WON_HINT_CHECK
+  if (_unreadNamed) {
+    std::fprintf(stderr, "HintsManager: the best move of an analysis on a won level was asked for\n");
+    std::abort();
+  }
+#endif
+  return _bestCombination;
+}
+
 void HintsManager::finishAnalyzeCombinations() {
   if (!_analyzing) return;
   _bestCombination = getCombinationNext();
+#ifdef M3_WON_HINT_CHECK
+  // The long way's move, which the short way does not name.
+  if (_unread) {
+    _unreadNamed = _bestCombination != nullptr;
+    _bestCombination = nullptr;
+  }
+#endif
   _analyzeTime = clockSeconds() - _analyzeTime;
   stopAnalyzeCombinations();
   sendDone();
@@ -697,6 +738,15 @@ void HintsManager::resetAnalizeCombinations() {
 }
 
 std::shared_ptr<Combination> HintsManager::getCombinationNext() {
+#ifdef M3_WON_HINT_CHECK
+  // The checkers hold the long way's moves, which the short way has not.
+  if (_unread && !_analyzing)
+    for (const CheckerPtr& checker : _checkers)
+      if (!checker->combinations().empty()) {
+        std::fprintf(stderr, "HintsManager: an analysis on a won level was asked for its next move\n");
+        std::abort();
+      }
+#endif
   if (_typeSelect == RANDOM_SELECT) return getRandomCombination();
   if (_typeSelect == QUEUE_SELECT) return getQueueCombination();
   return nullptr;

@@ -110,7 +110,8 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   virtual int getSumPercent(const CheckerList& checkers) const;
   virtual CombinationList filterCombinations(CombinationList combinations);
   virtual void addChecker(const CheckerPtr& checker, int queuePosition);
-  virtual std::shared_ptr<Combination> getBestCombination() const { return _bestCombination; }
+  // Null for an analysis started on a won level.
+  virtual std::shared_ptr<Combination> getBestCombination() const;
   // The candidate list (at most 25); null when none was looked for.
   virtual const CombinationList* getCombinations() const { return _hasCombinations ? &_combinations : nullptr; }
   // Seconds on the display clock: the start while analysing, the duration
@@ -242,6 +243,16 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   GameField* _linkedCopy = nullptr;
   controllers::ShuffleController* _moveSource = nullptr;
   const foundation::Callback<void(std::shared_ptr<CombinationData>)> _onData{this, &HintsManager::onCombinationData};
+  // An analysis started on a won level: no one asks it for a move (the
+  // bonus play-out follows, and the hints show only in play), so its trials
+  // play for their pace alone, unclassified, and it names no best move.
+  bool _unread = false;
+  bool unreadOnceWon() const;
+#ifdef M3_WON_HINT_CHECK
+  // The test build classifies them all the same: the move the long way
+  // would name, which a reader of the unread analysis must not ask for.
+  bool _unreadNamed = false;
+#endif
   // Numbers the classifications (updateCheckers), never 0.
   unsigned _classification = 0;
 };
