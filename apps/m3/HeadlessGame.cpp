@@ -160,6 +160,13 @@ bool HeadlessGame::busy() const {
   return timeline->cycleStarted() || !timeline->isTimelineEmpty() || (_opponent && _opponent->analyzing());
 }
 
+inline bool HeadlessGame::pairBusy() const {
+  // busy() on a timeline of exactly its class (as the usual pair's is): its
+  // own answers, not asked through its table.
+  return timeline->GameTimeline::cycleStarted() || !timeline->GameTimeline::isTimelineEmpty() ||
+         (_opponent && _opponent->analyzing());
+}
+
 tween::core::LumenRootUpdater* HeadlessGame::tweenClock(lumen::animation::IAnimatable* member) {
   // The engine keeps every updater it made, so one seen stays one.
   if (member != _tweenSlot) {
@@ -293,7 +300,7 @@ bool HeadlessGame::settle(int limit) {
           if (timeline->destroyed()) return true;
           ++n;
         }
-        if (n >= limit || !busy()) return !busy();
+        if (n >= limit || !pairBusy()) return !pairBusy();
         if (_juggler->membership() != _pairMembership || _juggler->size() != _pairSize) break;
       }
       // The outer step counts this frame again.

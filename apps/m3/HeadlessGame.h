@@ -201,6 +201,8 @@ class HeadlessGame : public vantrel::WiredLevel {
   // and step make of it, without their tests of the membership. Returns the
   // display frames passed idle (0 when one was stepped).
   int settlePair(tween::core::LumenRootUpdater* tween, int most);
+  // busy() while the clock's members are the usual pair.
+  bool pairBusy() const;
   std::uint64_t _pairMembership = ~std::uint64_t{0};
   std::size_t _pairSize = 0;
   tween::core::LumenRootUpdater* _pairTween = nullptr;

@@ -76,35 +76,7 @@ bool EventDispatcher::dispatchEvent(Event& event) {
   if (!_eventMap) return false;
   if (!event.target()) event.target(_target);
   if (!event.currentTarget()) event.currentTarget(_target);
-  const unsigned bit = typeBit(event.type());
-  if ((_typeBits[bit >> 6] >> (bit & 63) & 1) == 0) {
-#ifdef M3_EVENT_FILTER_CHECK
-    if (_eventMap->map.find(event.type()) != _eventMap->map.end()) {
-      std::fprintf(stderr, "events: \"%s\" is listened to, its bit is clear\n", event.type().c_str());
-      std::abort();
-    }
-#endif
-    return false;
-  }
-  // The type's entry: told by the one type listened to under its bit, else
-  // looked up.
-  const Entry* entry = _eventMap->byBit[bit];
-  if (entry == sharedBit()) {
-    auto it = _eventMap->map.find(event.type());
-    entry = it == _eventMap->map.end() ? nullptr : &*it;
-  } else if (entry != nullptr && entry->first != event.type()) {
-    entry = nullptr;
-  }
-#ifdef M3_EVENT_FILTER_CHECK
-  {
-    auto it = _eventMap->map.find(event.type());
-    if (entry != (it == _eventMap->map.end() ? nullptr : &*it)) {
-      std::fprintf(stderr, "events: \"%s\" is told apart by its bit otherwise than the registry\n",
-                   event.type().c_str());
-      std::abort();
-    }
-  }
-#endif
+  const Entry* entry = entryOf(event.type());
   if (entry == nullptr) return false;
   if (!entry->second || entry->second->empty()) return true;
   // The list as it is now: registrations made during the walk are not
@@ -134,9 +106,36 @@ bool EventDispatcher::dispatchEvent(const std::shared_ptr<Event>& event) {
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
-  if (!_eventMap) return false;
-  auto it = _eventMap->map.find(type);
-  return it != _eventMap->map.end() && it->second && !it->second->empty();
+  // Asked before making what a listener would get (the explosions' views,
+  // once a combination): told as a dispatch tells it, most often from the bit.
+  const Entry* entry = entryOf(type);
+  return entry != nullptr && entry->second && !entry->second->empty();
+}
+
+const EventDispatcher::Entry* EventDispatcher::entryOf(const std::string& type) const {
+  if (!_eventMap) return nullptr;
+  const unsigned bit = typeBit(type);
+  const Entry* entry = nullptr;
+  if ((_typeBits[bit >> 6] >> (bit & 63) & 1) != 0) {
+    // Told by the one type listened to under its bit, else looked up.
+    entry = _eventMap->byBit[bit];
+    if (entry == sharedBit()) {
+      auto it = _eventMap->map.find(type);
+      entry = it == _eventMap->map.end() ? nullptr : &*it;
+    } else if (entry != nullptr && entry->first != type) {
+      entry = nullptr;
+    }
+  }
+#ifdef M3_EVENT_FILTER_CHECK
+  {
+    auto it = _eventMap->map.find(type);
+    if (entry != (it == _eventMap->map.end() ? nullptr : &*it)) {
+      std::fprintf(stderr, "events: \"%s\" is told apart by its bit otherwise than the registry\n", type.c_str());
+      std::abort();
+    }
+  }
+#endif
+  return entry;
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, const EventListener& listener, bool useCapture) {
@@ -167,8 +166,6 @@ EventDispatcher::ListenerList& EventDispatcher::writable(SharedList& list) {
 
 std::string EventDispatcher::toString() const { return "[object " + className(); }
 
-bool EventDispatcher::willTrigger(const std::string& type) const {
-  return _eventMap && _eventMap->map.find(type) != _eventMap->map.end();
-}
+bool EventDispatcher::willTrigger(const std::string& type) const { return entryOf(type) != nullptr; }
 
 }  // namespace foundation::events

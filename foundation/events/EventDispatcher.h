@@ -61,6 +61,9 @@ class EventDispatcher : public Object, public IEventDispatcher {
     const Entry* byBit[256] = {};
   };
   static const Entry* sharedBit();
+  // The registry's entry of `type` (null when never listened to), told
+  // from its bit where it can be: most types asked are listened to by no one.
+  const Entry* entryOf(const std::string& type) const;
   std::unique_ptr<Types> _eventMap;
   // One bit per type ever listened to (kept after removal, so a clear bit
   // is a sure miss): most dispatches are of types no one listens to, and

@@ -117,15 +117,19 @@ TEST(EventDispatcher, EmptyMapListAndWillTrigger) {
 
 // Dispatches of types no one listens to are turned away early: neither a
 // type that looks like a listened one nor one listened to only later may
-// be turned away wrongly.
+// be turned away wrongly. The asks whether one listens tell them apart alike.
 TEST(EventDispatcher, OnlyListenedTypesReachListeners) {
   EventDispatcher d;
   Recorder r;
   d.addEventListener("axxb", r.make("axxb"));
   Event alike("ayxb");
   EXPECT_FALSE(d.dispatchEvent(alike));
+  EXPECT_FALSE(d.hasEventListener("ayxb"));
+  EXPECT_FALSE(d.willTrigger("ayxb"));
+  EXPECT_TRUE(d.hasEventListener("axxb"));
   Event late("late");
   EXPECT_FALSE(d.dispatchEvent(late));
+  EXPECT_FALSE(d.hasEventListener("late"));
   d.addEventListener("late", r.make("late"));
   for (const char* type : {"axxb", "ayxb", "late", ""}) {
     Event e(type);
@@ -138,6 +142,8 @@ TEST(EventDispatcher, OnlyListenedTypesReachListeners) {
   for (const char* type : {"azxb", "ayxb", "axxb"}) {
     Event e(type);
     EXPECT_EQ(d.dispatchEvent(e), type[1] != 'y') << type;
+    EXPECT_EQ(d.hasEventListener(type), type[1] != 'y') << type;
+    EXPECT_EQ(d.willTrigger(type), type[1] != 'y') << type;
   }
   EXPECT_EQ(r.calls, (std::vector<std::string>{"azxb", "axxb"}));
 }
