@@ -555,9 +555,10 @@ void StepStonePathFinder::idleStep() {
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths() {
   const bool counted = _changesGiven;
   _changesGiven = false;
-  // Nothing but views ran since the last step.
-  const bool untouched = _modelBeforeGiven && _modelAfterGiven && !_touchLost && _namedChanges == 0 &&
-                         _modelBefore == _modelAfter;
+  // Nothing but views ran since the last step, and told changes that named
+  // no place (a landing look, which writes only what no step reads).
+  const bool untouched = _modelBeforeGiven && _modelAfterGiven && !_touchLost &&
+                         (_namedChanges == 0 || _placesNamed == 0) && _modelBefore == _modelAfter + _namedChanges;
   _walkFresh = false;
   _wrote = false;
   _placedKnown = false;
