@@ -60,6 +60,7 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   void modelChangesAfter(std::uint64_t changes) {
     _modelAfter = changes;
     _namedChanges = 0;
+    _placesNamed = 0;
     _modelAfterGiven = true;
   }
   // A timeline action that writes only at the places it names ran once
@@ -70,6 +71,7 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   void changesNamed(unsigned moves) { _namedChanges += moves; }
   // ... and wrote at (x, y).
   void placeTouched(int x, int y) {
+    ++_placesNamed;
     if (static_cast<unsigned>(x) < _touchWidth && static_cast<unsigned>(y) < _touchHeight) {
       const unsigned at = static_cast<unsigned>(x) + static_cast<unsigned>(y) * _touchWidth;
       _touchedAt[at] = _touchStamp;
@@ -87,6 +89,7 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   // cell, the stone there, its kind and whether it may move stand, and the
   // primary ways, which read only those, need not look at it again.
   void placeFlagsTouched(int x, int y) {
+    ++_placesNamed;
     if (static_cast<unsigned>(x) < _touchWidth && static_cast<unsigned>(y) < _touchHeight) {
       _touchedAt[static_cast<unsigned>(x) + static_cast<unsigned>(y) * _touchWidth] = _touchStamp;
       _touchedColumnAt[static_cast<unsigned>(x)] = _touchStamp;
@@ -153,6 +156,9 @@ class AbstractStonePathfinder : public foundation::events::EventDispatcher, publ
   std::uint64_t _modelAfter = 0;
   // The moves of the model count since the last step that are told for.
   std::uint64_t _namedChanges = 0;
+  // The places named since the last step (0: the told moves wrote nothing
+  // a finder reads).
+  unsigned _placesNamed = 0;
   bool _modelBeforeGiven = false;
   bool _modelAfterGiven = false;
   std::uint64_t _changes = 0;

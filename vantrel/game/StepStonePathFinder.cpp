@@ -555,9 +555,14 @@ void StepStonePathFinder::idleStep() {
 const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths() {
   const bool counted = _changesGiven;
   _changesGiven = false;
-  // Nothing but views ran since the last step.
-  const bool untouched = _modelBeforeGiven && _modelAfterGiven && !_touchLost && _namedChanges == 0 &&
-                         _modelBefore == _modelAfter;
+  // Every model change since the last step was told for; none of them named
+  // a place (a landing look writes only what no step reads), so the board
+  // reads as that step left it.
+  const bool told = _modelBeforeGiven && _modelAfterGiven && !_touchLost && _modelBefore == _modelAfter + _namedChanges;
+  const bool unnamed = told && _placesNamed == 0;
+  // Nothing but views ran since the last step, or told changes that named no
+  // place.
+  const bool untouched = told && (_namedChanges == 0 || unnamed);
   _walkFresh = false;
   _wrote = false;
   _placedKnown = false;
@@ -571,6 +576,14 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::findStonesPaths()
   _touchLost = false;
   FieldTable* cells = table();
   if (_locked || !cells) return lockedStep(cells != nullptr);
+  // A rest step or a count-down is repeated while the count stands where
+  // its own report put it; past that too, when what moved it named nothing.
+  // (The repeats below ask again under the test build.)
+  if (_shortcuts && counted && (_repeat == Repeat::RESTED || _repeat == Repeat::COUNTING) && _changes != _repeatAt &&
+      unnamed) {
+    _repeatAt = _changes;
+    ++_uncountedRepeats;
+  }
   // The count moved, but only through views and changes that named no
   // place: the step that wrote nothing stands from the count as it is now.
   if (_shortcuts && counted && _repeat != Repeat::NONE && _changes != _repeatAt && _walkedKept &&

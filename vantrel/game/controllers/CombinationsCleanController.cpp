@@ -143,9 +143,9 @@ __attribute__((noinline)) void CombinationsCleanController::lookLanded(bool coun
     return;
   }
   _noneLanded = false;
-  // A run that names its places for the fall step: one move of the count
-  // on each side of it. It writes only the landed stones (and the runes it
-  // lets escape); what it finds is filed for later.
+  // A run told to the fall step: one move of the count on each side of it.
+  // It writes only the landed stones' landing flags, which no step reads,
+  // and the runes it lets escape (named); what it finds is filed for later.
   AbstractStonePathfinder* finder = _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr;
   _gameTimeline->boardChanged();
   if (finder) finder->placesActionRan();
@@ -303,8 +303,10 @@ bool CombinationsCleanController::wantsLines(CombinationFinder* finder) {
   return finder->getMinLength(false, &oneStoneLine()) >= CombinationFinder::MIN_COMBINATION;
 }
 
+// The landings write only the flag they take, which the fall step reads
+// nowhere: they name no place, and a step right after a step with moves is
+// still told from that step alone.
 void CombinationsCleanController::takeLanded(bool taken) {
-  AbstractStonePathfinder* fall = _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr;
   _matchable.clear();
   const FieldTable* table = _field->table();
   // With no grid to read every landed stone is asked about.
@@ -322,7 +324,6 @@ void CombinationsCleanController::takeLanded(bool taken) {
     _matchableAt.clear();
     for (GameCell* cell : _landed) {
       const GameStone& stone = *cell->getStone();
-      if (fall) fall->placeFlagsTouched(stone.posX(), stone.posY());
       if (!_sidesTested || sidesMayMatch(grid, width, height, stone, lines))
         _matchableAt.emplace_back(static_cast<long>(cell->posX()) * rows + cell->posY(), cell);
     }
@@ -339,7 +340,6 @@ void CombinationsCleanController::takeLanded(bool taken) {
   for (GameCell* cell : _landed) {
     const std::shared_ptr<GameStone>& held = cell->getStone();
     GameStone& stone = *held;
-    if (fall) fall->placeFlagsTouched(stone.posX(), stone.posY());
     stone.lastStepMove = false;
     if (!_sidesTested || sidesMayMatch(grid, width, height, stone, lines)) _matchable.push_back(held);
   }
