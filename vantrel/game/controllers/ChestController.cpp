@@ -916,6 +916,25 @@ int ChestController::selectByGravity(const GameStone& stone) {
   return count;
 }
 
+namespace {
+// Where the place that ArrayUtils::tiedQuicksortFront(lo, hi, keep) leaves
+// at `p` (p < keep) stood before: each part it looks at is turned around,
+// then its halves are looked at, the second one only while it starts
+// before `keep`, which holds for any half holding p.
+int tiedSource(int lo, int hi, int p) {
+  const int length = hi - lo + 1;
+  const int i = lo + (length + 1) / 2;
+  const int j = lo + length / 2 - 1;
+  int turned = p;
+  if (p <= j) {
+    if (lo < j) turned = tiedSource(lo, j, p);
+  } else if (p >= i && i < hi) {
+    turned = tiedSource(i, hi, p);
+  }
+  return lo + hi - turned;
+}
+}  // namespace
+
 void ChestController::sortHighPriorityByUsed(int keep) {
   if (keep <= 0) {
     _highPriority.clear();
@@ -936,20 +955,24 @@ void ChestController::sortHighPriorityByUsed(int keep) {
     anyUsed = std::any_of(_highPriority.begin(), _highPriority.end(), [this](const GameStone* s) { return used(s); });
   _usedSorted.clear();
   if (!anyUsed) {
-    // Every comparison ties: each part the sort looks at is turned around.
+    // Every comparison ties: only the kept front's places are traced back,
+    // not the whole list turned around part by part.
+    const int last = static_cast<int>(count) - 1;
+#ifdef M3_CHEST_CHECK
     _tiedOrder.resize(count);
     std::iota(_tiedOrder.begin(), _tiedOrder.end(), std::uint32_t{0});
-    if (count > 0) vantrel::misc::ArrayUtils::tiedQuicksortFront(_tiedOrder, 0, static_cast<int>(count) - 1, keep);
-#ifdef M3_CHEST_CHECK
+    if (count > 0) vantrel::misc::ArrayUtils::tiedQuicksortFront(_tiedOrder, 0, last, keep);
     sortUsedOrder(count, keep, nullptr);
     for (std::size_t i = 0; i < kept; ++i) {
-      if (_usedOrder[i].index != _tiedOrder[i]) {
+      const int traced = tiedSource(0, last, static_cast<int>(i));
+      if (_usedOrder[i].index != _tiedOrder[i] || static_cast<std::uint32_t>(traced) != _tiedOrder[i]) {
         std::fprintf(stderr, "the turned order of %zu tied targets differs from their sort at %zu\n", count, i);
         std::abort();
       }
     }
 #endif
-    for (std::size_t i = 0; i < kept; ++i) _usedSorted.push_back(_highPriority[_tiedOrder[i]]);
+    for (std::size_t i = 0; i < kept; ++i)
+      _usedSorted.push_back(_highPriority[static_cast<std::size_t>(tiedSource(0, last, static_cast<int>(i)))]);
   } else {
     sortUsedOrder(count, keep, &_highPriority);
     for (std::size_t i = 0; i < kept; ++i) _usedSorted.push_back(_highPriority[_usedOrder[i].index]);

@@ -178,7 +178,7 @@ class ChestController : public CycleEndMechanicBase {
   // _usedOrder sorted as sortHighPriorityByUsed sorts it, with each place's
   // mark read from `marks` (none marked without).
   void sortUsedOrder(std::size_t count, int keep, const StoneRefs* marks);
-  // Scratch of the sort when no target is used.
+  // The check build's whole sort when no target is used.
   std::vector<std::uint32_t> _tiedOrder;
   StoneRefs _usedSorted;
   // Scratch of cellColorSelector.
