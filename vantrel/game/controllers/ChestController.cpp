@@ -210,7 +210,10 @@ ChestController::ChestController()
   if (_spawnedStones.capacity() < board) _spawnedStones.reserve(board);
   // The sort of a board's targets, and its chests waiting at once.
   if (_usedOrder.capacity() < board) _usedOrder.reserve(board);
+#ifdef M3_CHEST_CHECK
+  // Only the check build turns the whole tied list.
   if (_tiedOrder.capacity() < board) _tiedOrder.reserve(board);
+#endif
   if (_waitedChests.capacity() < board) _waitedChests.reserve(board);
   // One opening's target copy at a time; a spawn's listener may open another.
   keptRoom::keepLists<DropTargets>(2, board);
