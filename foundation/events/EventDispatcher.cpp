@@ -29,6 +29,50 @@ ListenerSorter& EventDispatcher::SORTER() {
   return sorter;
 }
 
+inline unsigned EventDispatcher::typeBit(const std::string& type) {
+  const std::size_t size = type.size();
+  if (size == 0) return 0;
+  const auto at = [&type](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(type[i])); };
+  return (static_cast<unsigned>(size) * 7u + at(0) * 3u + at(size - 1) * 5u + at(size / 2)) & 255u;
+}
+
+namespace {
+// entryOf's look-up of a type whose bit is set, out of line: most types
+// asked have their bit clear. Deduced, as the registry's types are private.
+template <class Map, class Entry>
+[[gnu::noinline]] const Entry* listenedEntry(const Map& map, const Entry* byBit, const Entry* several,
+                                             const std::string& type) {
+  // Told by the one type listened to under its bit, else looked up.
+  const Entry* entry = byBit;
+  if (entry == several) {
+    auto it = map.find(type);
+    entry = it == map.end() ? nullptr : &*it;
+  } else if (entry != nullptr && entry->first != type) {
+    entry = nullptr;
+  }
+  return entry;
+}
+}  // namespace
+
+// Inline up to the bit: every dispatch and every hasEventListener asks it.
+inline const EventDispatcher::Entry* EventDispatcher::entryOf(const std::string& type) const {
+  if (!_eventMap) return nullptr;
+  const unsigned bit = typeBit(type);
+  const Entry* entry = nullptr;
+  if ((_typeBits[bit >> 6] >> (bit & 63) & 1) != 0)
+    entry = listenedEntry(_eventMap->map, _eventMap->byBit[bit], sharedBit(), type);
+#ifdef M3_EVENT_FILTER_CHECK
+  {
+    auto it = _eventMap->map.find(type);
+    if (entry != (it == _eventMap->map.end() ? nullptr : &*it)) {
+      std::fprintf(stderr, "events: \"%s\" is told apart by its bit otherwise than the registry\n", type.c_str());
+      std::abort();
+    }
+  }
+#endif
+  return entry;
+}
+
 void EventDispatcher::addEventListener(const std::string& type, const EventListener& listener, bool useCapture,
                                        int priority, bool /*useWeakReference*/) {
   if (!_eventMap) _eventMap = std::make_unique<Types>();
@@ -93,13 +137,6 @@ bool EventDispatcher::dispatchEvent(Event& event) {
   return true;
 }
 
-unsigned EventDispatcher::typeBit(const std::string& type) {
-  const std::size_t size = type.size();
-  if (size == 0) return 0;
-  const auto at = [&type](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(type[i])); };
-  return (static_cast<unsigned>(size) * 7u + at(0) * 3u + at(size - 1) * 5u + at(size / 2)) & 255u;
-}
-
 bool EventDispatcher::dispatchEvent(const std::shared_ptr<Event>& event) {
   if (!event) throw errors::ArgumentError("dispatchEvent needs an event");
   return dispatchEvent(*event);
@@ -110,32 +147,6 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
   // once a combination): told as a dispatch tells it, most often from the bit.
   const Entry* entry = entryOf(type);
   return entry != nullptr && entry->second && !entry->second->empty();
-}
-
-const EventDispatcher::Entry* EventDispatcher::entryOf(const std::string& type) const {
-  if (!_eventMap) return nullptr;
-  const unsigned bit = typeBit(type);
-  const Entry* entry = nullptr;
-  if ((_typeBits[bit >> 6] >> (bit & 63) & 1) != 0) {
-    // Told by the one type listened to under its bit, else looked up.
-    entry = _eventMap->byBit[bit];
-    if (entry == sharedBit()) {
-      auto it = _eventMap->map.find(type);
-      entry = it == _eventMap->map.end() ? nullptr : &*it;
-    } else if (entry != nullptr && entry->first != type) {
-      entry = nullptr;
-    }
-  }
-#ifdef M3_EVENT_FILTER_CHECK
-  {
-    auto it = _eventMap->map.find(type);
-    if (entry != (it == _eventMap->map.end() ? nullptr : &*it)) {
-      std::fprintf(stderr, "events: \"%s\" is told apart by its bit otherwise than the registry\n", type.c_str());
-      std::abort();
-    }
-  }
-#endif
-  return entry;
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, const EventListener& listener, bool useCapture) {
