@@ -21,13 +21,15 @@ class GameTimelineArrayPool {
     _lists.pop_back();
     return list;
   }
-  // borrowObject into an empty slot: a swap leaves nothing to release.
+  // borrowObject into an empty slot.
   static void borrowInto(std::unique_ptr<ActionList>& slot) {
     if (_lists.empty()) {
       slot = fresh();
       return;
     }
-    slot.swap(_lists.back());
+    // Released, not swapped: the entry popped is then known empty, and its
+    // destructor folds away.
+    slot.reset(_lists.back().release());
     _lists.pop_back();
   }
   // Empties the list (its entries released in order) and keeps it for the
