@@ -400,14 +400,14 @@ namespace {
 inline bool layered(const GameStone& stone) {
   return stone.isNet() || stone.isAmber() || stone.isSand() || stone.isInkElement();
 }
-// MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY with a colour, but for its colour test
-// and for the layers (asked first by the caller).
+// MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY with a colour, but for its colour test,
+// the layers and the stored kind's being regular (asked first by the caller).
 inline bool colorCellBase(const GameCell& cell, const GameStone& stone) {
   const StoneType* type = stone.stoneType();
   if (type == StoneType::EMPTY_NET || type == StoneType::PLATE || type == StoneType::LOCK ||
       type == StoneType::WATER || type == StoneType::GHOST)
     return false;
-  if (!stone.isMovable() || !stone.getStoneType()->regular) return false;
+  if (!stone.isMovable()) return false;
   return cell.iceLevel <= 0 && !cell.hasInk() && cell.puddleLevel <= 0 && !cell.mirror;
 }
 }  // namespace
@@ -430,57 +430,61 @@ void ChestController::walkCandidates(FieldTable& table, const selector::Area& ar
   };
   bool placed = true;
   _colorBase.clear();
-  // Each list asked for gets room for every place and is written in place,
-  // then cut to what it took (the lists pass to the next board's
-  // controller with their room).
+  // Each list asked for gets room for every place and is written in place
+  // through a local end, then cut to what it took (the lists pass to the
+  // next board's controller with their room).
   const std::size_t places =
       x1 > x0 && y1 > y0 ? static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0) : 0;
-  struct Fill {
-    explicit Fill(StoneRefs& list, bool asked, std::size_t places) : list(list), from(list.size()) {
-      if (asked) list.resize(from + places);
-      at = list.data() + from;
-      begin = at;
-    }
-    ~Fill() { list.resize(from + static_cast<std::size_t>(at - begin)); }
-    StoneRefs& list;
-    std::size_t from;
-    GameStone** at;
-    GameStone** begin;
+  const std::size_t regularFrom = _regular.size();
+  const std::size_t bonusFrom = _bonus.size();
+  const std::size_t ghostFrom = _forGhost.size();
+  const auto roomIn = [places](StoneRefs& list, std::size_t from, bool asked) {
+    if (asked) list.resize(from + places);
+    return list.data() + from;
   };
-  Fill regular(_regular, others, places);
-  Fill bonus(_bonus, others, places);
-  Fill forGhost(_forGhost, ghost, places);
+  GameStone** regularAt = roomIn(_regular, regularFrom, others);
+  GameStone** bonusAt = roomIn(_bonus, bonusFrom, others);
+  GameStone** ghostAt = roomIn(_forGhost, ghostFrom, ghost);
   if (colors) _colorBase.resize(places);
   GameCell** colorAt = _colorBase.data();
+  const StoneEffect* const none = StoneEffect::NONE;
+  // The grid read once, as the table's own walks read it.
+  const GameCellPtr* cells = places > 0 ? &grid.getItemFast(0, 0) : nullptr;
+  const std::size_t stride = static_cast<std::size_t>(grid.getIndex(0, 1));
   for (int x = x0; x < x1; ++x) {
-    for (int y = y0; y < y1; ++y) {
+    std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(y0) * stride;
+    for (int y = y0; y < y1; ++y, at += stride) {
       if (hole && hole->inHole(x, y)) continue;
-      GameCell* cell = grid.getItemFast(x, y).get();
+      GameCell* cell = cells[at].get();
       if (!cell) continue;
       GameStone* stone = cell->getStone().get();
       if (!stone) continue;
-      const bool held = layered(*stone);
-      if (colors && !held && colorCellBase(*cell, *stone)) *colorAt++ = cell;
+      // A stone under a layer, or of a kind that is not regular, goes into
+      // neither the colour cells nor the regular and bonus lists.
+      const StoneType* own = stone->getStoneType();
+      const bool free = !layered(*stone) && own->regular;
+      if (colors && free && colorCellBase(*cell, *stone)) *colorAt++ = cell;
       if (cell->isNull || stones::destroyed(*stone)) continue;
       if (stone->posX() != cell->posX() || stone->posY() != cell->posY()) placed = false;
-      if (others && !held && !cell->chestSpawnLocked && !stone->spawn()) {
-        const StoneType* own = stone->getStoneType();
+      if (others && free && !cell->chestSpawnLocked && !stone->spawn() && !stone->mark && !stone->lockCombination &&
+          !excluded(own)) {
         const StoneEffect* effect = stone->effect();
-        if (own->regular && !stone->mark) {
-          if (effect == StoneEffect::NONE) {
-            if (!excluded(own) && !stone->lockCombination) *regular.at++ = stone;
-          } else if ((effect == StoneEffect::BOMB || effect == StoneEffect::HORIZONTAL ||
-                      effect == StoneEffect::VERTICAL || effect == StoneEffect::DIAGONAL ||
-                      effect == StoneEffect::SQUARE) &&
-                     !excluded(own) && !stone->lockCombination && !stone->isDelayedExplosion()) {
-            *bonus.at++ = stone;
-          }
+        if (effect == none) {
+          *regularAt++ = stone;
+        } else if ((effect == StoneEffect::BOMB || effect == StoneEffect::HORIZONTAL ||
+                    effect == StoneEffect::VERTICAL || effect == StoneEffect::DIAGONAL ||
+                    effect == StoneEffect::SQUARE) &&
+                   !stone->isDelayedExplosion()) {
+          *bonusAt++ = stone;
         }
       }
       if (ghost && cell->isAvailableForGhost() && stone->stoneType() != StoneType::GHOST && !stone->spawn())
-        *forGhost.at++ = stone;
+        *ghostAt++ = stone;
     }
   }
+  _regular.resize(static_cast<std::size_t>(regularAt - _regular.data()));
+  _bonus.resize(static_cast<std::size_t>(bonusAt - _bonus.data()));
+  _forGhost.resize(static_cast<std::size_t>(ghostAt - _forGhost.data()));
   if (colors) _colorBase.resize(static_cast<std::size_t>(colorAt - _colorBase.data()));
   _walkPlaced = placed;
   _locksOnTargets = placed;
