@@ -15,6 +15,8 @@
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "foundation/misc/ArrayUtils.h"
+#include "foundation/misc/GlobalRandom.h"
+#include "foundation/misc/IRandomSource.h"
 #include "foundation/misc/sort/SortOrder.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -33,6 +35,9 @@
 #include "vantrel/game/controllers/MirrorController.h"
 #include "vantrel/game/data/ChestExplostionData.h"
 #include "vantrel/game/generators/GeneratorContainer.h"
+#ifdef M3_CHEST_CHECK
+#include "vantrel/game/generators/MathRandomStone.h"
+#endif
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/CHEST_STONE.h"
@@ -644,11 +649,42 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
     dropLockedSince(_regular, _regularLocks);
     dropLockedSince(_bonus, _bonusLocks);
     _highPriority.clear();
-    selectAvailableStones(_regular, _regularForThis, dropStone);
-    selectAvailableStones(_bonus, _bonusForThis, dropStone);
     const StoneType* type = typeOf(item.data);
     const StoneEffect* effect = effectOf(item.data);
-    if (type == StoneType::RUNE_ANY || (type && StoneType::isRune(type))) {
+    const bool rune = type == StoneType::RUNE_ANY || (type && StoneType::isRune(type));
+    const CellColor* color = rune || effect || type ? nullptr : getDropColor(item.data);
+    // Each list is shuffled, but its order is read only where the item
+    // reads it: a colour drop takes from the colour cells (or _regular) and
+    // never fills from either list; an effect drop fills from the bonus list
+    // only when the regular one is shorter than its count. A list whose
+    // order goes unread keeps its places and only draws its shuffle's
+    // numbers.
+    const bool ownRules = typeid(*this) == typeid(ChestController);
+    const auto select = [&](const StoneRefs& from, StoneRefs& to, bool orderRead) {
+      if (orderRead || !ownRules) {
+        selectAvailableStones(from, to, dropStone);
+        return true;
+      }
+      keepAvailableStones(from, to, dropStone);
+      drawShuffleOf(to);
+      return false;
+    };
+    const bool regularOrdered = select(_regular, _regularForThis, !color);
+    const bool regularFills = _regularForThis.size() >= static_cast<std::size_t>(std::max(n, 0));
+    const bool bonusOrdered = select(_bonus, _bonusForThis, !color && !(effect && regularFills));
+#ifdef M3_CHEST_CHECK
+    const auto orderRead = [](bool ordered, const char* list, const char* by) {
+      if (ordered) return;
+      std::fprintf(stderr, "a chest item read the unshuffled order of its %s list %s\n", list, by);
+      std::abort();
+    };
+    if (rune || effect || type) orderRead(regularOrdered, "regular", "to choose its targets");
+    if (rune || (type && !effect)) orderRead(bonusOrdered, "bonus", "to choose its targets");
+#else
+    (void)regularOrdered;
+    (void)bonusOrdered;
+#endif
+    if (rune) {
       // The rune picker works on owned lists.
       StoneList high, regular, bonus;
       for (GameStone* stone : _highPriority) high.push_back(owned(stone));
@@ -666,7 +702,7 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
       effectStonesSelector(dropStone);
     } else if (type) {
       typeStonesSelector(dropStone);
-    } else if (const CellColor* color = getDropColor(item.data)) {
+    } else if (color) {
       cellColorSelector(color, n);
     }
 
@@ -682,15 +718,68 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
       _stonesForDrop.swap(taken);
       taken.clear();
     }
-    for (std::size_t i = 0; static_cast<int>(_stonesForDrop.size()) < n && i < _regularForThis.size(); ++i)
+    for (std::size_t i = 0; static_cast<int>(_stonesForDrop.size()) < n && i < _regularForThis.size(); ++i) {
+#ifdef M3_CHEST_CHECK
+      orderRead(regularOrdered, "regular", "to fill its targets");
+#endif
       _stonesForDrop.push_back(_regularForThis[i]);
-    for (std::size_t i = 0; static_cast<int>(_stonesForDrop.size()) < n && i < _bonusForThis.size(); ++i)
+    }
+    for (std::size_t i = 0; static_cast<int>(_stonesForDrop.size()) < n && i < _bonusForThis.size(); ++i) {
+#ifdef M3_CHEST_CHECK
+      orderRead(bonusOrdered, "bonus", "to fill its targets");
+#endif
       _stonesForDrop.push_back(_bonusForThis[i]);
+    }
   }
   removeStonesFromLists(_stonesForDrop, _regular, _bonus, _forGhost);
 }
 
 void ChestController::selectAvailableStones(const StoneRefs& from, StoneRefs& to, const StonePtr& dropStone) {
+  keepAvailableStones(from, to, dropStone);
+  vantrel::misc::ArrayUtils::shuffleArray(to, _random);
+}
+
+void ChestController::drawShuffleOf(const StoneRefs& list) {
+  // shuffleArray draws one number for each place but the first, in batches:
+  // the same numbers, in the same order, none of them used.
+  constexpr std::size_t BATCH = 32;
+  if (list.size() < 2) return;
+  vantrel::misc::IRandomSource& source =
+      _random ? static_cast<vantrel::misc::IRandomSource&>(*_random) : vantrel::misc::GlobalRandom::instance();
+#ifdef M3_CHEST_CHECK
+  // The check build shuffles a copy on a copy of the game stream, which
+  // must end where the draws alone leave the stream.
+  generators::MathRandomStone* stream = _random && typeid(*_random) == typeid(generators::RandomGenerator)
+                                            ? _random->seedRandom.get()
+                                            : nullptr;
+  generators::MathRandomStone copy(1);
+  if (stream) copy.applyFrom(*stream);
+#endif
+  double fractions[BATCH];
+  for (std::size_t left = list.size() - 1; left > 0;) {
+    const std::size_t count = std::min(left, BATCH);
+    source.nextDoubles(fractions, count);
+    left -= count;
+  }
+#ifdef M3_CHEST_CHECK
+  if (stream) {
+    struct CopySource final : vantrel::misc::IRandomSource {
+      explicit CopySource(generators::MathRandomStone& s) : s(s) {}
+      double nextDouble() override { return s.drawDouble(); }
+      int nextInt(int max) override { return s.drawInt(max); }
+      generators::MathRandomStone& s;
+    } copySource(copy);
+    StoneRefs shuffled = list;
+    vantrel::misc::ArrayUtils::shuffleArray(shuffled, &copySource);
+    if (copy.getMti() != stream->getMti() || copy.getMt() != stream->getMt()) {
+      std::fprintf(stderr, "the draws of a chest list's shuffle (%zu places) differ from the shuffle's\n", list.size());
+      std::abort();
+    }
+  }
+#endif
+}
+
+void ChestController::keepAvailableStones(const StoneRefs& from, StoneRefs& to, const StonePtr& dropStone) {
   to.clear();
   // Mostly the drop may land on any cell: then the walk's candidates all
   // pass while they stand where it found them on cells the table still
@@ -713,7 +802,6 @@ void ChestController::selectAvailableStones(const StoneRefs& from, StoneRefs& to
     for (GameStone* stone : from)
       if (availableCell(*stone, dropStone)) to.push_back(stone);
   }
-  vantrel::misc::ArrayUtils::shuffleArray(to, _random);
 }
 
 void ChestController::cellColorSelector(const CellColor* color, int& count) {
@@ -760,7 +848,7 @@ void ChestController::effectStonesSelector(const StonePtr& dropStone) {
       break;
     }
   }
-  for (GameStone* stone : _regularForThis) _highPriority.push_back(stone);
+  _highPriority.insert(_highPriority.end(), _regularForThis.begin(), _regularForThis.end());
 }
 
 bool ChestController::availableCell(const GameStone& candidate, const StonePtr& dropStone) {
