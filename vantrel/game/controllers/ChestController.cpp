@@ -15,6 +15,8 @@
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "foundation/misc/ArrayUtils.h"
+#include "foundation/misc/GlobalRandom.h"
+#include "foundation/misc/IRandomSource.h"
 #include "foundation/misc/sort/SortOrder.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
@@ -33,6 +35,9 @@
 #include "vantrel/game/controllers/MirrorController.h"
 #include "vantrel/game/data/ChestExplostionData.h"
 #include "vantrel/game/generators/GeneratorContainer.h"
+#ifdef M3_CHEST_CHECK
+#include "vantrel/game/generators/MathRandomStone.h"
+#endif
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/selector/Area.h"
 #include "vantrel/game/selector/CHEST_STONE.h"
@@ -400,14 +405,14 @@ namespace {
 inline bool layered(const GameStone& stone) {
   return stone.isNet() || stone.isAmber() || stone.isSand() || stone.isInkElement();
 }
-// MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY with a colour, but for its colour test
-// and for the layers (asked first by the caller).
+// MOVABLE_NO_RUNES_NO_COLORS_OR_ENEMY with a colour, but for its colour test,
+// the layers and the stored kind's being regular (asked first by the caller).
 inline bool colorCellBase(const GameCell& cell, const GameStone& stone) {
   const StoneType* type = stone.stoneType();
   if (type == StoneType::EMPTY_NET || type == StoneType::PLATE || type == StoneType::LOCK ||
       type == StoneType::WATER || type == StoneType::GHOST)
     return false;
-  if (!stone.isMovable() || !stone.getStoneType()->regular) return false;
+  if (!stone.isMovable()) return false;
   return cell.iceLevel <= 0 && !cell.hasInk() && cell.puddleLevel <= 0 && !cell.mirror;
 }
 }  // namespace
@@ -430,57 +435,61 @@ void ChestController::walkCandidates(FieldTable& table, const selector::Area& ar
   };
   bool placed = true;
   _colorBase.clear();
-  // Each list asked for gets room for every place and is written in place,
-  // then cut to what it took (the lists pass to the next board's
-  // controller with their room).
+  // Each list asked for gets room for every place and is written in place
+  // through a local end, then cut to what it took (the lists pass to the
+  // next board's controller with their room).
   const std::size_t places =
       x1 > x0 && y1 > y0 ? static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0) : 0;
-  struct Fill {
-    explicit Fill(StoneRefs& list, bool asked, std::size_t places) : list(list), from(list.size()) {
-      if (asked) list.resize(from + places);
-      at = list.data() + from;
-      begin = at;
-    }
-    ~Fill() { list.resize(from + static_cast<std::size_t>(at - begin)); }
-    StoneRefs& list;
-    std::size_t from;
-    GameStone** at;
-    GameStone** begin;
+  const std::size_t regularFrom = _regular.size();
+  const std::size_t bonusFrom = _bonus.size();
+  const std::size_t ghostFrom = _forGhost.size();
+  const auto roomIn = [places](StoneRefs& list, std::size_t from, bool asked) {
+    if (asked) list.resize(from + places);
+    return list.data() + from;
   };
-  Fill regular(_regular, others, places);
-  Fill bonus(_bonus, others, places);
-  Fill forGhost(_forGhost, ghost, places);
+  GameStone** regularAt = roomIn(_regular, regularFrom, others);
+  GameStone** bonusAt = roomIn(_bonus, bonusFrom, others);
+  GameStone** ghostAt = roomIn(_forGhost, ghostFrom, ghost);
   if (colors) _colorBase.resize(places);
   GameCell** colorAt = _colorBase.data();
+  const StoneEffect* const none = StoneEffect::NONE;
+  // The grid read once, as the table's own walks read it.
+  const GameCellPtr* cells = places > 0 ? &grid.getItemFast(0, 0) : nullptr;
+  const std::size_t stride = static_cast<std::size_t>(grid.getIndex(0, 1));
   for (int x = x0; x < x1; ++x) {
-    for (int y = y0; y < y1; ++y) {
+    std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(y0) * stride;
+    for (int y = y0; y < y1; ++y, at += stride) {
       if (hole && hole->inHole(x, y)) continue;
-      GameCell* cell = grid.getItemFast(x, y).get();
+      GameCell* cell = cells[at].get();
       if (!cell) continue;
       GameStone* stone = cell->getStone().get();
       if (!stone) continue;
-      const bool held = layered(*stone);
-      if (colors && !held && colorCellBase(*cell, *stone)) *colorAt++ = cell;
+      // A stone under a layer, or of a kind that is not regular, goes into
+      // neither the colour cells nor the regular and bonus lists.
+      const StoneType* own = stone->getStoneType();
+      const bool free = !layered(*stone) && own->regular;
+      if (colors && free && colorCellBase(*cell, *stone)) *colorAt++ = cell;
       if (cell->isNull || stones::destroyed(*stone)) continue;
       if (stone->posX() != cell->posX() || stone->posY() != cell->posY()) placed = false;
-      if (others && !held && !cell->chestSpawnLocked && !stone->spawn()) {
-        const StoneType* own = stone->getStoneType();
+      if (others && free && !cell->chestSpawnLocked && !stone->spawn() && !stone->mark && !stone->lockCombination &&
+          !excluded(own)) {
         const StoneEffect* effect = stone->effect();
-        if (own->regular && !stone->mark) {
-          if (effect == StoneEffect::NONE) {
-            if (!excluded(own) && !stone->lockCombination) *regular.at++ = stone;
-          } else if ((effect == StoneEffect::BOMB || effect == StoneEffect::HORIZONTAL ||
-                      effect == StoneEffect::VERTICAL || effect == StoneEffect::DIAGONAL ||
-                      effect == StoneEffect::SQUARE) &&
-                     !excluded(own) && !stone->lockCombination && !stone->isDelayedExplosion()) {
-            *bonus.at++ = stone;
-          }
+        if (effect == none) {
+          *regularAt++ = stone;
+        } else if ((effect == StoneEffect::BOMB || effect == StoneEffect::HORIZONTAL ||
+                    effect == StoneEffect::VERTICAL || effect == StoneEffect::DIAGONAL ||
+                    effect == StoneEffect::SQUARE) &&
+                   !stone->isDelayedExplosion()) {
+          *bonusAt++ = stone;
         }
       }
       if (ghost && cell->isAvailableForGhost() && stone->stoneType() != StoneType::GHOST && !stone->spawn())
-        *forGhost.at++ = stone;
+        *ghostAt++ = stone;
     }
   }
+  _regular.resize(static_cast<std::size_t>(regularAt - _regular.data()));
+  _bonus.resize(static_cast<std::size_t>(bonusAt - _bonus.data()));
+  _forGhost.resize(static_cast<std::size_t>(ghostAt - _forGhost.data()));
   if (colors) _colorBase.resize(static_cast<std::size_t>(colorAt - _colorBase.data()));
   _walkPlaced = placed;
   _locksOnTargets = placed;
@@ -640,11 +649,42 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
     dropLockedSince(_regular, _regularLocks);
     dropLockedSince(_bonus, _bonusLocks);
     _highPriority.clear();
-    selectAvailableStones(_regular, _regularForThis, dropStone);
-    selectAvailableStones(_bonus, _bonusForThis, dropStone);
     const StoneType* type = typeOf(item.data);
     const StoneEffect* effect = effectOf(item.data);
-    if (type == StoneType::RUNE_ANY || (type && StoneType::isRune(type))) {
+    const bool rune = type == StoneType::RUNE_ANY || (type && StoneType::isRune(type));
+    const CellColor* color = rune || effect || type ? nullptr : getDropColor(item.data);
+    // Each list is shuffled, but its order is read only where the item
+    // reads it: a colour drop takes from the colour cells (or _regular) and
+    // never fills from either list; an effect drop fills from the bonus list
+    // only when the regular one is shorter than its count. A list whose
+    // order goes unread keeps its places and only draws its shuffle's
+    // numbers.
+    const bool ownRules = typeid(*this) == typeid(ChestController);
+    const auto select = [&](const StoneRefs& from, StoneRefs& to, bool orderRead) {
+      if (orderRead || !ownRules) {
+        selectAvailableStones(from, to, dropStone);
+        return true;
+      }
+      keepAvailableStones(from, to, dropStone);
+      drawShuffleOf(to);
+      return false;
+    };
+    const bool regularOrdered = select(_regular, _regularForThis, !color);
+    const bool regularFills = _regularForThis.size() >= static_cast<std::size_t>(std::max(n, 0));
+    const bool bonusOrdered = select(_bonus, _bonusForThis, !color && !(effect && regularFills));
+#ifdef M3_CHEST_CHECK
+    const auto orderRead = [](bool ordered, const char* list, const char* by) {
+      if (ordered) return;
+      std::fprintf(stderr, "a chest item read the unshuffled order of its %s list %s\n", list, by);
+      std::abort();
+    };
+    if (rune || effect || type) orderRead(regularOrdered, "regular", "to choose its targets");
+    if (rune || (type && !effect)) orderRead(bonusOrdered, "bonus", "to choose its targets");
+#else
+    (void)regularOrdered;
+    (void)bonusOrdered;
+#endif
+    if (rune) {
       // The rune picker works on owned lists.
       StoneList high, regular, bonus;
       for (GameStone* stone : _highPriority) high.push_back(owned(stone));
@@ -662,7 +702,7 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
       effectStonesSelector(dropStone);
     } else if (type) {
       typeStonesSelector(dropStone);
-    } else if (const CellColor* color = getDropColor(item.data)) {
+    } else if (color) {
       cellColorSelector(color, n);
     }
 
@@ -678,15 +718,68 @@ void ChestController::updateStonesForDrop(const ChestDataItem& item, const Stone
       _stonesForDrop.swap(taken);
       taken.clear();
     }
-    for (std::size_t i = 0; static_cast<int>(_stonesForDrop.size()) < n && i < _regularForThis.size(); ++i)
+    for (std::size_t i = 0; static_cast<int>(_stonesForDrop.size()) < n && i < _regularForThis.size(); ++i) {
+#ifdef M3_CHEST_CHECK
+      orderRead(regularOrdered, "regular", "to fill its targets");
+#endif
       _stonesForDrop.push_back(_regularForThis[i]);
-    for (std::size_t i = 0; static_cast<int>(_stonesForDrop.size()) < n && i < _bonusForThis.size(); ++i)
+    }
+    for (std::size_t i = 0; static_cast<int>(_stonesForDrop.size()) < n && i < _bonusForThis.size(); ++i) {
+#ifdef M3_CHEST_CHECK
+      orderRead(bonusOrdered, "bonus", "to fill its targets");
+#endif
       _stonesForDrop.push_back(_bonusForThis[i]);
+    }
   }
   removeStonesFromLists(_stonesForDrop, _regular, _bonus, _forGhost);
 }
 
 void ChestController::selectAvailableStones(const StoneRefs& from, StoneRefs& to, const StonePtr& dropStone) {
+  keepAvailableStones(from, to, dropStone);
+  vantrel::misc::ArrayUtils::shuffleArray(to, _random);
+}
+
+void ChestController::drawShuffleOf(const StoneRefs& list) {
+  // shuffleArray draws one number for each place but the first, in batches:
+  // the same numbers, in the same order, none of them used.
+  constexpr std::size_t BATCH = 32;
+  if (list.size() < 2) return;
+  vantrel::misc::IRandomSource& source =
+      _random ? static_cast<vantrel::misc::IRandomSource&>(*_random) : vantrel::misc::GlobalRandom::instance();
+#ifdef M3_CHEST_CHECK
+  // The check build shuffles a copy on a copy of the game stream, which
+  // must end where the draws alone leave the stream.
+  generators::MathRandomStone* stream = _random && typeid(*_random) == typeid(generators::RandomGenerator)
+                                            ? _random->seedRandom.get()
+                                            : nullptr;
+  generators::MathRandomStone copy(1);
+  if (stream) copy.applyFrom(*stream);
+#endif
+  double fractions[BATCH];
+  for (std::size_t left = list.size() - 1; left > 0;) {
+    const std::size_t count = std::min(left, BATCH);
+    source.nextDoubles(fractions, count);
+    left -= count;
+  }
+#ifdef M3_CHEST_CHECK
+  if (stream) {
+    struct CopySource final : vantrel::misc::IRandomSource {
+      explicit CopySource(generators::MathRandomStone& s) : s(s) {}
+      double nextDouble() override { return s.drawDouble(); }
+      int nextInt(int max) override { return s.drawInt(max); }
+      generators::MathRandomStone& s;
+    } copySource(copy);
+    StoneRefs shuffled = list;
+    vantrel::misc::ArrayUtils::shuffleArray(shuffled, &copySource);
+    if (copy.getMti() != stream->getMti() || copy.getMt() != stream->getMt()) {
+      std::fprintf(stderr, "the draws of a chest list's shuffle (%zu places) differ from the shuffle's\n", list.size());
+      std::abort();
+    }
+  }
+#endif
+}
+
+void ChestController::keepAvailableStones(const StoneRefs& from, StoneRefs& to, const StonePtr& dropStone) {
   to.clear();
   // Mostly the drop may land on any cell: then the walk's candidates all
   // pass while they stand where it found them on cells the table still
@@ -709,7 +802,6 @@ void ChestController::selectAvailableStones(const StoneRefs& from, StoneRefs& to
     for (GameStone* stone : from)
       if (availableCell(*stone, dropStone)) to.push_back(stone);
   }
-  vantrel::misc::ArrayUtils::shuffleArray(to, _random);
 }
 
 void ChestController::cellColorSelector(const CellColor* color, int& count) {
@@ -756,7 +848,7 @@ void ChestController::effectStonesSelector(const StonePtr& dropStone) {
       break;
     }
   }
-  for (GameStone* stone : _regularForThis) _highPriority.push_back(stone);
+  _highPriority.insert(_highPriority.end(), _regularForThis.begin(), _regularForThis.end());
 }
 
 bool ChestController::availableCell(const GameStone& candidate, const StonePtr& dropStone) {

@@ -103,6 +103,7 @@ class ChestController : public CycleEndMechanicBase {
                                  const stonesComponents::ChestDataItem::Data& data,
                                  const stonesComponents::ChestDataItem& item);
   virtual void updateStonesForDrop(const stonesComponents::ChestDataItem& item, const StonePtr& dropStone);
+  // The candidates of `from` the drop may land on, shuffled.
   virtual void selectAvailableStones(const StoneRefs& from, StoneRefs& to, const StonePtr& dropStone);
   virtual void cellColorSelector(const CellColor* color, int& count);
   virtual void typeStonesSelector(const StonePtr& dropStone);
@@ -196,6 +197,10 @@ class ChestController : public CycleEndMechanicBase {
   // for the plain selectors, and, with `colors`, the cells a colour drop may
   // take whatever its colour (_colorBase).
   void walkCandidates(FieldTable& table, const selector::Area& area, bool others, bool ghost, bool colors);
+  // selectAvailableStones but for the shuffle.
+  void keepAvailableStones(const StoneRefs& from, StoneRefs& to, const StonePtr& dropStone);
+  // The draws of the list's shuffle on the game stream, with nothing moved.
+  void drawShuffleOf(const StoneRefs& list);
   // Cells a colour drop may take but for the colour test, from the last
   // walk, while its opening runs (_colorBaseLive) and no cell was written
   // into the table since (_colorBaseWrites).
