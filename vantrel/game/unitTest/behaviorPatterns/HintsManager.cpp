@@ -320,9 +320,15 @@ void HintsManager::startAnalyzeCombinations() {
   _unread = unreadOnceWon();
 #ifdef M3_WON_HINT_CHECK
   _unreadNamed = false;
-  _goalUtils->updateGoal();
+  _goalsPending = true;
 #else
-  if (!_unread) _goalUtils->updateGoal();
+  _goalsPending = !_unread;
+#endif
+#ifdef M3_GOAL_WALK_CHECK
+  // The test build walks here as well: the walk the first classification
+  // takes must find the same goal cells.
+  _goalUtils->updateGoal();
+  _startGoals = _goalUtils->goalsPrint();
 #endif
   for (const CheckerPtr& checker : _checkers) checker->reset();
   _index = 0;
@@ -613,7 +619,20 @@ void HintsManager::analizeNextCombination() {
   _next.call(NEXT_DELAY);
 }
 
+void HintsManager::takeGoals() {
+  if (!_goalsPending) return;
+  _goalsPending = false;
+  _goalUtils->updateGoal();
+#ifdef M3_GOAL_WALK_CHECK
+  if (!_unread && _goalUtils->goalsPrint() != _startGoals) {
+    std::fprintf(stderr, "HintsManager: the goal cells differ from the ones the analysis start would record\n");
+    std::abort();
+  }
+#endif
+}
+
 void HintsManager::updateCheckers(CombinationData& data) {
+  takeGoals();
   // The classification reads the level's goals, which no check changes.
   GoalPriorityUtils::Walk walk(*_goalUtils);
   // Nor does a check change the copy: the checkers may keep what they learn
@@ -670,6 +689,7 @@ std::shared_ptr<Combination> HintsManager::getBestCombination() const {
 
 void HintsManager::finishAnalyzeCombinations() {
   if (!_analyzing) return;
+  takeGoals();
   _bestCombination = getCombinationNext();
 #ifdef M3_WON_HINT_CHECK
   // The long way's move, which the short way does not name.

@@ -286,6 +286,22 @@ void GoalPriorityUtils::updateGoal() {
   }
 }
 
+std::uint64_t GoalPriorityUtils::goalsPrint() const {
+  std::uint64_t print = 14695981039346656037ull;
+  const auto mix = [&print](std::uint64_t v) { print = (print ^ v) * 1099511628211ull; };
+  mix(_goalCount);
+  for (const std::size_t taken : _takenSlots) {
+    mix(reinterpret_cast<std::uintptr_t>(_goalSlots[taken].cell));
+    mix(reinterpret_cast<std::uintptr_t>(_goalSlots[taken].stone));
+  }
+  // The map's order is its own: summed, each entry mixed alone.
+  std::uint64_t drops = _specialDrop.size();
+  for (const auto& [cell, mark] : _specialDrop)
+    drops += (reinterpret_cast<std::uintptr_t>(cell) * 31u + static_cast<std::uint64_t>(mark)) * 1099511628211ull;
+  mix(drops);
+  return print;
+}
+
 int GoalPriorityUtils::getStonesPriority(const StoneList& stones) {
   Walk walk(*this);
   int sum = 0;

@@ -86,6 +86,10 @@ class GoalPriorityUtils {
   void progress(std::shared_ptr<LevelCounter> counter) { _progress = std::move(counter); }
   LevelCounter* progress() const { return _progress.get(); }
   const CellMarks& specialDropMarks() const { return _specialDrop; }
+  // A print of what the last updateGoal recorded (goal cells with their
+  // stones, in the walk's order, and the special drops' cells), for the
+  // test builds that compare two walks.
+  std::uint64_t goalsPrint() const;
 
   // While a walk over many stones runs, nothing changes the level's
   // counters: the goal tests look each goal's completion and checker up
