@@ -306,7 +306,7 @@ void HintsManager::startAnalyzeCombinations() {
   _analyzing = true;
   _analyzeTime = clockSeconds();
   _cloneGameBulder->activate();
-  if (!_cloneGameBulder->follow()) {
+  if (!_cloneGameBulder->followOnTrial()) {
     // Logged by the builder; an analysis of a copy out of line would
     // suggest moves the board does not have.
     _analyzing = false;
@@ -325,10 +325,16 @@ void HintsManager::startAnalyzeCombinations() {
   _goalsPending = !_unread;
 #endif
 #ifdef M3_GOAL_WALK_CHECK
-  // The test build walks here as well: the walk the first classification
-  // takes must find the same goal cells.
-  _goalUtils->updateGoal();
-  _startGoals = _goalUtils->goalsPrint();
+  // The test build walks here as well, on the real board (the copy may be
+  // aligned only when the first trial starts): the walk the first
+  // classification takes on the copy must find the goal cells at the same
+  // places.
+  if (_linkedCopy != nullptr) {
+    _goalUtils->cloneField(_field);
+    _goalUtils->updateGoal();
+    _startGoals = _goalUtils->goalsPrint();
+    _goalUtils->cloneField(_linkedCopy);
+  }
 #endif
   for (const CheckerPtr& checker : _checkers) checker->reset();
   _index = 0;

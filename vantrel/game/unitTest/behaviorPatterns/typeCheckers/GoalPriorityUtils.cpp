@@ -289,15 +289,21 @@ void GoalPriorityUtils::updateGoal() {
 std::uint64_t GoalPriorityUtils::goalsPrint() const {
   std::uint64_t print = 14695981039346656037ull;
   const auto mix = [&print](std::uint64_t v) { print = (print ^ v) * 1099511628211ull; };
+  // By place and kind: the two walks may be of two boards in line.
+  const auto place = [](int x, int y) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
+  };
   mix(_goalCount);
   for (const std::size_t taken : _takenSlots) {
-    mix(reinterpret_cast<std::uintptr_t>(_goalSlots[taken].cell));
-    mix(reinterpret_cast<std::uintptr_t>(_goalSlots[taken].stone));
+    const GoalSlot& slot = _goalSlots[taken];
+    mix(place(slot.cell->posX(), slot.cell->posY()));
+    mix(place(slot.stone->posX(), slot.stone->posY()));
+    mix(reinterpret_cast<std::uintptr_t>(slot.stone->stoneType()));
   }
   // The map's order is its own: summed, each entry mixed alone.
   std::uint64_t drops = _specialDrop.size();
   for (const auto& [cell, mark] : _specialDrop)
-    drops += (reinterpret_cast<std::uintptr_t>(cell) * 31u + static_cast<std::uint64_t>(mark)) * 1099511628211ull;
+    drops += (place(cell->posX(), cell->posY()) * 31u + static_cast<std::uint64_t>(mark)) * 1099511628211ull;
   mix(drops);
   return print;
 }

@@ -86,9 +86,10 @@ class GoalPriorityUtils {
   void progress(std::shared_ptr<LevelCounter> counter) { _progress = std::move(counter); }
   LevelCounter* progress() const { return _progress.get(); }
   const CellMarks& specialDropMarks() const { return _specialDrop; }
-  // A print of what the last updateGoal recorded (goal cells with their
-  // stones, in the walk's order, and the special drops' cells), for the
-  // test builds that compare two walks.
+  // A print of what the last updateGoal recorded, by place and stone kind
+  // (goal cells with their stones, in the walk's order, and the special
+  // drops' cells), for the test builds that compare two walks, of one board
+  // or of two in line.
   std::uint64_t goalsPrint() const;
 
   // While a walk over many stones runs, nothing changes the level's
