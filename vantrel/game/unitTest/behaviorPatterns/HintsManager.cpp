@@ -185,6 +185,8 @@ void HintsManager::initilize() {
   cloneField();
   GameField* copy = _cloneGameBulder ? _cloneGameBulder->getField() : nullptr;
   _goalUtils = std::make_shared<GoalPriorityUtils>(_field, copy, _LCController, _bonusCollector, getRequirements());
+  // The goal cells are first recorded in a move (takeGoals).
+  _goalUtils->makeRoom(boardPlaces());
   _linkedCopy = copy;
   addChecker(std::make_shared<ColorCellsBehavior>(), 1);
   addChecker(std::make_shared<AntiColorCellsBehavior>(), 16);

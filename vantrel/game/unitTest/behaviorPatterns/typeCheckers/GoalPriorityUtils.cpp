@@ -138,6 +138,22 @@ void GoalPriorityUtils::addGoal(GameCell* cell, GameStone* stone) {
   }
 }
 
+void GoalPriorityUtils::makeRoom(std::size_t places) {
+  const std::size_t goals = _requirements.size();
+  _goalStates.reserve(goals);
+  _liveGoals.reserve(goals);
+  _kindGoals.reserve(goals);
+  _kindsFor.reserve(goals);
+  _goalColours.reserve(goals);
+  // As updateGoal sizes them.
+  std::size_t slots = 16;
+  while (slots < 2 * places) slots *= 2;
+  if (_goalSlots.size() < slots) {
+    _goalSlots.resize(slots);
+    _takenSlots.reserve(slots / 2);
+  }
+}
+
 void GoalPriorityUtils::updateGoal() {
   // Only the slots taken are cleared: the table is mostly free.
   for (const std::size_t taken : _takenSlots) _goalSlots[taken] = GoalSlot{};

@@ -59,6 +59,9 @@ class GoalPriorityUtils {
   GoalPriorityUtils& operator=(const GoalPriorityUtils&) = delete;
 
   virtual void updateGoal();
+  // The walks' and the goal cells' room for a board of that many places,
+  // made at set-up: the first walk may come in a move.
+  void makeRoom(std::size_t places);
   virtual int getStonesPriority(const StoneList& stones);
   virtual int getPriority(const Combination& combination);
   virtual void selectCellsByGravity(GameCell* start, CellMarks& marks, int length = GRAVITY_LENGTH);
