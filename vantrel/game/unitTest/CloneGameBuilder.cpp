@@ -369,8 +369,12 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
       }
 #endif
   }
+  const std::uint64_t copyChanges = _cloneTimeline->changes();
   _cloneTimeline->resetTest();
   _cloneTimeline->addJugger();
+  // The reset counts on the copy's timeline but writes nothing on its board:
+  // a copy left as its last alignment was stays so for the start's.
+  if (alignOnStart && _copyChanges == copyChanges) _copyChanges = _cloneTimeline->changes();
   // Taken once the copy holds the level's clock (the hold counts).
   // A trial whose chests drew their drops first wrote the copy before its
   // journal: its marks are not the whole of its writes.
@@ -409,11 +413,19 @@ bool CloneGameBuilder::followOnTrial() {
   // cells on both tables, every selected cell with a stone), the alignment
   // takes the short way then and cannot fail on a board that stands still
   // until the trial; elsewhere it aligns now.
+  // Where only the real table had cells written (platforms carried some),
+  // the selection is taken again at the kept places then: each must hold a
+  // cell with a stone now, and the sync that takes it rebinds their slots.
   const FieldTable* table = _field->table();
   bool serves = _useShortcuts && _copyAligned && _realBound && _game->touchable() && _timeline != nullptr &&
                 _cloneTimeline != nullptr && _cloneTimeline->changes() == _copyChanges && table != nullptr &&
-                CompactBoard::unlinkedHolders() == 0 && selectionKept() && table->compactBoard().bound(*table);
-  for (std::size_t i = 0; serves && i < _selectCache.size(); ++i) serves = _selectCache[i]->getStone() != nullptr;
+                CompactBoard::unlinkedHolders() == 0;
+  if (serves && selectionKept()) {
+    serves = table->compactBoard().bound(*table);
+    for (std::size_t i = 0; serves && i < _selectCache.size(); ++i) serves = _selectCache[i]->getStone() != nullptr;
+  } else if (serves) {
+    serves = selectionReplaceable();
+  }
   if (!serves) return follow();
   _followPending = true;
   _alignOnStart = false;
@@ -681,11 +693,10 @@ bool CloneGameBuilder::selectionKept() const {
          area->boundsX() == _keptArea[2] && area->boundsY() == _keptArea[3];
 }
 
-bool CloneGameBuilder::selectionReplaced() {
+bool CloneGameBuilder::selectionReplaceable() const {
   // Only the real table had cells written (a platform carried some): the
   // copy's cells stand, and when the board's selection names the same places
-  // the copy's cells at them are the kept ones. The slots whose cell changed
-  // are rebound, and so marked, by the sync that binds them.
+  // the copy's cells at them are the kept ones.
   const FieldTable* table = _field->table();
   const FieldTable* copyTable = _cloneField->table();
   if (!_selectionKept || table == nullptr || table != _keptTable || copyTable != _keptCopyTable ||
@@ -699,13 +710,23 @@ bool CloneGameBuilder::selectionReplaced() {
   // it named a cell at each of them, so it names every one that still holds
   // a cell.
   if (!_keptEveryPlace) return false;
+  for (const GameCell* copy : _cloneCells) {
+    const GameCell* real = table->getCell(copy->posX(), copy->posY());
+    if (real == nullptr || !real->getStone()) return false;
+  }
+  return true;
+}
+
+bool CloneGameBuilder::selectionReplaced() {
+  // The slots whose cell changed are rebound, and so marked, by the sync
+  // that binds them.
+  if (!selectionReplaceable()) return false;
+  const FieldTable* table = _field->table();
   const std::size_t count = _cloneCells.size();
   _freshCache.clear();
   for (std::size_t i = 0; i < count; ++i) {
     const GameCell* copy = _cloneCells[i];
-    GameCell* real = table->getCell(copy->posX(), copy->posY());
-    if (real == nullptr || !real->getStone()) return false;
-    _freshCache.push_back(real);
+    _freshCache.push_back(table->getCell(copy->posX(), copy->posY()));
   }
   // Its marks read first, the rebound slots among them.
   _field->table()->compactBoard().sync(*_field->table());

@@ -283,6 +283,8 @@ class CloneGameBuilder : public foundation::Object {
   // selection taken afresh, when it names the kept places, each holding a
   // stone (false, with the kept selection as it was, otherwise).
   bool selectionReplaced();
+  // Whether it would: the same tests, nothing taken.
+  bool selectionReplaceable() const;
   void keepSelection();
   std::vector<GameCell*> _freshCache;
   // The kept selection found a cell at every place it walked.
