@@ -231,15 +231,6 @@ bool StoneGeneratorGroup::updateCollectPeriod(GameStone* stone) {
   return offer(stone, fit);
 }
 
-void StoneGeneratorGroup::onStoneItemChosen(StoneGeneratorItem* item) {
-  if (item == _lastChosenStoneItem) {
-    ++_lastChosenStoneItemCounter;
-  } else {
-    _lastChosenStoneItem = item;
-    _lastChosenStoneItemCounter = 1;
-  }
-}
-
 bool StoneGeneratorGroup::isNotTooOftenGenerated(const StoneGeneratorItem* item) const {
   return _stoneGeneratorItems.size() <= 1 || item != _lastChosenStoneItem ||
          _lastChosenStoneItemCounter < STONE_ITEM_INAROW_LIMIT;

@@ -69,7 +69,15 @@ class StoneGeneratorGroup final : public foundation::Object {
   virtual bool increaseAvailableCounters(GameStone* stone);
   virtual bool decreaseAvailableCounters(GameStone* stone);
   virtual bool updateCollectPeriod(GameStone* stone);
-  virtual void onStoneItemChosen(StoneGeneratorItem* item);
+  // Inline: every spawn tells its choice.
+  virtual void onStoneItemChosen(StoneGeneratorItem* item) {
+    if (item == _lastChosenStoneItem) {
+      ++_lastChosenStoneItemCounter;
+    } else {
+      _lastChosenStoneItem = item;
+      _lastChosenStoneItemCounter = 1;
+    }
+  }
 
   bool isNotTooOftenGenerated(const StoneGeneratorItem* item) const;
   // Whether an item here or in a sub-group is limited by a count: only then
