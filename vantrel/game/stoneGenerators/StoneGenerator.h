@@ -161,16 +161,21 @@ class StoneGenerator : public foundation::Object, public IStoneGenerator {
   // its group, picks and makes its stone as they would without asking them.
   // A derived class that keeps them says so; one that overrides any must not.
   virtual bool picksAsBase() const;
-  // Whether increaseAvailableCounters and decreaseAvailableCounters are this
-  // class's (true for the base class only), which an EMPTY stone, or any
-  // while offersToNone, leaves as they are: a board then need not offer
-  // those. A derived class that keeps them says so.
+  // Whether increaseAvailableCounters, decreaseAvailableCounters and
+  // updateCollectPeriod are this class's (true for the base class only),
+  // which an EMPTY stone, or any while offersToNone (collectsForNone for the
+  // last), leaves as they are: a board then need not offer those. A derived
+  // class that keeps them says so.
   virtual bool offersAsBase() const;
   // Whether no group has a counted item, so that the base class's offers to
   // the available counters take no stone (StoneGeneratorOffers.h). ByWalk
   // walks each group's items instead of reading its kept count.
   bool offersToNone() const;
   bool offersToNoneByWalk() const;
+  // Whether no group has an item that collects for its period, so that the
+  // base class's updateCollectPeriod takes no stone; ByWalk walks the items.
+  bool collectsForNone() const;
+  bool collectsForNoneByWalk() const;
 
   GameField* field() const { return _field; }
   generators::RandomGenerator* random() const { return _random; }

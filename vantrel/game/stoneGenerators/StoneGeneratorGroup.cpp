@@ -18,14 +18,14 @@ StoneGeneratorGroup::~StoneGeneratorGroup() = default;
 
 namespace {
 // The items that count the stones collected for their period.
-bool collectsPeriod(const StoneGeneratorItemConfig& c) { return c.isPeriod && c.isCollectPeriod && c.period > 0; }
+bool collectsForPeriod(const StoneGeneratorItemConfig& c) { return c.isPeriod && c.isCollectPeriod && c.period > 0; }
 }  // namespace
 
 StoneGeneratorGroup& StoneGeneratorGroup::addItem(ItemPtr item) {
   const StoneGeneratorItemConfig& c = *item->config();
   for (StoneGeneratorGroup* group = this; group; group = group->_parent) {
     if (c.count >= 1) ++group->_countedItems;
-    if (collectsPeriod(c)) ++group->_collectPeriodItems;
+    if (collectsForPeriod(c)) ++group->_collectPeriodItems;
   }
   if (c.stoneType && StoneType::isRune(c.stoneType)) ++_ownRunes;
   if (c.minimum >= 1 || c.minMaxOnCameras) ++_ownMinimums;
@@ -186,6 +186,14 @@ bool StoneGeneratorGroup::countedByWalk() const {
     if (item->config()->count >= 1) return true;
   for (const auto& [name, group] : _subGroups)
     if (group->countedByWalk()) return true;
+  return false;
+}
+
+bool StoneGeneratorGroup::collectsByWalk() const {
+  for (const ItemPtr& item : _stoneGeneratorItems)
+    if (collectsForPeriod(*item->config())) return true;
+  for (const auto& [name, group] : _subGroups)
+    if (group->collectsByWalk()) return true;
   return false;
 }
 
