@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "foundation/Value.h"
+#include "foundation/events/EventDispatcher.h"
+#include "vantrel/game/LevelCompleteController.h"
+#include "vantrel/game/generators/GeneratorContainer.h"
+#include "vantrel/game/stoneGenerators/BonusGenerator.h"
+#include "vantrel/game/stoneGenerators/StoneListGenerator.h"
 #include "vantrel/game/stoneGenerators/GeneratorFilterRegulars.h"
 #include "vantrel/stonegen/GeneratorFixture.h"
 
@@ -183,6 +189,36 @@ TEST(StoneGeneratorItem, PeriodsCountFromTheLastDropAndCollect) {
   level.generator->updateCollectPeriod(&collected);
   EXPECT_FALSE(blue.isPeriodical(true)) << "the generator's groups reach the collecting entry";
   EXPECT_FALSE(blue.isAvailableForStart(false, nullptr, 0, 0)) << "periodic entries are never start stones";
+}
+
+TEST(StoneGeneratorItem, TheContainerPassesExplodedStonesOnlyWhereAnEntryCollects) {
+  for (const bool collects : {true, false}) {
+    GenLevel level;
+    level.draw({"..."});
+    auto e = level.add(entry(StoneType::BLUE));
+    e->isPeriod = true;
+    e->isCollectPeriod = collects;
+    e->period = 3;
+    level.start();
+    auto& i = *level.injector;
+    fieldtest::mapValue<StoneGenerator>(i, level.generator);
+    i.map<foundation::events::IEventDispatcher>().toValue(foundation::Value(
+        std::static_pointer_cast<foundation::Object>(std::make_shared<foundation::events::EventDispatcher>())));
+    fieldtest::mapValue<LevelCompleteController>(i, std::make_shared<LevelCompleteController>());
+    fieldtest::mapValue<BonusGenerator>(i, std::make_shared<BonusGenerator>());
+    fieldtest::mapValue<StoneListGenerator>(i, std::make_shared<StoneListGenerator>());
+    auto container = std::make_shared<generators::GeneratorContainer>();
+    i.injectInto(container);
+    ASSERT_EQ(container->stoneGenerator(), level.generator.get());
+    StoneGeneratorItem& blue = *level.item(0);
+    level.moves(10);
+    ASSERT_TRUE(blue.isPeriodical(true));
+    GameStone collected(StoneType::BLUE, 0, 0);
+    container->updateCollectPeriod(&collected);
+    EXPECT_EQ(blue.isPeriodical(true), !collects) << (collects ? "a collecting entry restarts its wait"
+                                                               : "a periodic entry that does not collect keeps it");
+    container->dispose();
+  }
 }
 
 TEST(StoneGeneratorItem, MaximumsMinimumsAndFirstFall) {

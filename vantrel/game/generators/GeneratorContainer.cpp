@@ -1,6 +1,8 @@
 #include "vantrel/game/generators/GeneratorContainer.h"
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,6 +29,7 @@
 #include "vantrel/game/generators/RandomGenerator.h"
 #include "vantrel/game/stoneGenerators/BonusGenerator.h"
 #include "vantrel/game/stoneGenerators/StoneGenerator.h"
+#include "vantrel/game/stoneGenerators/StoneGeneratorOffers.h"
 #include "vantrel/game/stoneGenerators/StoneListGenerator.h"
 #include "vantrel/game/stones/StoneInfo.h"
 #include "vantrel/graphics/M3GameEvent.h"
@@ -219,7 +222,22 @@ void GeneratorContainer::askEmptyOffers() {
 }
 
 void GeneratorContainer::updateCollectPeriod(GameStone* stone) {
-  if (_stoneGenerator) _stoneGenerator->updateCollectPeriod(stone);
+  if (!_stoneGenerator) return;
+  // Every exploded stone is offered, and most levels have no item that
+  // collects for its period: the base generator's offer then takes none.
+  if (offersPlainly() && _stoneGenerator->collectsForNone()) {
+#ifdef M3_COLLECT_PERIOD_CHECK
+    // The offer is made still: each group counted without a collecting item
+    // stops if one takes the stone.
+    if (!_stoneGenerator->collectsForNoneByWalk()) {
+      std::fprintf(stderr, "a generator group collects for its period though none is counted to\n");
+      std::abort();
+    }
+#else
+    return;
+#endif
+  }
+  _stoneGenerator->updateCollectPeriod(stone);
 }
 
 bool GeneratorContainer::checkRuneIsPending(int x, int y) {

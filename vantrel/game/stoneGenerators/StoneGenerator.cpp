@@ -338,7 +338,26 @@ void StoneGenerator::dropKindsThatStandReady(Combination& combination) {
   _filterScratch.resize(kept);
 }
 
-Group& StoneGenerator::fallGroup(int x, int y) {
+// Inline: every spawn asks. Without special and camera groups every place
+// falls from the common group, and the special lookup's one effect is the
+// cell's drop data, made here without the call.
+__attribute__((always_inline)) inline Group& StoneGenerator::fallGroup(int x, int y) {
+  if (_stoneItemsSpecial.empty() && _stoneItemsCommonForCameras.empty() && basePicks() && _field) {
+    if (GameCell* cell = _field->getCell(x, y)) {
+      if (!cell->dropData) cell->dropData = std::make_shared<stonesComponents::DropData>(nullptr, nullptr);
+#ifdef M3_SPAWN_CHECK
+      if (&fallGroupAsked(x, y) != _stoneItemsCommon.get()) {
+        std::fprintf(stderr, "spawn at (%d,%d): the common group taken differs from the group looked up\n", x, y);
+        std::abort();
+      }
+#endif
+      return *_stoneItemsCommon;
+    }
+  }
+  return fallGroupAsked(x, y);
+}
+
+Group& StoneGenerator::fallGroupAsked(int x, int y) {
   if (Group* special = getSpecialCellGeneratorGroup(x, y, false)) return *special;
   // Without camera groups every place falls from the common one, whatever
   // the camera.
@@ -433,11 +452,12 @@ bool StoneGenerator::picksAsBase() const { return typeid(*this) == typeid(StoneG
 
 bool StoneGenerator::offersAsBase() const { return typeid(*this) == typeid(StoneGenerator); }
 
-StoneGeneratorItem* StoneGenerator::plainFallPick(Group& group, int x, int y) {
+// Inlined into nextFallStone with its draws: most falls are plain, and the
+// calls' own costs were a fifth of a fall's.
+__attribute__((always_inline)) inline StoneGeneratorItem* StoneGenerator::plainFallPick(Group& group, int x, int y) {
   // The pick below is randomStoneType's own: a derived generator that picks
   // its own way takes the whole call.
-  if (_basePicks < 0) _basePicks = picksAsBase() ? 1 : 0;
-  if (_basePicks == 0 || _weighted || _ease || !_random || !group.fallsPlainly()) return nullptr;
+  if (!basePicks() || _weighted || _ease || !_random || !group.fallsPlainly()) return nullptr;
 #ifdef M3_SPAWN_CHECK
   if (!group.plainByWalk()) {
     std::fprintf(stderr, "spawn at (%d,%d): a group kept as plain has an item that is not\n", x, y);
@@ -690,7 +710,8 @@ StoneGeneratorItem* StoneGenerator::tracedPick(const ItemRefs& candidates) {
   return candidates[at];
 }
 
-std::size_t StoneGenerator::tracedPlace(std::size_t count, unsigned char* swapWith, int& index) {
+__attribute__((always_inline)) inline std::size_t StoneGenerator::tracedPlace(std::size_t count,
+                                                                              unsigned char* swapWith, int& index) {
   // The shuffle's draws and the pick's, in their order, but no shuffled copy:
   // the picked place is traced back through the swaps to the candidate the
   // shuffle would have left there. The level's own generator is drawn from

@@ -156,20 +156,26 @@ class StoneGenerator : public foundation::Object, public IStoneGenerator {
   virtual StoneGeneratorGroup& getCommonItemsGroupForStartPos(int x, int y);
   virtual bool checkRuneIsPending(int x, int y);
   virtual StonePtr createStone(StoneGeneratorItem& item, int x, int y, bool updatePeriod, bool isFake = false);
-  // Whether randomStoneType is this class's (true for the base class only):
-  // a plain fall then picks as it would without asking it. A derived class
-  // that keeps it says so; one that overrides it must not.
+  // Whether randomStoneType, getSpecialCellGeneratorGroup and createStone
+  // are this class's (true for the base class only): a plain fall then finds
+  // its group, picks and makes its stone as they would without asking them.
+  // A derived class that keeps them says so; one that overrides any must not.
   virtual bool picksAsBase() const;
-  // Whether increaseAvailableCounters and decreaseAvailableCounters are this
-  // class's (true for the base class only), which an EMPTY stone, or any
-  // while offersToNone, leaves as they are: a board then need not offer
-  // those. A derived class that keeps them says so.
+  // Whether increaseAvailableCounters, decreaseAvailableCounters and
+  // updateCollectPeriod are this class's (true for the base class only),
+  // which an EMPTY stone, or any while offersToNone (collectsForNone for the
+  // last), leaves as they are: a board then need not offer those. A derived
+  // class that keeps them says so.
   virtual bool offersAsBase() const;
   // Whether no group has a counted item, so that the base class's offers to
   // the available counters take no stone (StoneGeneratorOffers.h). ByWalk
   // walks each group's items instead of reading its kept count.
   bool offersToNone() const;
   bool offersToNoneByWalk() const;
+  // Whether no group has an item that collects for its period, so that the
+  // base class's updateCollectPeriod takes no stone; ByWalk walks the items.
+  bool collectsForNone() const;
+  bool collectsForNoneByWalk() const;
 
   GameField* field() const { return _field; }
   generators::RandomGenerator* random() const { return _random; }
@@ -222,6 +228,13 @@ class StoneGenerator : public foundation::Object, public IStoneGenerator {
 
   // Special group of (x, y), else its fall group for the current camera.
   StoneGeneratorGroup& fallGroup(int x, int y);
+  // fallGroup's answer by the whole lookup (the virtual special group's).
+  StoneGeneratorGroup& fallGroupAsked(int x, int y);
+  // picksAsBase's answer, asked once.
+  bool basePicks() {
+    if (_basePicks < 0) _basePicks = picksAsBase() ? 1 : 0;
+    return _basePicks == 1;
+  }
   StoneGeneratorItem* chooseByBalance(const ItemRefs& candidates, bool tryMinimum, int x, int y);
   bool runesFiltered(StoneGeneratorGroup& group, bool relaxed, bool onlyCheckExist, ItemRefs& result);
   // Whether any candidate has a minimum to meet (its own or a camera's).

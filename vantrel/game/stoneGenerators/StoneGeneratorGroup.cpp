@@ -18,14 +18,14 @@ StoneGeneratorGroup::~StoneGeneratorGroup() = default;
 
 namespace {
 // The items that count the stones collected for their period.
-bool collectsPeriod(const StoneGeneratorItemConfig& c) { return c.isPeriod && c.isCollectPeriod && c.period > 0; }
+bool collectsForPeriod(const StoneGeneratorItemConfig& c) { return c.isPeriod && c.isCollectPeriod && c.period > 0; }
 }  // namespace
 
 StoneGeneratorGroup& StoneGeneratorGroup::addItem(ItemPtr item) {
   const StoneGeneratorItemConfig& c = *item->config();
   for (StoneGeneratorGroup* group = this; group; group = group->_parent) {
     if (c.count >= 1) ++group->_countedItems;
-    if (collectsPeriod(c)) ++group->_collectPeriodItems;
+    if (collectsForPeriod(c)) ++group->_collectPeriodItems;
   }
   if (c.stoneType && StoneType::isRune(c.stoneType)) ++_ownRunes;
   if (c.minimum >= 1 || c.minMaxOnCameras) ++_ownMinimums;
@@ -189,6 +189,14 @@ bool StoneGeneratorGroup::countedByWalk() const {
   return false;
 }
 
+bool StoneGeneratorGroup::collectsByWalk() const {
+  for (const ItemPtr& item : _stoneGeneratorItems)
+    if (collectsForPeriod(*item->config())) return true;
+  for (const auto& [name, group] : _subGroups)
+    if (group->collectsByWalk()) return true;
+  return false;
+}
+
 namespace {
 #ifdef M3_COLLECT_PERIOD_CHECK
 void checkCounted(bool kept, bool walked, const std::string& group) {
@@ -229,15 +237,6 @@ bool StoneGeneratorGroup::updateCollectPeriod(GameStone* stone) {
     return false;
   }
   return offer(stone, fit);
-}
-
-void StoneGeneratorGroup::onStoneItemChosen(StoneGeneratorItem* item) {
-  if (item == _lastChosenStoneItem) {
-    ++_lastChosenStoneItemCounter;
-  } else {
-    _lastChosenStoneItem = item;
-    _lastChosenStoneItemCounter = 1;
-  }
 }
 
 bool StoneGeneratorGroup::isNotTooOftenGenerated(const StoneGeneratorItem* item) const {

@@ -69,7 +69,15 @@ class StoneGeneratorGroup final : public foundation::Object {
   virtual bool increaseAvailableCounters(GameStone* stone);
   virtual bool decreaseAvailableCounters(GameStone* stone);
   virtual bool updateCollectPeriod(GameStone* stone);
-  virtual void onStoneItemChosen(StoneGeneratorItem* item);
+  // Inline: every spawn tells its choice.
+  virtual void onStoneItemChosen(StoneGeneratorItem* item) {
+    if (item == _lastChosenStoneItem) {
+      ++_lastChosenStoneItemCounter;
+    } else {
+      _lastChosenStoneItem = item;
+      _lastChosenStoneItemCounter = 1;
+    }
+  }
 
   bool isNotTooOftenGenerated(const StoneGeneratorItem* item) const;
   // Whether an item here or in a sub-group is limited by a count: only then
@@ -78,6 +86,11 @@ class StoneGeneratorGroup final : public foundation::Object {
   // countsAvailable's answer by a walk of the items, for the test build's
   // checks.
   bool countedByWalk() const;
+  // Whether an item here or in a sub-group collects for its period: only
+  // then may updateCollectPeriod take an exploded stone. ByWalk walks the
+  // items instead of reading the kept count.
+  bool collectsPeriod() const { return hasCollectPeriodItems(); }
+  bool collectsByWalk() const;
   const ItemRefs& ownRefs() const { return _ownRefs; }
   // Whether any own item is a rune, has a minimum to meet (its own or a
   // camera's), or drops by period: a fall asks for each, and most groups

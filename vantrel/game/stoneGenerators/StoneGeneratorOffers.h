@@ -1,5 +1,6 @@
 #pragma once
-// StoneGenerator::offersToNone, inline for the stone every spawn puts.
+// StoneGenerator::offersToNone, inline for the stone every spawn puts, and
+// collectsForNone for every exploded one.
 #include "vantrel/game/stoneGenerators/StoneGenerator.h"
 #include "vantrel/game/stoneGenerators/StoneGeneratorGroup.h"
 #include "vantrel/game/stoneGenerators/StoneGeneratorGroupsForCameras.h"
@@ -23,6 +24,12 @@ inline bool StoneGenerator::offersToNone() const { return offersToNoneBy<&StoneG
 
 inline bool StoneGenerator::offersToNoneByWalk() const {
   return offersToNoneBy<&StoneGeneratorGroup::countedByWalk>();
+}
+
+inline bool StoneGenerator::collectsForNone() const { return offersToNoneBy<&StoneGeneratorGroup::collectsPeriod>(); }
+
+inline bool StoneGenerator::collectsForNoneByWalk() const {
+  return offersToNoneBy<&StoneGeneratorGroup::collectsByWalk>();
 }
 
 }  // namespace vantrel::game::stoneGenerators
