@@ -146,20 +146,21 @@ __attribute__((noinline)) bool skipsGarbageSlow(float frame) {
   return !Tween::_collectsGarbageAt(frame);
 }
 
-inline bool skipsGarbage(float frame) {
-  if (inQuietRun(frame)) {
+// Whether `frame` lies in the quiet run, which tells it is no garbage frame.
+inline bool quietFrame(float frame) {
+  if (!inQuietRun(frame)) return false;
 #ifdef M3_IDLE_FRAME_CHECK
-    // The test build also takes the remainder and stops on a difference.
-    if (Tween::_collectsGarbageAt(frame)) {
-      std::fprintf(stderr, "tween: frame %g, taken as between garbage frames %g and %g, is one\n",
-                   static_cast<double>(frame), static_cast<double>(quietAfter), static_cast<double>(quietBefore));
-      std::abort();
-    }
-#endif
-    return true;
+  // The test build also takes the remainder and stops on a difference.
+  if (Tween::_collectsGarbageAt(frame)) {
+    std::fprintf(stderr, "tween: frame %g, taken as between garbage frames %g and %g, is one\n",
+                 static_cast<double>(frame), static_cast<double>(quietAfter), static_cast<double>(quietBefore));
+    std::abort();
   }
-  return skipsGarbageSlow(frame);
+#endif
+  return true;
 }
+
+inline bool skipsGarbage(float frame) { return quietFrame(frame) || skipsGarbageSlow(frame); }
 
 inline bool idleFrame(float next) { return next != -1 && skipsGarbage(next); }
 
@@ -423,49 +424,63 @@ void renderRoot(const std::shared_ptr<SimpleTimeline>& root, float time) {
 #endif
 }
 
+// A clock step that renders: the roots, then the garbage pass on its frames.
+[[gnu::noinline]] void stepRoots() {
+  struct Step {
+    Step() { ++Animation::_stepDepth; }
+    ~Step() {
+      if (--Animation::_stepDepth == 0 && keptSome) Animation::_releaseKept();
+    }
+  } step;
+  if (!Animation::_rootTimeline) return;
+  Animation::_rootFrame += 1;
+  {
+    const SimpleTimeline& time = *Animation::_rootTimeline;
+    renderRoot(Animation::_rootTimeline, (Animation::_totalRootTime - time._startTime) * time._timeScale);
+  }
+  if (Animation::_rootFrame != -1 && Animation::_rootFramesTimeline) {
+    const SimpleTimeline& frames = *Animation::_rootFramesTimeline;
+    renderRoot(Animation::_rootFramesTimeline, (Animation::_rootFrame - frames._startTime) * frames._timeScale);
+    // The pass only runs on its frames: asked here, most steps skip the call.
+    if (!skipsGarbage(Animation::_rootFrame)) Tween::_dumpGarbage();
+  }
+}
+
+
 }  // namespace
 
 void Animation::_updateRoot() {
   // Most display frames neither root has a child to render (none, or all
   // waiting as their kept looks say) and no garbage pass is due: the step
-  // only takes the time. The test build renders the waiting roots (below).
-  if (SimpleTimeline* const root = _rootTimeline.get(), *const frames = _rootFramesTimeline.get();
-      Animation::_stepDepth == 0 && !keptSome && root != nullptr && frames != nullptr && idleFrame(_rootFrame + 1)) {
-    const float next = _rootFrame + 1;
+  // only takes the time. A frame inside the quiet run is no garbage frame
+  // and not -1, and the run is only taken while the roots exist (destroy
+  // clears it), so those tests go first and the roots need no null test.
+  // The rest is out of line: this path keeps no stack frame. The test build
+  // renders the waiting roots (below).
+  if (const float next = _rootFrame + 1; quietFrame(next) && Animation::_stepDepth == 0 && !keptSome) {
+    SimpleTimeline* const root = _rootTimeline.get();
+    SimpleTimeline* const frames = _rootFramesTimeline.get();
+    // The roots' times after the step, as rootsTake sets them.
+    const float rootTime = (_totalRootTime - root->_startTime) * root->_timeScale;
+    const float framesTime = (next - frames->_startTime) * frames->_timeScale;
     const bool rootIdle =
         root->_first == nullptr ||
 #ifndef M3_TWEEN_STEP_CHECK
-        renderIsNothing(*root, (_totalRootTime - root->_startTime) * root->_timeScale) ||
+        renderIsNothing(*root, rootTime) ||
 #endif
         false;
     if (rootIdle && (frames->_first == nullptr
 #ifndef M3_TWEEN_STEP_CHECK
-                     || renderIsNothing(*frames, (next - frames->_startTime) * frames->_timeScale)
+                     || renderIsNothing(*frames, framesTime)
 #endif
                          )) {
       _rootFrame = next;
-      rootsTake(root, frames);
+      root->_rawPrevTime = root->_time = root->_totalTime = rootTime;
+      frames->_rawPrevTime = frames->_time = frames->_totalTime = framesTime;
       return;
     }
   }
-  struct Step {
-    Step() { ++Animation::_stepDepth; }
-    ~Step() {
-      if (--Animation::_stepDepth == 0 && keptSome) _releaseKept();
-    }
-  } step;
-  if (!_rootTimeline) return;
-  _rootFrame += 1;
-  {
-    const SimpleTimeline& time = *_rootTimeline;
-    renderRoot(_rootTimeline, (_totalRootTime - time._startTime) * time._timeScale);
-  }
-  if (_rootFrame != -1 && _rootFramesTimeline) {
-    const SimpleTimeline& frames = *_rootFramesTimeline;
-    renderRoot(_rootFramesTimeline, (_rootFrame - frames._startTime) * frames._timeScale);
-    // The pass only runs on its frames: asked here, most steps skip the call.
-    if (!skipsGarbage(_rootFrame)) Tween::_dumpGarbage();
-  }
+  stepRoots();
 }
 
 void Animation::destroy() {
@@ -483,6 +498,8 @@ void Animation::destroy() {
   _rootFramesTimeline = nullptr;
   _rootFrame = -1;
   _totalRootTime = 0;
+  // No quiet run without roots (the step's short path rests on it).
+  quietAfter = quietBefore = 0;
   if (Animation::_stepDepth == 0) {
     time.reset();
     frames.reset();
