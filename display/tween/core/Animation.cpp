@@ -146,20 +146,26 @@ __attribute__((noinline)) bool skipsGarbageSlow(float frame) {
   return !Tween::_collectsGarbageAt(frame);
 }
 
-inline bool skipsGarbage(float frame) {
-  if (inQuietRun(frame)) {
+// Whether `frame` lies in the quiet run, which tells it is no garbage frame.
+inline bool quietFrame(float frame) {
+  if (!inQuietRun(frame)) return false;
 #ifdef M3_IDLE_FRAME_CHECK
-    // The test build also takes the remainder and stops on a difference.
-    if (Tween::_collectsGarbageAt(frame)) {
-      std::fprintf(stderr, "tween: frame %g, taken as between garbage frames %g and %g, is one\n",
-                   static_cast<double>(frame), static_cast<double>(quietAfter), static_cast<double>(quietBefore));
-      std::abort();
-    }
-#endif
-    return true;
+  // The test build also takes the remainder and stops on a difference, and
+  // stops where a quiet run outlived the roots.
+  if (!Animation::_rootTimeline || !Animation::_rootFramesTimeline) {
+    std::fprintf(stderr, "tween: frame %g lies in a quiet run with no roots\n", static_cast<double>(frame));
+    std::abort();
   }
-  return skipsGarbageSlow(frame);
+  if (Tween::_collectsGarbageAt(frame)) {
+    std::fprintf(stderr, "tween: frame %g, taken as between garbage frames %g and %g, is one\n",
+                 static_cast<double>(frame), static_cast<double>(quietAfter), static_cast<double>(quietBefore));
+    std::abort();
+  }
+#endif
+  return true;
 }
+
+inline bool skipsGarbage(float frame) { return quietFrame(frame) || skipsGarbageSlow(frame); }
 
 inline bool idleFrame(float next) { return next != -1 && skipsGarbage(next); }
 
@@ -300,34 +306,22 @@ int Animation::_idleSteps(int most) {
   return stepsBeforeGarbage(most);
 }
 
-int Animation::_idleSteps(int most, float time) {
-#ifdef M3_TWEEN_WAIT_CHECK
-  passingWaiting = false;
-#endif
-  if (most <= 0) return 0;
-  SimpleTimeline* const root = _rootTimeline.get();
-  SimpleTimeline* const frames = _rootFramesTimeline.get();
-  if (idleRoots(root, frames)) return stepsBeforeGarbage(most);
-  if (Animation::_stepDepth != 0 || keptSome || root == nullptr || frames == nullptr) return 0;
-  // Children that all wait for a start still ahead (delayed calls, a hint
-  // timer): a step renders the roots without rendering any of them, so it
-  // only takes the time until the first of them is due. The root times are
-  // summed as the steps would sum them.
-  float rootDue = 0;
-  float framesDue = 0;
-  if (!waitingChildren(*root, rootDue, rootKnown) || !waitingChildren(*frames, framesDue, framesKnown)) return 0;
-  // A few steps at a time: the caller's other members mostly pass fewer,
-  // and it asks again after those it passed.
-  const int bound = stepsBeforeGarbage(most < WAITING_STEPS ? most : WAITING_STEPS);
+namespace {
+
+// The steps of `time`, up to `bound`, before the first waiting child of
+// either root is due (`rootDue`, `framesDue`): the root times summed as the
+// steps would sum them.
+inline int stepsBeforeDue(const SimpleTimeline& root, const SimpleTimeline& frames, float rootDue, float framesDue,
+                          int bound, float time) {
   int steps = 0;
-  if (dueBeyond(_totalRootTime, time, bound, root->_startTime, root->_timeScale, rootDue)) {
+  if (dueBeyond(Animation::_totalRootTime, time, bound, root._startTime, root._timeScale, rootDue)) {
     // Most asks: the due time lies well past the bound's steps.
     steps = bound;
 #ifdef M3_TWEEN_WAIT_CHECK
-    float total = _totalRootTime;
+    float total = Animation::_totalRootTime;
     for (int s = 0; s < bound; ++s) {
       total += time;
-      if ((total - root->_startTime) * root->_timeScale >= rootDue) {
+      if ((total - root._startTime) * root._timeScale >= rootDue) {
         std::fprintf(stderr, "tween: the due time %g, taken as past %d steps, comes at step %d\n",
                      static_cast<double>(rootDue), bound, s);
         std::abort();
@@ -335,17 +329,17 @@ int Animation::_idleSteps(int most, float time) {
     }
 #endif
   } else {
-    float total = _totalRootTime;
+    float total = Animation::_totalRootTime;
     for (; steps < bound; ++steps) {
       total += time;
-      if ((total - root->_startTime) * root->_timeScale >= rootDue) break;
+      if ((total - root._startTime) * root._timeScale >= rootDue) break;
     }
   }
   if (framesDue != std::numeric_limits<float>::infinity()) {
-    float frame = _rootFrame;
+    float frame = Animation::_rootFrame;
     for (int s = 0; s < steps; ++s) {
       frame += 1;
-      if ((frame - frames->_startTime) * frames->_timeScale >= framesDue) {
+      if ((frame - frames._startTime) * frames._timeScale >= framesDue) {
         steps = s;
         break;
       }
@@ -355,6 +349,61 @@ int Animation::_idleSteps(int most, float time) {
   passingWaiting = steps > 0;
 #endif
   return steps;
+}
+
+// Every ask the short path of _idleSteps leaves.
+[[gnu::noinline]] int idleStepsLong(int most, float time) {
+  if (most <= 0) return 0;
+  SimpleTimeline* const root = Animation::_rootTimeline.get();
+  SimpleTimeline* const frames = Animation::_rootFramesTimeline.get();
+  if (idleRoots(root, frames)) return stepsBeforeGarbage(most);
+  if (Animation::_stepDepth != 0 || keptSome || root == nullptr || frames == nullptr) return 0;
+  // Children that all wait for a start still ahead (delayed calls, a hint
+  // timer): a step renders the roots without rendering any of them, so it
+  // only takes the time until the first of them is due.
+  float rootDue = 0;
+  float framesDue = 0;
+  if (!waitingChildren(*root, rootDue, rootKnown) || !waitingChildren(*frames, framesDue, framesKnown)) return 0;
+  // A few steps at a time: the caller's other members mostly pass fewer,
+  // and it asks again after those it passed.
+  const int bound = stepsBeforeGarbage(most < Animation::WAITING_STEPS ? most : Animation::WAITING_STEPS);
+  return stepsBeforeDue(*root, *frames, rootDue, framesDue, bound, time);
+}
+
+}  // namespace
+
+int Animation::_idleSteps(int most, float time) {
+#ifdef M3_TWEEN_WAIT_CHECK
+  passingWaiting = false;
+#endif
+  // Most asks in a busy move: the root of time has children, both roots keep
+  // their looks at waiting children, and the frame count is a whole number
+  // in the quiet run (so the roots exist), whose end bounds the steps. The
+  // long path takes the same answer with its tests in full.
+  if (const float frame = _rootFrame; frame >= quietAfter && frame < quietBefore && most > 0 &&
+                                      Animation::_stepDepth == 0 && !keptSome) {
+    const SimpleTimeline* const root = _rootTimeline.get();
+    const SimpleTimeline* const frames = _rootFramesTimeline.get();
+    if (root->_first != nullptr && root->_lookKept && frames->_lookKept && frame < 8388608.0f &&
+        static_cast<float>(static_cast<int>(frame)) == frame) {
+#ifdef M3_TWEEN_WAIT_CHECK
+      checkLook(*root, "asked");
+      checkLook(*frames, "asked");
+#endif
+      const int most16 = most < WAITING_STEPS ? most : WAITING_STEPS;
+      const int before = static_cast<int>(quietBefore) - static_cast<int>(frame) - 1;
+      const int bound = before < most16 ? before : most16;
+#ifdef M3_IDLE_FRAME_CHECK
+      if (bound != stepsBeforeGarbage(most16)) {
+        std::fprintf(stderr, "tween: %d steps taken before the garbage frame from frame %g, %d counted\n", bound,
+                     static_cast<double>(frame), stepsBeforeGarbage(most16));
+        std::abort();
+      }
+#endif
+      return stepsBeforeDue(*root, *frames, root->_lookDue, frames->_lookDue, bound, time);
+    }
+  }
+  return idleStepsLong(most, time);
 }
 
 void Animation::_passIdleSteps(float time, int count) {
@@ -423,49 +472,63 @@ void renderRoot(const std::shared_ptr<SimpleTimeline>& root, float time) {
 #endif
 }
 
+// A clock step that renders: the roots, then the garbage pass on its frames.
+[[gnu::noinline]] void stepRoots() {
+  struct Step {
+    Step() { ++Animation::_stepDepth; }
+    ~Step() {
+      if (--Animation::_stepDepth == 0 && keptSome) Animation::_releaseKept();
+    }
+  } step;
+  if (!Animation::_rootTimeline) return;
+  Animation::_rootFrame += 1;
+  {
+    const SimpleTimeline& time = *Animation::_rootTimeline;
+    renderRoot(Animation::_rootTimeline, (Animation::_totalRootTime - time._startTime) * time._timeScale);
+  }
+  if (Animation::_rootFrame != -1 && Animation::_rootFramesTimeline) {
+    const SimpleTimeline& frames = *Animation::_rootFramesTimeline;
+    renderRoot(Animation::_rootFramesTimeline, (Animation::_rootFrame - frames._startTime) * frames._timeScale);
+    // The pass only runs on its frames: asked here, most steps skip the call.
+    if (!skipsGarbage(Animation::_rootFrame)) Tween::_dumpGarbage();
+  }
+}
+
+
 }  // namespace
 
 void Animation::_updateRoot() {
   // Most display frames neither root has a child to render (none, or all
   // waiting as their kept looks say) and no garbage pass is due: the step
-  // only takes the time. The test build renders the waiting roots (below).
-  if (SimpleTimeline* const root = _rootTimeline.get(), *const frames = _rootFramesTimeline.get();
-      Animation::_stepDepth == 0 && !keptSome && root != nullptr && frames != nullptr && idleFrame(_rootFrame + 1)) {
-    const float next = _rootFrame + 1;
+  // only takes the time. A frame inside the quiet run is no garbage frame
+  // and not -1, and the run is only taken while the roots exist (destroy
+  // clears it), so those tests go first and the roots need no null test.
+  // The rest is out of line: this path keeps no stack frame. The test build
+  // renders the waiting roots (below).
+  if (const float next = _rootFrame + 1; quietFrame(next) && Animation::_stepDepth == 0 && !keptSome) {
+    SimpleTimeline* const root = _rootTimeline.get();
+    SimpleTimeline* const frames = _rootFramesTimeline.get();
+    // The roots' times after the step, as rootsTake sets them.
+    const float rootTime = (_totalRootTime - root->_startTime) * root->_timeScale;
+    const float framesTime = (next - frames->_startTime) * frames->_timeScale;
     const bool rootIdle =
         root->_first == nullptr ||
 #ifndef M3_TWEEN_STEP_CHECK
-        renderIsNothing(*root, (_totalRootTime - root->_startTime) * root->_timeScale) ||
+        renderIsNothing(*root, rootTime) ||
 #endif
         false;
     if (rootIdle && (frames->_first == nullptr
 #ifndef M3_TWEEN_STEP_CHECK
-                     || renderIsNothing(*frames, (next - frames->_startTime) * frames->_timeScale)
+                     || renderIsNothing(*frames, framesTime)
 #endif
                          )) {
       _rootFrame = next;
-      rootsTake(root, frames);
+      root->_rawPrevTime = root->_time = root->_totalTime = rootTime;
+      frames->_rawPrevTime = frames->_time = frames->_totalTime = framesTime;
       return;
     }
   }
-  struct Step {
-    Step() { ++Animation::_stepDepth; }
-    ~Step() {
-      if (--Animation::_stepDepth == 0 && keptSome) _releaseKept();
-    }
-  } step;
-  if (!_rootTimeline) return;
-  _rootFrame += 1;
-  {
-    const SimpleTimeline& time = *_rootTimeline;
-    renderRoot(_rootTimeline, (_totalRootTime - time._startTime) * time._timeScale);
-  }
-  if (_rootFrame != -1 && _rootFramesTimeline) {
-    const SimpleTimeline& frames = *_rootFramesTimeline;
-    renderRoot(_rootFramesTimeline, (_rootFrame - frames._startTime) * frames._timeScale);
-    // The pass only runs on its frames: asked here, most steps skip the call.
-    if (!skipsGarbage(_rootFrame)) Tween::_dumpGarbage();
-  }
+  stepRoots();
 }
 
 void Animation::destroy() {
@@ -483,6 +546,8 @@ void Animation::destroy() {
   _rootFramesTimeline = nullptr;
   _rootFrame = -1;
   _totalRootTime = 0;
+  // No quiet run without roots (the step's short path rests on it).
+  quietAfter = quietBefore = 0;
   if (Animation::_stepDepth == 0) {
     time.reset();
     frames.reset();
