@@ -139,58 +139,5 @@ TEST(AlignmentShortcut, CopiesWithSharedPartsAlignOnlyWhatChangedAndPlayAlike) {
   }
 }
 
-// The player moves before each analysis's first trial starts (as a quick
-// player does): the copy stays as its last alignment left it, move after
-// move, and the analysis that finally plays takes every cell the board wrote
-// since. It scores and picks as with every copy aligned afresh.
-struct StoppedRun {
-  std::vector<int> scores;
-  int followedWhileStopped = -1;
-};
-
-StoppedRun playStopped(int number, bool shortcuts) {
-  StoppedRun run;
-  auto level = playtest::demoLevel(number);
-  playtest::PlayedLevel played(*level, number, 7);
-  HintsManager* hints = played.injector->getInstance<HintsManager>().get();
-  unitTest::CloneGameBuilder* builder = hints->cloneGameBuilder().get();
-  EXPECT_NE(builder, nullptr);
-  if (builder == nullptr) return run;
-  builder->useShortcuts(shortcuts);
-  generators::RandomGenerator choice;
-  choice.initSeed(number);
-  played.settle();
-  const int followed = builder->alignmentsFollowed();
-  for (int n = 0; n < 5 && played.status() == 0; ++n) {
-    if (!played.playRandomMove(choice)) break;
-    played.settle();
-  }
-  run.followedWhileStopped = builder->alignmentsFollowed() - followed;
-  auto onDone = foundation::events::EventListener::lambda([&](foundation::events::Event&) {
-    if (const auto* candidates = hints->getCombinations())
-      for (const auto& candidate : *candidates) run.scores.push_back(candidate->priority);
-    const auto best = hints->getBestCombination();
-    run.scores.push_back(best ? best->checkerType : -1);
-  });
-  hints->dispatcher->addEventListener(HintsManager::COMBINATION_ANALIZE_COMPLETE, onDone);
-  played.settleDisplay({});
-  hints->dispatcher->removeEventListener(HintsManager::COMBINATION_ANALIZE_COMPLETE, onDone);
-  return run;
-}
-
-// Plain, chests, platforms moving every move.
-TEST(AlignmentShortcut, AnalysesStoppedBeforeTheirFirstTrialLeaveTheCopyToTheOneThatPlays) {
-  for (int number : {4, 20, 61}) {
-    SCOPED_TRACE("level " + std::to_string(number));
-    const StoppedRun fast = playStopped(number, true);
-    const StoppedRun full = playStopped(number, false);
-    ASSERT_FALSE(full.scores.empty());
-    EXPECT_EQ(fast.scores, full.scores);
-    // On the plain level the stopped analyses aligned nothing (a copy with
-    // a chest waiting, or cells a platform carried, aligns at once).
-    if (number == 4) EXPECT_EQ(fast.followedWhileStopped, 0);
-  }
-}
-
 }  // namespace
 }  // namespace hintstest

@@ -140,8 +140,11 @@ void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& c
 
 bool CloneGame::deferStart(const std::shared_ptr<Combination>& combination, GameStone* first, GameStone* second) {
   dropStart();
-  if (!canDefer(*first)) return false;
+  if (first->stoneType() == StoneType::ICE_CREAM) return false;
+  const GameStonePtr& one = _field->getStone(first->posX(), first->posY());
+  if (one && one->stoneType() == StoneType::SWIPE) return false;
   GameTimelineClone* timeline = getTimeline();
+  if (timeline == nullptr) return false;
   _pendingStart = true;
   _pendingMove = combination;
   _pendingAt[0] = first->posX();
@@ -153,30 +156,15 @@ bool CloneGame::deferStart(const std::shared_ptr<Combination>& combination, Game
   return true;
 }
 
-bool CloneGame::canDefer(const GameStone& first) const {
-  // The copy's stone at its place, once aligned, is of its kind.
-  const StoneType* kind = first.stoneType();
-  return kind != StoneType::ICE_CREAM && kind != StoneType::SWIPE && getTimeline() != nullptr;
-}
-
 void CloneGame::runStart() {
   if (!_pendingStart) return;
   _pendingStart = false;
   getTimeline()->startBeforeStep(nullptr);
   if (_deferredHook) _deferredHook();
   const std::shared_ptr<Combination> combination = std::move(_pendingMove);
-  if (_startingHook && !_startingHook()) return;
   openJournal();
   GameField& field = *_field;
   GameStonePtr one = field.getStone(_pendingAt[0], _pendingAt[1]);
-#ifdef M3_ALIGN_CHECK
-  // The test build checks that the aligned copy's stone is one the start
-  // could be left for.
-  if (one && !canDefer(*one)) {
-    std::fprintf(stderr, "CloneGame: a deferred start found a swipe or an ice cream on the copy\n");
-    std::abort();
-  }
-#endif
   GameStonePtr two = _pendingSecond ? field.getStone(_pendingAt[2], _pendingAt[3]) : nullptr;
   fileTrial(combination, swapAndFind(std::move(one), std::move(two)));
 }

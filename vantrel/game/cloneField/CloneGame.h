@@ -67,18 +67,11 @@ class CloneGame : public BaseCloneGame {
   // swipe or an ice cream's merge reads the real move when it starts);
   // false, with nothing done, for the others.
   bool deferStart(const std::shared_ptr<Combination>& combination, GameStone* first, GameStone* second);
-  // Whether deferStart takes the move of this stone (one of the real
-  // board's, standing on its place): read off the real stone, so that the
-  // copy need not be aligned yet.
-  bool canDefer(const GameStone& first) const;
   // The deferred start, if one waits.
   void runStart();
   bool startPending() const { return _pendingStart; }
   // Called as a deferred start begins its work (the test build's check).
   void onDeferredStart(foundation::Callback<void()> hook) { _deferredHook = std::move(hook); }
-  // Called next, before the start writes the copy (the builder's alignment
-  // of it, when the analysis left it to this start); false drops the start.
-  void onStarting(foundation::Callback<bool()> hook) { _startingHook = std::move(hook); }
   // The copy's stones at the positions of the real ones, in order.
   virtual void getCloneStones(const RawStoneList& stones, RawStoneList& result);
   // Overwrites the copy's cells and stones at the real cells' positions.
@@ -254,7 +247,6 @@ class CloneGame : public BaseCloneGame {
   int _pendingAt[4] = {0, 0, 0, 0};
   bool _pendingSecond = false;
   foundation::Callback<void()> _deferredHook;
-  foundation::Callback<bool()> _startingHook;
   RawStoneList _cloneStones;
   RawStoneList _pair;
   std::vector<std::shared_ptr<GameStone>> _pairStones;

@@ -1,7 +1,6 @@
 #include "vantrel/game/cloneField/GameTimelineClone.h"
 
 #include "inject/reflection/ClassBuilder.h"
-#include "display/animation/Juggler.h"
 #include "vantrel/game/cloneField/CloneGame.h"
 
 namespace vantrel::game::cloneField {
@@ -15,11 +14,6 @@ void GameTimelineClone::addJugger() {
   GameTimelineUnitTest::addJugger();
   _gameTimeline->removeJugger();
   _gameTimeline->hold(true);
-}
-
-bool GameTimelineClone::clocksOnAdd() const {
-  // GameTimeline::addJugger's tests.
-  return _gameTimeline != nullptr && (onClock() || (!pausedReplay && lumen::animation::Juggler::current() != nullptr));
 }
 
 void GameTimelineClone::advanceTime(float time) {

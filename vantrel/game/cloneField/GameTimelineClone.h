@@ -25,8 +25,6 @@ class GameTimelineClone : public admin::unitTest::GameTimelineUnitTest {
   void advanceTime(float time) override;
   // On the display clock, which then drives its steps.
   bool clocked() const { return onClock(); }
-  // Whether addJugger would put it there.
-  bool clocksOnAdd() const;
   virtual void setTimeLine(timeline::GameTimeline* level) { _gameTimeline = level; }
   timeline::GameTimeline* levelTimeline() const { return _gameTimeline; }
 

@@ -263,7 +263,6 @@ void CloneGameBuilder::start() {
 #ifdef M3_TRIAL_START_CHECK
   _game->onDeferredStart(foundation::Callback<void()>(this, &CloneGameBuilder::checkDeferredStart));
 #endif
-  _game->onStarting(foundation::Callback<bool()>(this, &CloneGameBuilder::alignForStart));
   _chestController = _game->getChestController();
   _plainChests = _chestController != nullptr && typeid(*_chestController) == typeid(controllers::ChestController);
   _cloneTimeline->setTimeLine(_timeline);
@@ -291,11 +290,6 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
   // A board changed since the move was listed: the move is not on it any
   // more; it plays as a move that made nothing.
   if (_field->getStone(first->posX(), first->posY()).get() != first) {
-    // The analysis reads the copy with the result.
-    if (_followPending && !takePendingFollow()) {
-      if (_completeCallback) _completeCallback(nullptr);
-      return;
-    }
     // As a trial's result, reused with its counters once the receiver has
     // let them go.
     if (_none && _none.use_count() == 1) {
@@ -318,22 +312,7 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
     second = _field->getStoneNear(first->posX(), first->posY(), combination->direction(),
                                   selector::SelectType::ACTIVE_FIELD)
                  .get();
-  // The analysis's own alignment, left to this trial: a filed one whose
-  // start waits for the copy's step, on a copy the alignment would have
-  // left in line for it, takes it there; any other takes it now.
-  bool alignOnStart = false;
-  if (_followPending) {
-    alignOnStart = _filedRun && _cloneTimeline->clocksOnAdd() && _game->canDefer(*first) && !chestsAwaitDrops() &&
-                   pendingInLine(ownChanges);
-    if (alignOnStart) {
-      // As the trial's own alignment would have found it.
-      ++_alignmentsSkipped;
-    } else if (!takePendingFollow()) {
-      if (_completeCallback) _completeCallback(nullptr);
-      return;
-    }
-  }
-  if (!alignOnStart && !realign(ownChanges)) {
+  if (!realign(ownChanges)) {
     // Logged by the alignment. The move has no result: the caller hears
     // so, rather than waiting for one that never comes.
     if (_completeCallback) _completeCallback(nullptr);
@@ -341,18 +320,17 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
   }
 #ifdef M3_ALIGN_CHECK
   // The test build stops a trial whose alignment left the copy's mechanics
-  // as the last trial did (one aligned at its start mirrors them there).
-  if (!_mirrorsTaken && !alignOnStart) {
+  // as the last trial did.
+  if (!_mirrorsTaken) {
     std::fprintf(stderr, "CloneGameBuilder: a trial started on mechanics no alignment mirrored\n");
     std::abort();
   }
 #endif
-  // From here the trial writes the copy (one that aligns it at its start
-  // leaves it as the last alignment did until then).
+  // From here the trial writes the copy.
   _inLine = false;
-  _copyAligned = alignOnStart;
+  _copyAligned = false;
   // Most trials find every chest with its drops drawn: the walk would draw none.
-  const bool drawsDrops = !alignOnStart && chestsAwaitDrops();
+  const bool drawsDrops = chestsAwaitDrops();
   if (drawsDrops) {
     _chestController->updateChests();
   } else {
@@ -369,12 +347,8 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
       }
 #endif
   }
-  const std::uint64_t copyChanges = _cloneTimeline->changes();
   _cloneTimeline->resetTest();
   _cloneTimeline->addJugger();
-  // The reset counts on the copy's timeline but writes nothing on its board:
-  // a copy left as its last alignment was stays so for the start's.
-  if (alignOnStart && _copyChanges == copyChanges) _copyChanges = _cloneTimeline->changes();
   // Taken once the copy holds the level's clock (the hold counts).
   // A trial whose chests drew their drops first wrote the copy before its
   // journal: its marks are not the whole of its writes.
@@ -386,96 +360,12 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
   // A trial filed on the level's timeline starts in the copy's next step,
   // which most trials that the player's move stops never reach.
   if (_filedRun && _useShortcuts && _cloneTimeline->clocked() && _game->deferStart(combination, first, second)) {
-    _alignOnStart = alignOnStart;
 #ifdef M3_TRIAL_START_CHECK
     _deferredPrint = deferredPrint();
-    _deferredRealPrint = copyPrint(*_field, _cloneCells);
 #endif
     return;
   }
-  // canDefer and clocksOnAdd answered as deferStart and addJugger do.
-#ifdef M3_TRIAL_START_CHECK
-  if (alignOnStart) {
-    std::fprintf(stderr, "CloneGameBuilder: a trial left to align at its start started at once\n");
-    std::abort();
-  }
-#endif
-  if (alignOnStart) {
-    _alignOnStart = true;
-    if (!alignForStart()) return;
-  }
   _game->startCreateCombinationData(combination, first, second);
-}
-
-bool CloneGameBuilder::followOnTrial() {
-  if (!_game) return false;
-  // Where the marks serve (the copy as its last alignment left it, the same
-  // cells on both tables, every selected cell with a stone), the alignment
-  // takes the short way then and cannot fail on a board that stands still
-  // until the trial; elsewhere it aligns now.
-  // Where only the real table had cells written (platforms carried some),
-  // the selection is taken again at the kept places then: each must hold a
-  // cell with a stone now, and the sync that takes it rebinds their slots.
-  const FieldTable* table = _field->table();
-  bool serves = _useShortcuts && _copyAligned && _realBound && _game->touchable() && _timeline != nullptr &&
-                _cloneTimeline != nullptr && _cloneTimeline->changes() == _copyChanges && table != nullptr &&
-                CompactBoard::unlinkedHolders() == 0;
-  if (serves && selectionKept()) {
-    serves = table->compactBoard().bound(*table);
-    for (std::size_t i = 0; serves && i < _selectCache.size(); ++i) serves = _selectCache[i]->getStone() != nullptr;
-  } else if (serves) {
-    serves = selectionReplaceable();
-  }
-  if (!serves) return follow();
-  _followPending = true;
-  _alignOnStart = false;
-  _inLine = false;
-  _pendingLevelChanges = _timeline->changes();
-  _pendingLevelModel = _timeline->modelChanges();
-  _pendingCopyChanges = _cloneTimeline->changes();
-  return true;
-}
-
-bool CloneGameBuilder::takePendingFollow() {
-  _followPending = false;
-  _alignOnStart = false;
-  return follow();
-}
-
-bool CloneGameBuilder::pendingInLine(std::uint64_t ownChanges) {
-  // realign's test of a copy follow had aligned when asked.
-  return _useShortcuts && _cloneTimeline->changes() == _pendingCopyChanges &&
-         (_timeline->changes() == _pendingLevelChanges + ownChanges ||
-          onlyCascadeEndSince(ownChanges, _pendingLevelModel));
-}
-
-bool CloneGameBuilder::alignForStart() {
-  if (!_alignOnStart) return true;
-#ifdef M3_TRIAL_START_CHECK
-  if (copyPrint(*_field, _cloneCells) != _deferredRealPrint) {
-    std::fprintf(stderr, "CloneGameBuilder: a deferred trial start found the board changed since the trial was filed\n");
-    std::abort();
-  }
-#endif
-  if (!takePendingFollow()) {
-#ifdef M3_TRIAL_START_CHECK
-    std::fprintf(stderr, "CloneGameBuilder: the alignment a deferred trial start took failed\n");
-    std::abort();
-#endif
-    _trialFromAligned = false;
-    if (_completeCallback) _completeCallback(nullptr);
-    return false;
-  }
-  // From here the trial writes the copy.
-  _inLine = false;
-  _copyAligned = false;
-  // The chests the alignment found waiting draw their drops now, as a trial
-  // aligned when filed draws them then (no draw reads the copy's timeline).
-  if (chestsAwaitDrops()) {
-    _chestController->updateChests();
-    _trialFromAligned = false;
-  }
-  return true;
 }
 
 #ifdef M3_TRIAL_START_CHECK
@@ -503,8 +393,6 @@ void CloneGameBuilder::checkDeferredStart() { checkDeferred("a deferred trial st
 
 void CloneGameBuilder::destroy() {
   _active = false;
-  _followPending = false;
-  _alignOnStart = false;
   _inLine = false;
   _copyAligned = false;
   _trialFromAligned = false;
@@ -524,10 +412,6 @@ void CloneGameBuilder::resetCreateCombinationData() {
   if (pending) checkDeferred("an abort of a deferred trial start");
 #endif
   const bool unwritten = _copyAligned || (_game && _trialFromAligned && (pending || _game->trialNoted()));
-  // An alignment left to the trial waits no more: the copy stands as the
-  // last one left it, and the board's marks keep what was written since.
-  _followPending = false;
-  _alignOnStart = false;
   _active = false;
   _inLine = false;
   _copyAligned = false;
@@ -693,10 +577,11 @@ bool CloneGameBuilder::selectionKept() const {
          area->boundsX() == _keptArea[2] && area->boundsY() == _keptArea[3];
 }
 
-bool CloneGameBuilder::selectionReplaceable() const {
+bool CloneGameBuilder::selectionReplaced() {
   // Only the real table had cells written (a platform carried some): the
   // copy's cells stand, and when the board's selection names the same places
-  // the copy's cells at them are the kept ones.
+  // the copy's cells at them are the kept ones. The slots whose cell changed
+  // are rebound, and so marked, by the sync that binds them.
   const FieldTable* table = _field->table();
   const FieldTable* copyTable = _cloneField->table();
   if (!_selectionKept || table == nullptr || table != _keptTable || copyTable != _keptCopyTable ||
@@ -710,23 +595,13 @@ bool CloneGameBuilder::selectionReplaceable() const {
   // it named a cell at each of them, so it names every one that still holds
   // a cell.
   if (!_keptEveryPlace) return false;
-  for (const GameCell* copy : _cloneCells) {
-    const GameCell* real = table->getCell(copy->posX(), copy->posY());
-    if (real == nullptr || !real->getStone()) return false;
-  }
-  return true;
-}
-
-bool CloneGameBuilder::selectionReplaced() {
-  // The slots whose cell changed are rebound, and so marked, by the sync
-  // that binds them.
-  if (!selectionReplaceable()) return false;
-  const FieldTable* table = _field->table();
   const std::size_t count = _cloneCells.size();
   _freshCache.clear();
   for (std::size_t i = 0; i < count; ++i) {
     const GameCell* copy = _cloneCells[i];
-    _freshCache.push_back(table->getCell(copy->posX(), copy->posY()));
+    GameCell* real = table->getCell(copy->posX(), copy->posY());
+    if (real == nullptr || !real->getStone()) return false;
+    _freshCache.push_back(real);
   }
   // Its marks read first, the rebound slots among them.
   _field->table()->compactBoard().sync(*_field->table());
@@ -774,8 +649,6 @@ bool CloneGameBuilder::configure() { return configureFully(); }
 
 bool CloneGameBuilder::follow() {
   if (!_game) return false;
-  _followPending = false;
-  _alignOnStart = false;
   const bool aligned = _copyAligned;
   _inLine = false;
   _copyAligned = false;
@@ -810,8 +683,6 @@ bool CloneGameBuilder::alignWritten() {
 
 bool CloneGameBuilder::configureFully() {
   if (!_game) return false;
-  _followPending = false;
-  _alignOnStart = false;
   _inLine = false;
   _copyAligned = false;
   if (!selectionKept()) {
@@ -965,14 +836,14 @@ bool CloneGameBuilder::followBetweenTrials(std::uint64_t ownChanges) {
   return configure();
 }
 
-bool CloneGameBuilder::onlyCascadeEndSince(std::uint64_t ownChanges, std::uint64_t levelModel) {
+bool CloneGameBuilder::onlyCascadeEndSince(std::uint64_t ownChanges) {
   // The analysis aligns the copy in the cycle end. What counts after it
   // there, before its first trial, is the end's own tail: views, which only
   // present, and the cascade-complete event, whose listeners only look at a
   // board in play.
   const std::uint64_t model = _timeline->modelChanges();
-  return _timeline->cascadeEndFrom() == levelModel && _timeline->cascadeEndTo() == levelModel + 2 &&
-         model == levelModel + 2 + ownChanges && _field->isLevelEnd() == 0;
+  return _timeline->cascadeEndFrom() == _levelModel && _timeline->cascadeEndTo() == _levelModel + 2 &&
+         model == _levelModel + 2 + ownChanges && _field->isLevelEnd() == 0;
 }
 
 void CloneGameBuilder::updateMotionStones() {

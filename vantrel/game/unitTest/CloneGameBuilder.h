@@ -90,13 +90,6 @@ class CloneGameBuilder : public foundation::Object {
   // Writes by plain assignment that no hook tells of (a test's own) need
   // configure.
   virtual bool follow();
-  // follow, left to the analysis's first trial where the real board's marks
-  // serve it: most analyses are stopped by the player's move before that
-  // trial starts, and the copy stays as its last alignment left it (the
-  // marks keep what the board wrote since). A trial filed as the level's
-  // timeline action whose start waits for the copy's step takes it there;
-  // any other trial, or a direct alignment, takes it first.
-  bool followOnTrial();
   virtual GameField* getField() const { return _cloneField; }
 
   bool active() const { return _active; }
@@ -163,25 +156,7 @@ class CloneGameBuilder : public foundation::Object {
   void finishAlignment(bool mirrors = true);
   // The level's counts moved since the last alignment only by the end of
   // the cycle it ran in and views (and the trial's own count).
-  bool onlyCascadeEndSince(std::uint64_t ownChanges) { return onlyCascadeEndSince(ownChanges, _levelModel); }
-  bool onlyCascadeEndSince(std::uint64_t ownChanges, std::uint64_t model);
-  // The analysis's alignment that followOnTrial left to its first trial, and
-  // the counts of both timelines when it was asked for (as follow's
-  // would have taken them).
-  bool _followPending = false;
-  std::uint64_t _pendingLevelChanges = 0;
-  std::uint64_t _pendingLevelModel = 0;
-  std::uint64_t _pendingCopyChanges = 0;
-  // The filed trial waiting for the copy's step takes it there.
-  bool _alignOnStart = false;
-  // The waiting alignment, now (false: the copy could not be aligned).
-  bool takePendingFollow();
-  // Whether the first trial would find the copy in line had follow aligned
-  // it when asked: nothing but the cycle end's tail and the trial's own run
-  // counted since.
-  bool pendingInLine(std::uint64_t ownChanges);
-  // The copy's deferred start begins: it takes the waiting alignment.
-  bool alignForStart();
+  bool onlyCascadeEndSince(std::uint64_t ownChanges);
   // realign's way when the copy is not in line: the real board's marks for a
   // filed trial from a copy as its last alignment left it, else configure.
   bool followBetweenTrials(std::uint64_t ownChanges);
@@ -266,8 +241,6 @@ class CloneGameBuilder : public foundation::Object {
   // The test build's print of the copy and its timeline as a deferred trial
   // start found them; its start and its abort find them so again.
   std::uint64_t _deferredPrint = 0;
-  // The same of the real board, for a start that aligns the copy first.
-  std::uint64_t _deferredRealPrint = 0;
 #ifdef M3_TRIAL_START_CHECK
   std::uint64_t deferredPrint() const;
   void checkDeferred(const char* what) const;
@@ -283,8 +256,6 @@ class CloneGameBuilder : public foundation::Object {
   // selection taken afresh, when it names the kept places, each holding a
   // stone (false, with the kept selection as it was, otherwise).
   bool selectionReplaced();
-  // Whether it would: the same tests, nothing taken.
-  bool selectionReplaceable() const;
   void keepSelection();
   std::vector<GameCell*> _freshCache;
   // The kept selection found a cell at every place it walked.

@@ -185,8 +185,6 @@ void HintsManager::initilize() {
   cloneField();
   GameField* copy = _cloneGameBulder ? _cloneGameBulder->getField() : nullptr;
   _goalUtils = std::make_shared<GoalPriorityUtils>(_field, copy, _LCController, _bonusCollector, getRequirements());
-  // The goal cells are first recorded in a move (takeGoals).
-  _goalUtils->makeRoom(boardPlaces());
   _linkedCopy = copy;
   addChecker(std::make_shared<ColorCellsBehavior>(), 1);
   addChecker(std::make_shared<AntiColorCellsBehavior>(), 16);
@@ -308,7 +306,7 @@ void HintsManager::startAnalyzeCombinations() {
   _analyzing = true;
   _analyzeTime = clockSeconds();
   _cloneGameBulder->activate();
-  if (!_cloneGameBulder->followOnTrial()) {
+  if (!_cloneGameBulder->follow()) {
     // Logged by the builder; an analysis of a copy out of line would
     // suggest moves the board does not have.
     _analyzing = false;
@@ -322,21 +320,9 @@ void HintsManager::startAnalyzeCombinations() {
   _unread = unreadOnceWon();
 #ifdef M3_WON_HINT_CHECK
   _unreadNamed = false;
-  _goalsPending = true;
+  _goalUtils->updateGoal();
 #else
-  _goalsPending = !_unread;
-#endif
-#ifdef M3_GOAL_WALK_CHECK
-  // The test build walks here as well, on the real board (the copy may be
-  // aligned only when the first trial starts): the walk the first
-  // classification takes on the copy must find the goal cells at the same
-  // places.
-  if (_linkedCopy != nullptr) {
-    _goalUtils->cloneField(_field);
-    _goalUtils->updateGoal();
-    _startGoals = _goalUtils->goalsPrint();
-    _goalUtils->cloneField(_linkedCopy);
-  }
+  if (!_unread) _goalUtils->updateGoal();
 #endif
   for (const CheckerPtr& checker : _checkers) checker->reset();
   _index = 0;
@@ -627,20 +613,7 @@ void HintsManager::analizeNextCombination() {
   _next.call(NEXT_DELAY);
 }
 
-void HintsManager::takeGoals() {
-  if (!_goalsPending) return;
-  _goalsPending = false;
-  _goalUtils->updateGoal();
-#ifdef M3_GOAL_WALK_CHECK
-  if (!_unread && _goalUtils->goalsPrint() != _startGoals) {
-    std::fprintf(stderr, "HintsManager: the goal cells differ from the ones the analysis start would record\n");
-    std::abort();
-  }
-#endif
-}
-
 void HintsManager::updateCheckers(CombinationData& data) {
-  takeGoals();
   // The classification reads the level's goals, which no check changes.
   GoalPriorityUtils::Walk walk(*_goalUtils);
   // Nor does a check change the copy: the checkers may keep what they learn
@@ -697,7 +670,6 @@ std::shared_ptr<Combination> HintsManager::getBestCombination() const {
 
 void HintsManager::finishAnalyzeCombinations() {
   if (!_analyzing) return;
-  takeGoals();
   _bestCombination = getCombinationNext();
 #ifdef M3_WON_HINT_CHECK
   // The long way's move, which the short way does not name.

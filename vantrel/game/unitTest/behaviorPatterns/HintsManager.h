@@ -253,16 +253,6 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   // would name, which a reader of the unread analysis must not ask for.
   bool _unreadNamed = false;
 #endif
-  // The goal cells are recorded at the first classification (or the end):
-  // most analyses are stopped by the player's move before any, and the
-  // board stands still until then (the level's timeline holds for the
-  // first trial; a cycle start stops the analysis).
-  bool _goalsPending = false;
-  void takeGoals();
-  // The test build's print of the goal cells the start's own walk found (a
-  // member in every build: the class is laid out alike wherever the header
-  // is read).
-  std::uint64_t _startGoals = 0;
   // Numbers the classifications (updateCheckers), never 0.
   unsigned _classification = 0;
 };

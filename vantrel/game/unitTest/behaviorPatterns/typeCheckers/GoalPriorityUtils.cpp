@@ -138,22 +138,6 @@ void GoalPriorityUtils::addGoal(GameCell* cell, GameStone* stone) {
   }
 }
 
-void GoalPriorityUtils::makeRoom(std::size_t places) {
-  const std::size_t goals = _requirements.size();
-  _goalStates.reserve(goals);
-  _liveGoals.reserve(goals);
-  _kindGoals.reserve(goals);
-  _kindsFor.reserve(goals);
-  _goalColours.reserve(goals);
-  // As updateGoal sizes them.
-  std::size_t slots = 16;
-  while (slots < 2 * places) slots *= 2;
-  if (_goalSlots.size() < slots) {
-    _goalSlots.resize(slots);
-    _takenSlots.reserve(slots / 2);
-  }
-}
-
 void GoalPriorityUtils::updateGoal() {
   // Only the slots taken are cleared: the table is mostly free.
   for (const std::size_t taken : _takenSlots) _goalSlots[taken] = GoalSlot{};
@@ -300,28 +284,6 @@ void GoalPriorityUtils::updateGoal() {
       if (cell && !cell->isNull) visit(cell);
     }
   }
-}
-
-std::uint64_t GoalPriorityUtils::goalsPrint() const {
-  std::uint64_t print = 14695981039346656037ull;
-  const auto mix = [&print](std::uint64_t v) { print = (print ^ v) * 1099511628211ull; };
-  // By place and kind: the two walks may be of two boards in line.
-  const auto place = [](int x, int y) {
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
-  };
-  mix(_goalCount);
-  for (const std::size_t taken : _takenSlots) {
-    const GoalSlot& slot = _goalSlots[taken];
-    mix(place(slot.cell->posX(), slot.cell->posY()));
-    mix(place(slot.stone->posX(), slot.stone->posY()));
-    mix(reinterpret_cast<std::uintptr_t>(slot.stone->stoneType()));
-  }
-  // The map's order is its own: summed, each entry mixed alone.
-  std::uint64_t drops = _specialDrop.size();
-  for (const auto& [cell, mark] : _specialDrop)
-    drops += (place(cell->posX(), cell->posY()) * 31u + static_cast<std::uint64_t>(mark)) * 1099511628211ull;
-  mix(drops);
-  return print;
 }
 
 int GoalPriorityUtils::getStonesPriority(const StoneList& stones) {

@@ -59,9 +59,6 @@ class GoalPriorityUtils {
   GoalPriorityUtils& operator=(const GoalPriorityUtils&) = delete;
 
   virtual void updateGoal();
-  // The walks' and the goal cells' room for a board of that many places,
-  // made at set-up: the first walk may come in a move.
-  void makeRoom(std::size_t places);
   virtual int getStonesPriority(const StoneList& stones);
   virtual int getPriority(const Combination& combination);
   virtual void selectCellsByGravity(GameCell* start, CellMarks& marks, int length = GRAVITY_LENGTH);
@@ -89,11 +86,6 @@ class GoalPriorityUtils {
   void progress(std::shared_ptr<LevelCounter> counter) { _progress = std::move(counter); }
   LevelCounter* progress() const { return _progress.get(); }
   const CellMarks& specialDropMarks() const { return _specialDrop; }
-  // A print of what the last updateGoal recorded, by place and stone kind
-  // (goal cells with their stones, in the walk's order, and the special
-  // drops' cells), for the test builds that compare two walks, of one board
-  // or of two in line.
-  std::uint64_t goalsPrint() const;
 
   // While a walk over many stones runs, nothing changes the level's
   // counters: the goal tests look each goal's completion and checker up
