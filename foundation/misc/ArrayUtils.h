@@ -92,17 +92,19 @@ class ArrayUtils {
     sortArray(array, sorter);
   }
 
+  // How many draws the shuffle takes at a time.
+  static constexpr std::size_t SHUFFLE_BATCH = 32;
+
   // Fisher-Yates from the end; j is rounded, not truncated, so it can equal
   // the upper index. The draws are taken a batch at a time, in the order
   // the swaps use them: the spawns and falls shuffle every frame.
   template <class T>
   static void shuffleArray(std::vector<T>& array, IRandomSource* random = nullptr) {
-    constexpr std::size_t BATCH = 32;
     if (array.size() < 2) return;
     IRandomSource& source = random ? *random : GlobalRandom::instance();
-    double fractions[BATCH];
+    double fractions[SHUFFLE_BATCH];
     for (std::size_t upper = array.size() - 1; upper >= 1;) {
-      const std::size_t count = std::min(upper, BATCH);
+      const std::size_t count = std::min(upper, SHUFFLE_BATCH);
       source.nextDoubles(fractions, count);
       for (std::size_t i = 0; i < count; ++i, --upper) {
         // The sum is positive, so the cast's truncation is the floor. Both
@@ -112,6 +114,20 @@ class ArrayUtils {
         auto j = static_cast<std::size_t>(static_cast<std::int64_t>(rangeOf(0, top, fractions[i]) + 0.5));
         std::swap(array[upper], array[j]);
       }
+    }
+  }
+
+  // The draws shuffleArray makes for a list of `size`, in its batches, with
+  // nothing moved: for a caller that reads no order of the list but must
+  // leave the stream where the shuffle would.
+  static void drawShuffle(std::size_t size, IRandomSource* random = nullptr) {
+    if (size < 2) return;
+    IRandomSource& source = random ? *random : GlobalRandom::instance();
+    double fractions[SHUFFLE_BATCH];
+    for (std::size_t left = size - 1; left > 0;) {
+      const std::size_t count = std::min(left, SHUFFLE_BATCH);
+      source.nextDoubles(fractions, count);
+      left -= count;
     }
   }
 

@@ -170,11 +170,13 @@ inline bool skipsGarbage(float frame) { return quietFrame(frame) || skipsGarbage
 inline bool idleFrame(float next) { return next != -1 && skipsGarbage(next); }
 
 // The roots' times after such steps: each step writes them afresh.
+inline void rootsTake(SimpleTimeline* root, SimpleTimeline* frames, float rootTime, float framesTime) {
+  root->_rawPrevTime = root->_time = root->_totalTime = rootTime;
+  frames->_rawPrevTime = frames->_time = frames->_totalTime = framesTime;
+}
 inline void rootsTake(SimpleTimeline* root, SimpleTimeline* frames) {
-  root->_rawPrevTime = root->_time = root->_totalTime =
-      (Animation::_totalRootTime - root->_startTime) * root->_timeScale;
-  frames->_rawPrevTime = frames->_time = frames->_totalTime =
-      (Animation::_rootFrame - frames->_startTime) * frames->_timeScale;
+  rootsTake(root, frames, (Animation::_totalRootTime - root->_startTime) * root->_timeScale,
+            (Animation::_rootFrame - frames->_startTime) * frames->_timeScale);
 }
 
 }  // namespace
@@ -494,7 +496,6 @@ void renderRoot(const std::shared_ptr<SimpleTimeline>& root, float time) {
   }
 }
 
-
 }  // namespace
 
 void Animation::_updateRoot() {
@@ -508,7 +509,7 @@ void Animation::_updateRoot() {
   if (const float next = _rootFrame + 1; quietFrame(next) && Animation::_stepDepth == 0 && !keptSome) {
     SimpleTimeline* const root = _rootTimeline.get();
     SimpleTimeline* const frames = _rootFramesTimeline.get();
-    // The roots' times after the step, as rootsTake sets them.
+    // The roots' times after the step.
     const float rootTime = (_totalRootTime - root->_startTime) * root->_timeScale;
     const float framesTime = (next - frames->_startTime) * frames->_timeScale;
     const bool rootIdle =
@@ -523,8 +524,7 @@ void Animation::_updateRoot() {
 #endif
                          )) {
       _rootFrame = next;
-      root->_rawPrevTime = root->_time = root->_totalTime = rootTime;
-      frames->_rawPrevTime = frames->_time = frames->_totalTime = framesTime;
+      rootsTake(root, frames, rootTime, framesTime);
       return;
     }
   }

@@ -186,6 +186,28 @@ TEST(ArrayUtilsShuffle, DrawsPerIndexAndRoundsHalfUp) {
   EXPECT_EQ(b, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
+// The shuffle's draws alone, for a list whose order nobody reads: the same
+// batches, so that the stream ends where the shuffle leaves it.
+TEST(ArrayUtilsShuffle, DrawsAloneTakeTheShufflesBatches) {
+  struct Batches : IRandomSource {
+    double nextDouble() override { return 0.5; }
+    int nextInt(int) override { return 0; }
+    void nextDoubles(double* out, std::size_t count) override {
+      sizes.push_back(count);
+      std::fill(out, out + count, 0.5);
+    }
+    std::vector<std::size_t> sizes;
+  };
+  for (const std::size_t size : {0u, 1u, 2u, 32u, 33u, 34u, 70u}) {
+    Batches shuffled;
+    Batches drawn;
+    std::vector<int> list(size);
+    ArrayUtils::shuffleArray(list, &shuffled);
+    ArrayUtils::drawShuffle(size, &drawn);
+    EXPECT_EQ(drawn.sizes, shuffled.sizes) << size;
+  }
+}
+
 TEST(ArrayUtilsRandom, RandRange) {
   ScriptedRandom random({0.25, 0.0});
   EXPECT_DOUBLE_EQ(ArrayUtils::randRange(2, 6, &random), 3.0);

@@ -15,7 +15,6 @@
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "foundation/misc/ArrayUtils.h"
-#include "foundation/misc/GlobalRandom.h"
 #include "foundation/misc/IRandomSource.h"
 #include "foundation/misc/sort/SortOrder.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -740,12 +739,7 @@ void ChestController::selectAvailableStones(const StoneRefs& from, StoneRefs& to
 }
 
 void ChestController::drawShuffleOf(const StoneRefs& list) {
-  // shuffleArray draws one number for each place but the first, in batches:
-  // the same numbers, in the same order, none of them used.
-  constexpr std::size_t BATCH = 32;
   if (list.size() < 2) return;
-  vantrel::misc::IRandomSource& source =
-      _random ? static_cast<vantrel::misc::IRandomSource&>(*_random) : vantrel::misc::GlobalRandom::instance();
 #ifdef M3_CHEST_CHECK
   // The check build shuffles a copy on a copy of the game stream, which
   // must end where the draws alone leave the stream.
@@ -755,12 +749,7 @@ void ChestController::drawShuffleOf(const StoneRefs& list) {
   generators::MathRandomStone copy(1);
   if (stream) copy.applyFrom(*stream);
 #endif
-  double fractions[BATCH];
-  for (std::size_t left = list.size() - 1; left > 0;) {
-    const std::size_t count = std::min(left, BATCH);
-    source.nextDoubles(fractions, count);
-    left -= count;
-  }
+  vantrel::misc::ArrayUtils::drawShuffle(list.size(), _random);
 #ifdef M3_CHEST_CHECK
   if (stream) {
     struct CopySource final : vantrel::misc::IRandomSource {
