@@ -2463,7 +2463,7 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept, bool fresh) {
   const unsigned stamp = _primaryStamp;
   const Walked* const walked = fresh ? _walked.data() : nullptr;
   _primaryChanged.clear();
-  unsigned char asks = 0;
+  // The rows that ask in the column taken (y mod 32: none ask when it is 0).
   std::uint32_t askingRows = 0;
   // One place taken again; false for a cell off its place.
   const auto take = [&](int i, int x, int y, bool plain) __attribute__((always_inline)) {
@@ -2499,11 +2499,11 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept, bool fresh) {
     const PrimaryBits marked = before & PRIMARY_MARKED;
     if (bits != (before ^ marked)) _primaryChanged.push_back(i);
     place[i] = bits | marked;
-    asks |= static_cast<unsigned char>((bits & PRIMARY_ASK) != 0);
     askingRows |= static_cast<std::uint32_t>((bits & PRIMARY_ASK) != 0) << (y & 31);
     return true;
   };
   if (kept && writtenRows) {
+    const std::uint32_t rowsOnBoard = height < 32 ? (std::uint32_t{1} << height) - 1u : ~std::uint32_t{0};
     // The rows written at since each column's last look, and those that ask
     // at every look; any other place was taken after its last write. A
     // column with neither is passed over: it has no row that asks (so its
@@ -2545,14 +2545,12 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept, bool fresh) {
         continue;
       }
       writtenRows[x] = 0;
-      asks = 0;
       askingRows = 0;
-      for (std::uint32_t left = rows; left != 0; left &= left - 1) {
+      for (std::uint32_t left = rows & rowsOnBoard; left != 0; left &= left - 1) {
         const int y = std::countr_zero(left);
-        if (y >= height) break;
         if (!take(x + y * width, x, y, false)) return false;
       }
-      askColumn[x] = asks;
+      askColumn[x] = askingRows != 0;
       askRows[x] = askingRows;
     }
   } else {
@@ -2569,7 +2567,6 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept, bool fresh) {
         if (writtenRows) writtenRows[x] = 0;
         continue;
       }
-      asks = 0;
       askingRows = 0;
       if (kept) {
         for (int y = 0, i = x; y < height; ++y, i += width)
@@ -2578,7 +2575,7 @@ bool StepStonePathFinder::takePrimaryPlaces(bool kept, bool fresh) {
         for (int y = 0, i = x; y < height; ++y, i += width)
           if (!take(i, x, y, walked && (walked[i].bits & WALK_PLAIN))) return false;
       }
-      askColumn[x] = asks;
+      askColumn[x] = askingRows != 0;
       askRows[x] = askingRows;
       if (writtenRows) writtenRows[x] = 0;
     }
