@@ -107,16 +107,16 @@ void ScoreController::addScoreForStone(const ExplosionPtr& explosion, GameStone*
 
 void ScoreController::addScoreForCell(const ExplosionPtr& explosion, GameCell* cell) {
   const ConcreteEffect* effect = explosion->cellExplosion;
-  ScorePtr score;
+  // Mostly the hit peels nothing and the cell ends no motion road: nothing
+  // is made or added.
   if (effect == ConcreteEffect::INK)
-    score = getScoreForInk();
+    add(*explosion, getScoreForInk());
   else if (effect == ConcreteEffect::PUDDLE)
-    score = getScoreForPuddle();
+    add(*explosion, getScoreForPuddle());
   else if (effect == ConcreteEffect::ICE || effect == ConcreteEffect::ICE_DESTROYED)
-    score = getScoreForIce();
+    add(*explosion, getScoreForIce());
   else if (cell && cell->motionData && cell->motionData->motionType == stonesComponents::MotionData::TYPE_FINISH)
-    score = getScoreForMotion();
-  add(*explosion, score);
+    add(*explosion, getScoreForMotion());
 }
 
 bool ScoreController::isKindGoal(const StoneType* kind) {
