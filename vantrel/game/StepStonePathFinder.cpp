@@ -827,8 +827,21 @@ const AbstractStonePathfinder::StoneList& StepStonePathFinder::changedStep(bool 
     _walkFresh = false;
     _restKept = restKept;
   }
-  // The next walk asks again every place the search put a stone into.
-  for (const GameCell* cell : _placed) placeTouched(cell->posX(), cell->posY());
+  // The next walk asks again every place the search put a stone into. A
+  // move logs its two cells, and the moves of a column, one after the other,
+  // log each cell between twice: the target of a move three entries after
+  // the source of the move before it; a spawn into a column's top, two after
+  // the move out of it. Named again, a cell is marked the same: it only
+  // counts as named.
+  const GameCell* const* const log = _placed.data();
+  const std::size_t logged = _placed.size();
+  for (std::size_t i = 0; i < logged; ++i) {
+    const GameCell* cell = log[i];
+    if ((i >= 3 && log[i - 3] == cell) || (i >= 2 && log[i - 2] == cell))
+      ++_placesNamed;
+    else
+      placeTouched(cell->posX(), cell->posY());
+  }
   // The search's moves keep every cell and stone in place.
   _movesInPlace = _walkInPlace == WalkInPlace::YES;
   _walkInPlace = WalkInPlace::UNKNOWN;
