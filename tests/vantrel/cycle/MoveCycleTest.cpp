@@ -355,6 +355,25 @@ TEST(CombinationsClean, ALandedStoneBesideLockedStonesOfItsKindFilesNoReCheck) {
   }
 }
 
+TEST(CombinationsClean, ALandingLockedInAMatchWaitsForItsUnlockWithoutATableLook) {
+  Level level(BOARD, {stoneGoal("red", 30)});
+  std::vector<GameStonePtr> line = startWithRedRow(level, 3);
+  // The row's centre landed while a match about to go off holds it.
+  line[1]->lastStepMove = true;
+  line[1]->lockCombination = true;
+  level.timeline->startCycle(2);
+  auto* clean = level.get<controllers::CombinationsCleanController>().get();
+  const long before = FieldTable::landedFromFlags();
+  EXPECT_FALSE(clean->manualExecute());
+  EXPECT_EQ(FieldTable::landedFromFlags(), before) << "the table's pass over the flags is not asked";
+  EXPECT_TRUE(line[1]->lastStepMove) << "left for a later look";
+  EXPECT_TRUE(level.timeline->isTimelineEmpty());
+  line[1]->lockCombination = false;
+  EXPECT_TRUE(clean->manualExecute());
+  EXPECT_FALSE(line[1]->lastStepMove);
+  EXPECT_FALSE(level.timeline->isTimelineEmpty()) << "a re-check waits";
+}
+
 TEST(CombinationsClean, OneOfItsKindOnEachSideOfALandedStoneMatchesOnlyAsASquare) {
   for (bool square : {false, true}) {
     Level level(BOARD, {stoneGoal("red", 30)});

@@ -76,14 +76,14 @@ void CombinationsCleanController::execute() { look(true); }
 
 namespace {
 
-// Every flagged stone stands in no cell (gone, or not dropped in yet): none
-// has landed on any board. A stone in a cell links back to it while no
-// holder is unlinked.
+// Every flagged stone stands in no cell (gone, or not dropped in yet) or is
+// locked in a match about to go off, which no look takes: none has landed on
+// any board. A stone in a cell links back to it while no holder is unlinked.
 bool flagsOffBoard() {
   if (CompactBoard::unlinkedHolders() != 0) return false;
   for (const LandingFlag* flag : LandingFlag::set()) {
     const GameStone* owner = flag->owner();
-    if (owner && owner->standingIn()) return false;
+    if (owner && owner->standingIn() && !owner->lockCombination) return false;
   }
   return true;
 }

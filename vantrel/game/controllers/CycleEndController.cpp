@@ -1,5 +1,7 @@
 #include "vantrel/game/controllers/CycleEndController.h"
 
+#include <string_view>
+
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
@@ -191,8 +193,10 @@ bool CycleEndController::runList(const CycleEndList& list, const std::string& re
     named = false;
     const std::string answer = mechanic->executeCycleEndMechanic();
     named = before && namedAfter(mechanic);
-    if (answer == timeline::ICycleEndController::BREAK) return false;
-    if (answer == timeline::ICycleEndController::CONTINUE) again = true;
+    // As views: the lengths first, then the bytes, without a call per test.
+    const std::string_view said = answer;
+    if (said == timeline::ICycleEndController::BREAK) return false;
+    if (said == timeline::ICycleEndController::CONTINUE) again = true;
   }
   return true;
 }
