@@ -320,9 +320,9 @@ void HintsManager::startAnalyzeCombinations() {
   _unread = unreadOnceWon();
 #ifdef M3_WON_HINT_CHECK
   _unreadNamed = false;
-  _goalUtils->updateGoal();
+  walkGoalsLater();
 #else
-  if (!_unread) _goalUtils->updateGoal();
+  if (!_unread) walkGoalsLater();
 #endif
   for (const CheckerPtr& checker : _checkers) checker->reset();
   _index = 0;
@@ -334,6 +334,50 @@ void HintsManager::startAnalyzeCombinations() {
   _hasCombinations = true;
   keepCandidateStones();
   analyzeAllCombinations();
+}
+
+void HintsManager::walkGoalsLater() {
+  // Only the classifications read the goal cells, and most analyses the
+  // player's move stops before their first trial starts: the walk waits for
+  // the builder's next write of the copy (the trial's start mostly), which
+  // it reads as it stands now. This class and the goals' own only (the
+  // opponent's and a derived walk may read more).
+  _goalsPending = false;
+  if (typeid(*this) != typeid(HintsManager) || typeid(*_goalUtils) != typeid(GoalPriorityUtils)) {
+    _goalUtils->updateGoal();
+    return;
+  }
+#ifdef M3_GOAL_WALK_CHECK
+  // The test build walks now as well and compares the late walk's cells.
+  _goalUtils->updateGoal();
+  _goalPrint = _goalUtils->walkPrint();
+#endif
+  _goalsPending = true;
+  _cloneGameBulder->beforeCopyWrite(&_walkGoals);
+}
+
+void HintsManager::walkPendingGoals() {
+  if (!_goalsPending) return;
+  _goalsPending = false;
+  if (_cloneGameBulder) _cloneGameBulder->beforeCopyWrite(nullptr);
+  _goalUtils->updateGoal();
+#ifdef M3_GOAL_WALK_CHECK
+  if (_goalUtils->walkPrint() != _goalPrint) {
+    std::fprintf(stderr, "HintsManager: the goal walk left to the copy's next write found other goal cells\n");
+    std::abort();
+  }
+#endif
+}
+
+void HintsManager::dropPendingGoals() {
+  if (!_goalsPending) return;
+  _goalsPending = false;
+  if (_cloneGameBulder) _cloneGameBulder->beforeCopyWrite(nullptr);
+#ifdef M3_GOAL_WALK_CHECK
+  // Nothing may read the goal cells of an analysis stopped before it
+  // walked: the test build stops such a reader.
+  _goalUtils->walkDropped(true);
+#endif
 }
 
 void HintsManager::keepCandidateStones() {
@@ -614,6 +658,14 @@ void HintsManager::analizeNextCombination() {
 }
 
 void HintsManager::updateCheckers(CombinationData& data) {
+#ifdef M3_GOAL_WALK_CHECK
+  // Every trial start walks first.
+  if (_goalsPending) {
+    std::fprintf(stderr, "HintsManager: a trial was classified before its analysis walked the goals\n");
+    std::abort();
+  }
+#endif
+  walkPendingGoals();
   // The classification reads the level's goals, which no check changes.
   GoalPriorityUtils::Walk walk(*_goalUtils);
   // Nor does a check change the copy: the checkers may keep what they learn
@@ -725,6 +777,7 @@ void HintsManager::stopAnalyzeCombinations() {
   _analyzing = false;
   if (_pending) _pending->cancel();
   _pending = nullptr;
+  dropPendingGoals();
   if (_cloneGameBulder) _cloneGameBulder->resetCreateCombinationData();
   _next.cancel();
 }
