@@ -104,6 +104,7 @@ class CloneGameBuilder : public foundation::Object {
   cloneField::GameTimelineClone* cloneTimeline() const { return _cloneTimeline; }
   // Off: every trial move aligns the copy afresh (the tests' reference).
   void useShortcuts(bool on) { _useShortcuts = on; }
+  bool usesShortcuts() const { return _useShortcuts; }
   // Trial moves that found the copy still in line and aligned only what an
   // alignment of such a copy changes.
   int alignmentsSkipped() const { return _alignmentsSkipped; }

@@ -341,9 +341,11 @@ void HintsManager::walkGoalsLater() {
   // player's move stops before their first trial starts: the walk waits for
   // the builder's next write of the copy (the trial's start mostly), which
   // it reads as it stands now. This class and the goals' own only (the
-  // opponent's and a derived walk may read more).
+  // opponent's and a derived walk may read more); a builder without its
+  // shortcuts (the tests' reference) walks at once.
   _goalsPending = false;
-  if (typeid(*this) != typeid(HintsManager) || typeid(*_goalUtils) != typeid(GoalPriorityUtils)) {
+  if (typeid(*this) != typeid(HintsManager) || typeid(*_goalUtils) != typeid(GoalPriorityUtils) ||
+      !_cloneGameBulder->usesShortcuts()) {
     _goalUtils->updateGoal();
     return;
   }
@@ -372,6 +374,7 @@ void HintsManager::walkPendingGoals() {
 void HintsManager::dropPendingGoals() {
   if (!_goalsPending) return;
   _goalsPending = false;
+  ++_goalWalksDropped;
   if (_cloneGameBulder) _cloneGameBulder->beforeCopyWrite(nullptr);
 #ifdef M3_GOAL_WALK_CHECK
   // Nothing may read the goal cells of an analysis stopped before it

@@ -150,6 +150,8 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   int typeSelect() const { return _typeSelect; }
   const CheckerList& checkers() const { return _checkers; }
   typeCheckers::GoalPriorityUtils* goalUtils() const { return _goalUtils.get(); }
+  // Analyses stopped before their goal walk, which they then dropped.
+  int goalWalksDropped() const { return _goalWalksDropped; }
 
   std::shared_ptr<foundation::events::EventDispatcher> dispatcher;
 
@@ -262,6 +264,7 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   void walkPendingGoals();
   void dropPendingGoals();
   const foundation::Callback<void()> _walkGoals{this, &HintsManager::walkPendingGoals};
+  int _goalWalksDropped = 0;
   // The test build's print of the walk at the analysis start.
   std::uint64_t _goalPrint = 0;
 };
