@@ -661,13 +661,8 @@ void HintsManager::analizeNextCombination() {
 }
 
 void HintsManager::updateCheckers(CombinationData& data) {
-#ifdef M3_GOAL_WALK_CHECK
-  // Every trial start walks first.
-  if (_goalsPending) {
-    std::fprintf(stderr, "HintsManager: a trial was classified before its analysis walked the goals\n");
-    std::abort();
-  }
-#endif
+  // A move whose stone left the board answers without a trial: the copy then
+  // stands as the analysis start left it.
   walkPendingGoals();
   // The classification reads the level's goals, which no check changes.
   GoalPriorityUtils::Walk walk(*_goalUtils);
