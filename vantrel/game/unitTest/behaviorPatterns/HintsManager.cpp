@@ -137,6 +137,8 @@ HintsManager::HintsManager()
       _done(std::make_unique<graphics::M3GameEvent>(COMBINATION_ANALIZE_COMPLETE)) {}
 
 HintsManager::~HintsManager() {
+  // The builder may outlive this manager (the opponent shares it).
+  if (_goalsPending && _cloneGameBulder) _cloneGameBulder->beforeCopyWrite(nullptr);
   // The last analysis's list goes round too: otherwise each board's hints
   // would take one more list than they give back.
   SpareHintLists::give(_combinations);
