@@ -323,7 +323,7 @@ TEST(BoosterController, TheReplyDecidesTheUseAndARefusedOneGivesTheButtonsBack) 
     EXPECT_EQ(b.seen(vantrel::graphics::M3GameEvent::APPLY_BOOSTER), c.applied ? 1 : 0);
     EXPECT_EQ(b.seen(vantrel::domain::UIEvent::UNFREEZE_PANELS), c.reply.isNone() ? 0 : 1)
         << "every reply unfreezes the panels; a network error sends none";
-    if (!c.otherLock) EXPECT_TRUE(b.panel.buttonsOn()) << "the buttons the request turned off are back";
+    if (!c.otherLock) { EXPECT_TRUE(b.panel.buttonsOn()) << "the buttons the request turned off are back"; }
     const bool lineGone = std::none_of(line.begin(), line.end(), [&](const GameStonePtr& s) {
       for (int yy = 0; yy < b.played.field->height(); ++yy)
         for (int xx = 0; xx < b.played.field->width(); ++xx)

@@ -89,7 +89,8 @@ TEST(BoosterReplay, APlayWithBoostersReplaysHeadlessToTheSameBoardsWhateverTheRe
   std::vector<std::uint64_t> firstHashes;
   for (int delay : {0, 3, 40}) {
     SCOPED_TRACE("reply after " + std::to_string(delay) + " frames");
-    Player player{delay};
+    Player player;
+    player.delay = delay;
     const Game played = play(*level, 1, 4, 8, std::ref(player));
     ASSERT_GE(played.moves, 6);
     EXPECT_EQ(player.simplification, 0) << "eased once, to the first ease";

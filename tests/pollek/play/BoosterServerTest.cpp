@@ -152,7 +152,9 @@ TEST_F(BoosterServer, TheServersAnswerDecidesTheUseAndARefusalGivesTheBoardBack)
       return !played.boosters->isHandler();
     }));
     played.settle();
-    if (c.fault == Fault::None) EXPECT_EQ(asked, std::vector<std::string>{"paw"}) << "the server was asked for the paw";
+    if (c.fault == Fault::None) {
+      EXPECT_EQ(asked, std::vector<std::string>{"paw"}) << "the server was asked for the paw";
+    }
     EXPECT_FALSE(played.factory->interactionController->isLocked("BOOSTER"));
     EXPECT_FALSE(played.factory->interactionController->isLocked());
     EXPECT_TRUE(panel.on) << "the buttons are back";

@@ -53,7 +53,7 @@ TEST(TitleFirstState, FollowsTheLoginTheBuildTheLastLevelAndTheLocationsThatExis
     EXPECT_EQ(first.state, c.expected.state);
     EXPECT_EQ(first.level, c.expected.level);
     EXPECT_EQ(first.location, c.expected.location);
-    if (first.state != "map_state") EXPECT_EQ(asked, 0);
+    if (first.state != "map_state") { EXPECT_EQ(asked, 0); }
   }
 }
 

@@ -367,9 +367,10 @@ TEST_F(AppStart, AMobileOnlineStartOffersANewerBundleOnce) {
     // The title's manager has no update popup yet: the request shows in its log.
     const std::string log = joinedLog(mark);
     EXPECT_EQ(log.find("Create window PopupGameUpdate") != std::string::npos, c.offered);
-    if (c.offered)
+    if (c.offered) {
       EXPECT_NE(log.find(std::string("showing update windows with forceUpdate = ") + (c.force ? "true" : "false")),
                 std::string::npos);
+    }
     host::system::EmbeddedTexts::setFolder("");
   }
 }

@@ -257,7 +257,7 @@ TEST(CombinationAllocation, TheRankedSelectionsCellMarksKeepTheirRoom) {
     for (std::size_t k = shape.marked; k-- > 0;) reversed.insert(cells[k]);
     EXPECT_TRUE(marks == reversed);
     reversed.insert(cells[199]);
-    if (shape.marked < cells.size()) EXPECT_FALSE(marks == reversed);
+    if (shape.marked < cells.size()) { EXPECT_FALSE(marks == reversed); }
   }
 }
 

@@ -259,7 +259,7 @@ TEST(CloneGameBuilder, AStoneAnAlignmentMovedStandsStillAfterTheNextTrial) {
   EXPECT_GT(level.builder->alignmentsShortened(), shortened);
   for (int cx = 0; cx < level.copy().width(); ++cx)
     for (int cy = 0; cy < level.copy().height(); ++cy)
-      if (const auto& stone = level.copy().getStone(cx, cy)) EXPECT_EQ(stone->lastMove, still) << cx << "," << cy;
+      if (const auto& stone = level.copy().getStone(cx, cy)) { EXPECT_EQ(stone->lastMove, still) << cx << "," << cy; }
   EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "");
   far->setPosition(x, y);
 }

@@ -138,7 +138,7 @@ TEST_F(ModesTest, EachFailureSwitchesAMobileBuildOfflineAndTheConnectionComesBac
 }
 
 TEST_F(ModesTest, TheConnectionReturnsWithoutATokenOrBeforeTheGameStarted) {
-  ApiConnector* connector = start(true, std::nullopt);
+  start(true, std::nullopt);
   store->setLocalChanged(true);
   store->record = Value::map({{"coins", 1}});
   server->rules = [](const std::string& call, const Value&) -> Value {

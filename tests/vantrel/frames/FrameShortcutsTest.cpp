@@ -208,15 +208,16 @@ TEST(FrameShortcuts, APlainMoveTellsTheFallStepWhatItWrote) {
       int moves = 0;
       for (int m = 0; m < 6 && game.status() == 0 && game.playRandomMove(choice); ++m) {
         // The level's start, before the first move, is not told.
-        if (m > 0)
+        if (m > 0) {
           EXPECT_EQ(finder->changesTold(game.timeline->modelChanges()), !tutorial)
               << "level " << number << " move " << m;
+        }
         EXPECT_EQ(game.timeline->cycleEndController->lastStartNamed(), !tutorial) << "level " << number;
         game.settle();
         ++moves;
       }
       EXPECT_GT(moves, 3) << "level " << number;
-      if (!tutorial) EXPECT_GT(finder->keptWalks(), 0) << "level " << number;
+      if (!tutorial) { EXPECT_GT(finder->keptWalks(), 0) << "level " << number; }
     }
   }
 }

@@ -169,7 +169,7 @@ TEST(GoalPriorityUtils, InlineGoalTestsAnswerAsTheCheckers) {
     GoalPriorityUtils two(level.field.get(), level.field.get(), &both, nullptr, {goal("stone", red), goal("stone", blue)});
     {
       GoalPriorityUtils::Walk walk(two);
-      if (blueFirst) EXPECT_TRUE(two.checkGoal(blueStone));
+      if (blueFirst) { EXPECT_TRUE(two.checkGoal(blueStone)); }
       EXPECT_TRUE(two.checkGoal(redStone));
       EXPECT_TRUE(two.checkGoal(blueStone));
     }

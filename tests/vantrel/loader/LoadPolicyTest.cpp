@@ -96,7 +96,7 @@ TEST_F(LoadPolicyTest, PolicyConnectionAndCopiesChooseTheSource) {
           EXPECT_TRUE(ConnectDialog::offers().empty());
           EXPECT_EQ(decoder->decoded.size(), 1u);
         }
-        if (expected != 'N' && row.online) EXPECT_EQ(downloads, 0);
+        if (expected != 'N' && row.online) { EXPECT_EQ(downloads, 0); }
         // A mobile build keeps what it downloaded, under the manifest's version.
         resetLists();
         if (expected == 'N') {
@@ -106,8 +106,9 @@ TEST_F(LoadPolicyTest, PolicyConnectionAndCopiesChooseTheSource) {
           EXPECT_EQ(LocalResourceManager::getVersion(LIB), copies[cached]);
         }
         // Offline, a policy that needs the network falls back to the automatic one for good.
-        if (!row.online && (std::string(row.policy) == "FORCE_NETWORK" || std::string(row.policy) == "NETWORK_CHECK_VERSION"))
+        if (!row.online && (std::string(row.policy) == "FORCE_NETWORK" || std::string(row.policy) == "NETWORK_CHECK_VERSION")) {
           EXPECT_EQ(params->flag, "AUTO");
+        }
         vantrel::services::CoroutineScheduler::instance().StopAllCoroutines();
       }
   }

@@ -502,7 +502,7 @@ TEST(CombinationFinder, AStraightLineListedAloneGivesWhatItsSearchesGive) {
     const CombinationList line = board.finder->findAll(stones, false);
     EXPECT_EQ(shapes(line, false), expected) << c.name;
     EXPECT_EQ(shapes(board.finder->findAll(withFar, false), false), expected) << c.name << ", the long way";
-    if (c.unfiltered) EXPECT_EQ(line.size(), c.unfiltered) << c.name;
+    if (c.unfiltered) { EXPECT_EQ(line.size(), c.unfiltered) << c.name; }
     EXPECT_EQ(shapes(board.finder->findAll(stones, true), true), shapes(board.finder->findAll(withFar, true), true))
         << c.name << ", filtered";
   }

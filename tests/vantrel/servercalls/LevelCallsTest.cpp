@@ -147,7 +147,7 @@ TEST_F(LevelCalls, ScenariosOfOneLevelOnAndOffline) {
       EXPECT_NE(reply["message"].toString().find(row.error), std::string::npos) << text(reply);
     } else {
       ASSERT_FALSE(reply.has("error")) << text(reply);
-      if (row.op == Op::Play) EXPECT_EQ(partsText(reply["response"]), row.parts);
+      if (row.op == Op::Play) { EXPECT_EQ(partsText(reply["response"]), row.parts); }
     }
     EXPECT_EQ(levelsText(store->levelsArr, {row.lv, row.lv + 1}).substr(0, std::string(row.levels).size()), row.levels);
     EXPECT_EQ(locationsText(store->locations()->locations()), row.locations);
@@ -170,7 +170,7 @@ TEST_F(LevelCalls, ScenariosOfOneLevelOnAndOffline) {
       EXPECT_EQ(answer["lives"]["livesRestored"].toNumber(), std::floor(now + 0.5)) << text(answer["lives"]);
       EXPECT_EQ(lives()["livesRestored"].toNumber(), std::floor(now + 0.5));
     }
-    if (row.op == Op::Close) EXPECT_EQ(answer["ended"]["loseStreak"].toInt(), 1);
+    if (row.op == Op::Close) { EXPECT_EQ(answer["ended"]["loseStreak"].toInt(), 1); }
     if (row.op == Op::Booster && !*row.error) {
       EXPECT_TRUE(answer["changed"].toBool());
       EXPECT_EQ(answer["boosters"]["wand"].toInt(), wandBefore - 1);

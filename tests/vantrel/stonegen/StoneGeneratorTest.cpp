@@ -218,7 +218,7 @@ TEST(StoneGenerator, PlainFallsPickAsTheWholeRulesWithTheSameDraws) {
     int run = 1;
     for (std::size_t i = 1; i < falls[0].size(); ++i) {
       run = falls[0][i] == falls[0][i - 1] ? run + 1 : 1;
-      if (c.kinds.size() > 1) EXPECT_LE(run, StoneGeneratorGroup::STONE_ITEM_INAROW_LIMIT) << c.name << " " << i;
+      if (c.kinds.size() > 1) { EXPECT_LE(run, StoneGeneratorGroup::STONE_ITEM_INAROW_LIMIT) << c.name << " " << i; }
     }
   }
 }

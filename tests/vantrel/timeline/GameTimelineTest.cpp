@@ -184,7 +184,7 @@ TEST(GameTimelineClock, LongStepsPlayAsFrameByFrame) {
           if (idle == 0) clock.timeline->advanceTime(step);
         }
         // Steps of 5 s leave no idle step before the run's end.
-        if (passIdle && step < 5) EXPECT_GT(passed, 0) << step << " cycle " << cycle;
+        if (passIdle && step < 5) { EXPECT_GT(passed, 0) << step << " cycle " << cycle; }
         Board frames;
         setUp(frames);
         frames.playTo(clock.timeline->currentFrame());
@@ -194,7 +194,7 @@ TEST(GameTimelineClock, LongStepsPlayAsFrameByFrame) {
                   7)
             << step << " cycle " << cycle;
         EXPECT_EQ(clock.timeline->quietFramesPassed(), frames.timeline->quietFramesPassed()) << step;
-        if (cycle) EXPECT_GT(clock.timeline->quietFramesPassed(), 200u) << step;
+        if (cycle) { EXPECT_GT(clock.timeline->quietFramesPassed(), 200u) << step; }
         EXPECT_FALSE(clock.timeline->cycleStarted()) << step;
       }
     }

@@ -186,7 +186,7 @@ TEST_F(HintTooltipsTest, TheBubbleSitsAtItsPointInsideTheStageAboveItOrBelowItNe
     HintEXView* view = h->hintView();
     ASSERT_TRUE(view);
     const float w = view->imgBack->width(), hgt = view->imgBack->height();
-    const float px = c.x, py = std::max(c.y, 10.f);
+    const float px = c.x;
     EXPECT_FLOAT_EQ(w, view->txtMessage->width() + 10);
     EXPECT_LT(view->txtMessage->width(), 500.f) << "shrunk to its text";
     EXPECT_FLOAT_EQ(view->imgArrow->y(), c.arrowY);

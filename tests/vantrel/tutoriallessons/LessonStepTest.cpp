@@ -132,7 +132,7 @@ TEST(LessonStep, SkipReportsLevelSkipWithoutTheActionsDoneAndLeavesTheBoardPlaya
   EXPECT_FALSE(lesson.view->isTutorial()) << "the blocker lets touches through";
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x)
-      if (lesson.level.stone(x, y)) EXPECT_TRUE(lesson.stoneMayMove(x, y)) << x << "," << y;
+      if (lesson.level.stone(x, y)) { EXPECT_TRUE(lesson.stoneMayMove(x, y)) << x << "," << y; }
   EXPECT_EQ(lesson.levelState->completed, 1);
 }
 

@@ -225,7 +225,7 @@ TEST_F(ButtonsTest, ACheckBoxTogglesBeforeTheScreenHearsOfTheTap) {
     UICheckBox* box = dynamic_cast<UICheckBox*>(screen->getElement(row.path));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->checkIcon() != nullptr, row.hasIcon);
-    if (row.hasIcon) EXPECT_FALSE(box->checkIcon()->visible());
+    if (row.hasIcon) { EXPECT_FALSE(box->checkIcon()->visible()); }
     std::vector<bool> heard;
     box->addEventListener(UIElement::TRIGGERED, foundation::Callback<void(lumen::events::Event*)>::lambda(
                                                     [&](lumen::events::Event*) { heard.push_back(box->checked()); }));
@@ -233,7 +233,7 @@ TEST_F(ButtonsTest, ACheckBoxTogglesBeforeTheScreenHearsOfTheTap) {
     tap(row.x, 110);
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
     box->checked(true);
-    if (row.hasIcon) EXPECT_TRUE(box->checkIcon()->visible());
+    if (row.hasIcon) { EXPECT_TRUE(box->checkIcon()->visible()); }
   }
 }
 

@@ -51,10 +51,6 @@ const std::string& squareFlySound() {
   return id;
 }
 
-// The colour part of a clip id: the stone's relative type when regular, else blue.
-std::string colourName(const StoneType* type) {
-  return std::string((type && type->regular ? type : StoneType::BLUE)->name());
-}
 }  // namespace
 
 void EffectHorizontal::preprocessing() {
