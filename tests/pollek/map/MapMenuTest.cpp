@@ -513,9 +513,22 @@ TEST_F(MapMenuTest, TheSaleAndEventPicturesComeFromTheResourceServerBottomCentre
     const auto arrived = [](vantrel::ui::ImageLoader* picture) { return picture && picture->getTexture(); };
     auto* up = sale.imageUp();
     auto* eventUp = event.imageUp();
+    const std::vector<std::string> expectedPaths{
+        std::string("/misc/actionsResources/") + c.salePictures + "/ContainerSaleIconUp.png",
+        std::string("/misc/actionsResources/") + c.salePictures + "/ContainerSaleIconOver.png",
+        std::string("/misc/actionsResources/Events/RegularChest/ContainerEventIconUp.png")};
+    // The over picture is asked for on its own: it may reach the server after
+    // the up pictures have arrived.
+    const auto allAsked = [&] {
+      std::vector<std::string> seenPaths;
+      for (const auto& seen : server.requests()) seenPaths.push_back(seen.path);
+      for (const std::string& expected : expectedPaths)
+        if (std::find(seenPaths.begin(), seenPaths.end(), expected) == seenPaths.end()) return false;
+      return true;
+    };
     // Wall time, not a frame count: a loaded machine serves the loopback late.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!(arrived(up) && arrived(eventUp)) && std::chrono::steady_clock::now() < deadline) {
+    while (!(arrived(up) && arrived(eventUp) && allAsked()) && std::chrono::steady_clock::now() < deadline) {
       scene.frame(0.01);
       ++coroutineFrame;
       vantrel::services::CoroutineScheduler::instance().update(coroutineFrame, coroutineFrame * 0.01);
@@ -531,10 +544,7 @@ TEST_F(MapMenuTest, TheSaleAndEventPicturesComeFromTheResourceServerBottomCentre
     EXPECT_FLOAT_EQ(eventUp->y(), -eventUp->height()) << c.what;
     std::vector<std::string> paths;
     for (const auto& seen : server.requests()) paths.push_back(seen.path);
-    for (const std::string expected :
-         {std::string("/misc/actionsResources/") + c.salePictures + "/ContainerSaleIconUp.png",
-          std::string("/misc/actionsResources/") + c.salePictures + "/ContainerSaleIconOver.png",
-          std::string("/misc/actionsResources/Events/RegularChest/ContainerEventIconUp.png")})
+    for (const std::string& expected : expectedPaths)
       EXPECT_NE(std::find(paths.begin(), paths.end(), expected), paths.end()) << c.what << ": " << expected;
     map->unlockStateAssets();
     map->stop();
