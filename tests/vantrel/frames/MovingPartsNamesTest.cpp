@@ -2,9 +2,9 @@
 // they write: at a move's start they only look and count, a cascade end at
 // which no platform moves writes only the places named (the trigger stones
 // recharged), and a swap block's move changes only its cells' block lists.
-// The boss damage only counts and files views, and a belt's move names
-// every cell it carries. The fall step's walks then keep their answers
-// across them.
+// The boss damage only counts and files views, a belt's move names every
+// cell it carries, and the ghosts' and the ink's move start only arms their
+// cycle end. The fall step's walks then keep their answers across them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +66,24 @@ TEST(MovingPartsNames, MoveStartsAndEndsAreTold) {
     }
     EXPECT_GT(moves, 5) << "level " << number;
     EXPECT_GT(ends, 3) << "level " << number;
+  }
+}
+
+// The ghosts' (69) and the ink's (66) move start only arms their cycle end:
+// it is told, and so the first walk of a move keeps the answers.
+TEST(MovingPartsNames, ArmingMechanicsStartsAreTold) {
+  for (const int number : {66, 69}) {
+    SeededLevel played(number);
+    ASSERT_NE(played.finder, nullptr);
+    PlayedLevel& game = played.game;
+    const controllers::CycleEndController& cycle = *game.timeline->cycleEndController;
+    int moves = 0;
+    for (int m = 0; m < 6 && game.status() == 0 && game.playRandomMove(played.choice); ++m) {
+      EXPECT_TRUE(cycle.lastStartNamed()) << "level " << number << " move " << m;
+      game.stepEach([] {});
+      ++moves;
+    }
+    EXPECT_GT(moves, 3) << "level " << number;
   }
 }
 

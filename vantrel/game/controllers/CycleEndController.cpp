@@ -132,10 +132,11 @@ void CycleEndController::cycleStart(int mode) {
   const int levelState = _field != nullptr ? _field->isLevelEnd() : 0;
   const std::size_t count = _cycleStartMechanics.size();
   // The move's count and the analysis' flags, the boosters' view, a
-  // mechanic's note to run at the cycle end, the belts', platforms' and swap
-  // blocks' look whether one is due (their counters and the field's view
-  // lock): no place of the board. The events' listeners only look, except a
-  // tutorial's.
+  // mechanic's note to run at the cycle end (the climbers', ghosts', ink's,
+  // horns' and inkwells' start only arms their end), the belts', platforms'
+  // and swap blocks' look whether one is due (their counters and the field's
+  // view lock): no place of the board. The events' listeners only look,
+  // except a tutorial's.
   bool named = levelState == 0 && _gameTimeline != nullptr && !_gameTimeline->tutorial;
   _lastStartNamed = false;
   for (std::size_t i = 0; i < count; ++i) {
@@ -143,8 +144,9 @@ void CycleEndController::cycleStart(int mode) {
     if (!mechanic->doExecuteCycleStart(mode, levelState)) continue;
     named = named && mechanic != nullptr &&
             (mechanic == _userMoveController || mechanic == _hintsManager || mechanic == _moveEndController ||
-             mechanic == _boostersController || mechanic == _climbController || mechanic == _conveyorController ||
-             mechanic == _platformController || mechanic == _swapblockController);
+             mechanic == _boostersController || mechanic == _climbController || mechanic == _ghostController ||
+             mechanic == _inkController || mechanic == _hornController || mechanic == _inkwellController ||
+             mechanic == _conveyorController || mechanic == _platformController || mechanic == _swapblockController);
     mechanic->executeCycleStartMechanic();
   }
   _lastStartNamed = named;

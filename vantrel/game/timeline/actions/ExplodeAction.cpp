@@ -101,13 +101,15 @@ bool playsWithinFrame(const GameTimeline& timeline) {
   return timeline.isInTickProcess() && timeline.filesAsItsOwn();
 }
 
-// A line or a bomb only picks its targets (each filed explosion names its
-// own), a square only files its start (which names its own); other bonuses
+// A line, a bomb or an ice cream only picks its targets (each filed
+// explosion names its own), a super bonus besides takes a new kind in its own
+// place, a square only files its start (which names its own); other bonuses
 // may write on the way.
 bool reachesFurther(const StoneEffect* effect) {
   return effect != nullptr && effect != StoneEffect::NONE && effect != StoneEffect::HORIZONTAL &&
          effect != StoneEffect::VERTICAL && effect != StoneEffect::BOMB && effect != StoneEffect::BIG_BOMB &&
-         effect != StoneEffect::DIAGONAL && effect != StoneEffect::SQUARE;
+         effect != StoneEffect::DIAGONAL && effect != StoneEffect::SQUARE && effect != StoneEffect::SUPER &&
+         effect != StoneEffect::ICE_CREAM;
 }
 
 // The hit writes at the stone's place, at the spawned stone's and at the

@@ -32,8 +32,9 @@ ExplodeCellAction ExplodeCellAction::_sample(nullptr);
 
 void ExplodeCellAction::explodeCell(ActionsFactory& factory, const std::shared_ptr<Explosion>& shared) {
   Explosion& explosion = *shared;
-  // The cell is all it writes on the board, unless the ice it breaks
-  // hits a poster over other cells.
+  // The cell is all it writes on the board: the ice it breaks hits a poster
+  // over other cells only in the poster's own marks, and the poster's
+  // explosion is filed for later.
   NamedPlacesRun run(factory.fallController);
   if (explosion.startEffect == StartEffect::SPAWN_START_BOOSTER) return;
   GameStone* stone = explosion.stone().get();
@@ -57,10 +58,8 @@ void ExplodeCellAction::explodeCell(ActionsFactory& factory, const std::shared_p
     factory.timeline->addAction(foundation::memory::makeRecycled<view::ExplodeCellsViewAction>(shared), 0);
     addConcreteEffectToCounter(factory, explosion, *cell, effect);
     factory.inkController->updateInkElementsCount(false);
-    if (effect == ConcreteEffect::ICE_DESTROYED && factory.posterController) {
-      run.unnamed();
+    if (effect == ConcreteEffect::ICE_DESTROYED && factory.posterController)
       factory.posterController->hitPostersAtCell(cell);
-    }
   }
   factory.scoreController->addScoreForCell(shared, cell);
 }
