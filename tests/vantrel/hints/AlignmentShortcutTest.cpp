@@ -124,36 +124,6 @@ TEST(AlignmentShortcut, HintedGamesPlayAsWithEveryCopyAlignedAfresh) {
   EXPECT_GE(platformsFollowed, 4);
 }
 
-// A move made right after the settle stops most analyses before their first
-// trial starts: they drop their goal walk unread, and the games play as the
-// reference's, whose analyses walk at their start.
-TEST(AlignmentShortcut, AnalysesStoppedBeforeTheirFirstTrialDropTheirGoalWalkAndPlayAlike) {
-  for (int number : {4, 12}) {
-    SCOPED_TRACE("level " + std::to_string(number));
-    int dropped = 0;
-    auto play = [&](bool shortcuts) {
-      auto level = playtest::demoLevel(number);
-      playtest::PlayedLevel played(*level, number, 5);
-      HintsManager* hints = played.injector->getInstance<HintsManager>().get();
-      hints->cloneGameBuilder()->useShortcuts(shortcuts);
-      generators::RandomGenerator choice;
-      choice.initSeed(number);
-      played.settle();
-      for (int n = 0; n < 12 && played.status() == 0; ++n) {
-        if (!played.playRandomMove(choice)) break;
-        played.settle();
-      }
-      if (shortcuts) dropped = hints->goalWalksDropped();
-      return std::make_pair(played.cascadeHashes, m3::HeadlessGame::replayText());
-    };
-    const auto fast = play(true);
-    const auto full = play(false);
-    EXPECT_EQ(fast.first, full.first);
-    EXPECT_EQ(fast.second, full.second);
-    EXPECT_GT(dropped, 0);
-  }
-}
-
 // Motion lines with their stone, columns, a climb: cells whose parts a move
 // writes through other cells. The short alignments take those cells every
 // time, so these copies serve them too, and the games play alike.

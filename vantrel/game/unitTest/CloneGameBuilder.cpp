@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 #include <typeinfo>
-#include <utility>
 
 #include "foundation/Cc.h"
 #include "inject/Injector.h"
@@ -261,7 +260,9 @@ void CloneGameBuilder::start() {
   _cloneField = _game->getField();
   _cloneRandom = _game->getRandom();
   _cloneTimeline = _game->getTimeline();
-  _game->onDeferredStart(foundation::Callback<void()>(this, &CloneGameBuilder::deferredStarts));
+#ifdef M3_TRIAL_START_CHECK
+  _game->onDeferredStart(foundation::Callback<void()>(this, &CloneGameBuilder::checkDeferredStart));
+#endif
   _chestController = _game->getChestController();
   _plainChests = _chestController != nullptr && typeid(*_chestController) == typeid(controllers::ChestController);
   _cloneTimeline->setTimeLine(_timeline);
@@ -331,7 +332,6 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
   // Most trials find every chest with its drops drawn: the walk would draw none.
   const bool drawsDrops = chestsAwaitDrops();
   if (drawsDrops) {
-    copyWrites();
     _chestController->updateChests();
   } else {
 #ifdef M3_ALIGN_CHECK
@@ -365,19 +365,7 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
 #endif
     return;
   }
-  copyWrites();
   _game->startCreateCombinationData(combination, first, second);
-}
-
-void CloneGameBuilder::copyWrites() {
-  if (const foundation::Callback<void()>* hook = std::exchange(_beforeWrite, nullptr)) (*hook)();
-}
-
-void CloneGameBuilder::deferredStarts() {
-#ifdef M3_TRIAL_START_CHECK
-  checkDeferredStart();
-#endif
-  copyWrites();
 }
 
 #ifdef M3_TRIAL_START_CHECK
@@ -404,7 +392,6 @@ void CloneGameBuilder::checkDeferredStart() { checkDeferred("a deferred trial st
 #endif
 
 void CloneGameBuilder::destroy() {
-  _beforeWrite = nullptr;
   _active = false;
   _inLine = false;
   _copyAligned = false;
@@ -424,7 +411,6 @@ void CloneGameBuilder::resetCreateCombinationData() {
 #ifdef M3_TRIAL_START_CHECK
   if (pending) checkDeferred("an abort of a deferred trial start");
 #endif
-  copyWrites();
   const bool unwritten = _copyAligned || (_game && _trialFromAligned && (pending || _game->trialNoted()));
   _active = false;
   _inLine = false;
@@ -569,16 +555,6 @@ bool CloneGameBuilder::alignable() {
 }
 
 void CloneGameBuilder::alignShared() {
-  // The goal walk reads the copy's area.
-  if (_beforeWrite != nullptr) {
-    const selector::Area* area = _field->activeArea().get();
-    const selector::Area* own = _cloneField->activeArea().get();
-    if (area != nullptr && own != nullptr &&
-        (area->posX() != own->posX() || area->posY() != own->posY() || area->boundsX() != own->boundsX() ||
-         area->boundsY() != own->boundsY() || area->inX() != own->inX() || area->inY() != own->inY() ||
-         area->inBoundsX() != own->inBoundsX() || area->inBoundsY() != own->inBoundsY()))
-      copyWrites();
-  }
   _cloneField->player = _field->player;
   _cloneRandom->seedRandom->applyFrom(*_random->seedRandom);
   _cloneRandom->seedStonesRandom->applyFrom(*_random->seedStonesRandom);
@@ -681,7 +657,6 @@ bool CloneGameBuilder::follow() {
 }
 
 bool CloneGameBuilder::alignWritten() {
-  copyWrites();
   // The copy as the last alignment left it (no trial since, its timeline's
   // count unchanged), on the same cells of both
   // tables, and every slot the real board's writers marked since then in its
@@ -708,7 +683,6 @@ bool CloneGameBuilder::alignWritten() {
 
 bool CloneGameBuilder::configureFully() {
   if (!_game) return false;
-  copyWrites();
   _inLine = false;
   _copyAligned = false;
   if (!selectionKept()) {
@@ -833,14 +807,10 @@ bool CloneGameBuilder::realign(std::uint64_t ownChanges) {
   // Whether the short way took the counters stays for the trial to check.
   const bool countersTaken = _game->countersTaken();
   const bool mirrorsTaken = _mirrorsTaken;
-  // The check leaves the copy as it found it: a walk waiting on the copy
-  // waits on.
-  const foundation::Callback<void()>* waiting = std::exchange(_beforeWrite, nullptr);
   if (!configure() || copyPrint(*_cloneField, _selectCache) != kept) {
     std::fprintf(stderr, "CloneGameBuilder: a copy taken as in line was not\n");
     std::abort();
   }
-  _beforeWrite = waiting;
   _game->countersTaken(countersTaken);
   _mirrorsTaken = mirrorsTaken;
 #endif

@@ -91,11 +91,6 @@ class CloneGameBuilder : public foundation::Object {
   // configure.
   virtual bool follow();
   virtual GameField* getField() const { return _cloneField; }
-  // Called once, ahead of the builder's next write of the copy (an
-  // alignment, a change of its area, a chest's drops, a trial's start, an
-  // abort), then forgotten: the hints' goal walk reads the copy as their
-  // analysis start left it. Null: none waits. The caller owns the hook.
-  void beforeCopyWrite(const foundation::Callback<void()>* hook) { _beforeWrite = hook; }
 
   bool active() const { return _active; }
   bool started() const { return _game != nullptr; }
@@ -104,7 +99,6 @@ class CloneGameBuilder : public foundation::Object {
   cloneField::GameTimelineClone* cloneTimeline() const { return _cloneTimeline; }
   // Off: every trial move aligns the copy afresh (the tests' reference).
   void useShortcuts(bool on) { _useShortcuts = on; }
-  bool usesShortcuts() const { return _useShortcuts; }
   // Trial moves that found the copy still in line and aligned only what an
   // alignment of such a copy changes.
   int alignmentsSkipped() const { return _alignmentsSkipped; }
@@ -128,11 +122,6 @@ class CloneGameBuilder : public foundation::Object {
  private:
   // Both boards have the same size and a stone object on every cell.
   bool alignable();
-  // Runs the waiting hook (beforeCopyWrite), if any.
-  void copyWrites();
-  const foundation::Callback<void()>* _beforeWrite = nullptr;
-  // Ahead of a deferred trial start's work.
-  void deferredStarts();
   void play(const std::shared_ptr<Combination>& combination, std::uint64_t ownChanges);
   // Aligns the copy for a trial move; a copy still in line with an
   // unchanged board takes only the parts an alignment would change again.

@@ -137,8 +137,6 @@ HintsManager::HintsManager()
       _done(std::make_unique<graphics::M3GameEvent>(COMBINATION_ANALIZE_COMPLETE)) {}
 
 HintsManager::~HintsManager() {
-  // The builder may outlive this manager (the opponent shares it).
-  if (_goalsPending && _cloneGameBulder) _cloneGameBulder->beforeCopyWrite(nullptr);
   // The last analysis's list goes round too: otherwise each board's hints
   // would take one more list than they give back.
   SpareHintLists::give(_combinations);
@@ -322,9 +320,9 @@ void HintsManager::startAnalyzeCombinations() {
   _unread = unreadOnceWon();
 #ifdef M3_WON_HINT_CHECK
   _unreadNamed = false;
-  walkGoalsLater();
+  _goalUtils->updateGoal();
 #else
-  if (!_unread) walkGoalsLater();
+  if (!_unread) _goalUtils->updateGoal();
 #endif
   for (const CheckerPtr& checker : _checkers) checker->reset();
   _index = 0;
@@ -336,53 +334,6 @@ void HintsManager::startAnalyzeCombinations() {
   _hasCombinations = true;
   keepCandidateStones();
   analyzeAllCombinations();
-}
-
-void HintsManager::walkGoalsLater() {
-  // Only the classifications read the goal cells, and most analyses the
-  // player's move stops before their first trial starts: the walk waits for
-  // the builder's next write of the copy (the trial's start mostly), which
-  // it reads as it stands now. This class and the goals' own only (the
-  // opponent's and a derived walk may read more); a builder without its
-  // shortcuts (the tests' reference) walks at once.
-  _goalsPending = false;
-  if (typeid(*this) != typeid(HintsManager) || typeid(*_goalUtils) != typeid(GoalPriorityUtils) ||
-      !_cloneGameBulder->usesShortcuts()) {
-    _goalUtils->updateGoal();
-    return;
-  }
-#ifdef M3_GOAL_WALK_CHECK
-  // The test build walks now as well and compares the late walk's cells.
-  _goalUtils->updateGoal();
-  _goalPrint = _goalUtils->walkPrint();
-#endif
-  _goalsPending = true;
-  _cloneGameBulder->beforeCopyWrite(&_walkGoals);
-}
-
-void HintsManager::walkPendingGoals() {
-  if (!_goalsPending) return;
-  _goalsPending = false;
-  if (_cloneGameBulder) _cloneGameBulder->beforeCopyWrite(nullptr);
-  _goalUtils->updateGoal();
-#ifdef M3_GOAL_WALK_CHECK
-  if (_goalUtils->walkPrint() != _goalPrint) {
-    std::fprintf(stderr, "HintsManager: the goal walk left to the copy's next write found other goal cells\n");
-    std::abort();
-  }
-#endif
-}
-
-void HintsManager::dropPendingGoals() {
-  if (!_goalsPending) return;
-  _goalsPending = false;
-  ++_goalWalksDropped;
-  if (_cloneGameBulder) _cloneGameBulder->beforeCopyWrite(nullptr);
-#ifdef M3_GOAL_WALK_CHECK
-  // Nothing may read the goal cells of an analysis stopped before it
-  // walked: the test build stops such a reader.
-  _goalUtils->walkDropped(true);
-#endif
 }
 
 void HintsManager::keepCandidateStones() {
@@ -663,9 +614,6 @@ void HintsManager::analizeNextCombination() {
 }
 
 void HintsManager::updateCheckers(CombinationData& data) {
-  // A move whose stone left the board answers without a trial: the copy then
-  // stands as the analysis start left it.
-  walkPendingGoals();
   // The classification reads the level's goals, which no check changes.
   GoalPriorityUtils::Walk walk(*_goalUtils);
   // Nor does a check change the copy: the checkers may keep what they learn
@@ -777,7 +725,6 @@ void HintsManager::stopAnalyzeCombinations() {
   _analyzing = false;
   if (_pending) _pending->cancel();
   _pending = nullptr;
-  dropPendingGoals();
   if (_cloneGameBulder) _cloneGameBulder->resetCreateCombinationData();
   _next.cancel();
 }

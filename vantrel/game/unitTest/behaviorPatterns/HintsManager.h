@@ -150,8 +150,6 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   int typeSelect() const { return _typeSelect; }
   const CheckerList& checkers() const { return _checkers; }
   typeCheckers::GoalPriorityUtils* goalUtils() const { return _goalUtils.get(); }
-  // Analyses stopped before their goal walk, which they then dropped.
-  int goalWalksDropped() const { return _goalWalksDropped; }
 
   std::shared_ptr<foundation::events::EventDispatcher> dispatcher;
 
@@ -257,16 +255,6 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
 #endif
   // Numbers the classifications (updateCheckers), never 0.
   unsigned _classification = 0;
-  // The goal walk of an analysis start, left to the builder's next write of
-  // the copy (walkGoalsLater), and dropped when the analysis stops first.
-  bool _goalsPending = false;
-  void walkGoalsLater();
-  void walkPendingGoals();
-  void dropPendingGoals();
-  const foundation::Callback<void()> _walkGoals{this, &HintsManager::walkPendingGoals};
-  int _goalWalksDropped = 0;
-  // The test build's print of the walk at the analysis start.
-  std::uint64_t _goalPrint = 0;
 };
 
 }  // namespace vantrel::game::unitTest::behaviorPatterns

@@ -138,34 +138,7 @@ void GoalPriorityUtils::addGoal(GameCell* cell, GameStone* stone) {
   }
 }
 
-std::uint64_t GoalPriorityUtils::walkPrint() const {
-  std::uint64_t print = 1469598103934665603ull;
-  auto mix = [&print](std::uint64_t value) { print = (print ^ value) * 1099511628211ull; };
-  mix(_goalCount);
-  for (const std::size_t taken : _takenSlots) {
-    mix(reinterpret_cast<std::uintptr_t>(_goalSlots[taken].cell));
-    mix(reinterpret_cast<std::uintptr_t>(_goalSlots[taken].stone));
-  }
-  // The marks by cell, in no order: summed.
-  std::uint64_t drops = 0;
-  for (const auto& [cell, mark] : _specialDrop)
-    drops += (reinterpret_cast<std::uintptr_t>(cell) * 31u + static_cast<std::uint64_t>(mark)) * 0x9e3779b97f4a7c15ull;
-  mix(drops);
-  mix(_specialDrop.size());
-  return print;
-}
-
-#ifdef M3_GOAL_WALK_CHECK
-void GoalPriorityUtils::checkRead() const {
-  if (_walkDropped) {
-    std::fprintf(stderr, "GoalPriorityUtils: the goal cells of a walk left undone were read\n");
-    std::abort();
-  }
-}
-#endif
-
 void GoalPriorityUtils::updateGoal() {
-  _walkDropped = false;
   // Only the slots taken are cleared: the table is mostly free.
   for (const std::size_t taken : _takenSlots) _goalSlots[taken] = GoalSlot{};
   _takenSlots.clear();
@@ -392,9 +365,6 @@ int GoalPriorityUtils::stonePriority(GameStone* stone) {
 }
 
 bool GoalPriorityUtils::namesNoStone() const {
-#ifdef M3_GOAL_WALK_CHECK
-  checkRead();
-#endif
   if (_goalCount != 0 || typeid(*this) != typeid(GoalPriorityUtils)) return false;
   if (_cloneField == nullptr || _completeController == nullptr) return true;
   // checkGoal's walk path with no goal left to ask.
@@ -402,9 +372,6 @@ bool GoalPriorityUtils::namesNoStone() const {
 }
 
 bool GoalPriorityUtils::checkStone(GameStone* stone) {
-#ifdef M3_GOAL_WALK_CHECK
-  checkRead();
-#endif
   if (stone == nullptr || _cloneField == nullptr) return false;
   if (_goalCount != 0) {
     // The table's own look-up, inline (the field's forwards to it).
@@ -417,9 +384,6 @@ bool GoalPriorityUtils::checkStone(GameStone* stone) {
 }
 
 int GoalPriorityUtils::specialDrop(GameStone* stone) {
-#ifdef M3_GOAL_WALK_CHECK
-  checkRead();
-#endif
   if (stone == nullptr || _cloneField == nullptr) return 0;
   GameCell* cell = _cloneField->getCell(stone->posX(), stone->posY());
   auto found = _specialDrop.find(cell);

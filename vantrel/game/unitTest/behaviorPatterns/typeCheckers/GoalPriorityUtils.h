@@ -86,12 +86,6 @@ class GoalPriorityUtils {
   void progress(std::shared_ptr<LevelCounter> counter) { _progress = std::move(counter); }
   LevelCounter* progress() const { return _progress.get(); }
   const CellMarks& specialDropMarks() const { return _specialDrop; }
-  // A print of the last walk's goal cells, their stones and the special
-  // drops' cells (the test build compares two walks by it).
-  std::uint64_t walkPrint() const;
-  // The last walk's answers were dropped unread: the test build stops a
-  // reader until the next walk.
-  void walkDropped(bool dropped) { _walkDropped = dropped; }
 
   // While a walk over many stones runs, nothing changes the level's
   // counters: the goal tests look each goal's completion and checker up
@@ -130,8 +124,6 @@ class GoalPriorityUtils {
   const GoalSlot* findGoal(const GameCell* cell) const;
   void addGoal(GameCell* cell, GameStone* stone);
   CellMarks _specialDrop;
-  bool _walkDropped = false;
-  void checkRead() const;
   // How a live goal is asked: the checkers whose test is a field of the
   // stone or of its cell are asked inline, the rest by their call.
   enum class GoalTest : unsigned char { CHECKER, COLOUR, ICE, STONE_KIND };
