@@ -68,7 +68,7 @@ class TutorialMessage : public ui::constructor::UIOrientation, public ITutorialM
   virtual float getDataScale() const;
   // Centres the text in its background; the title's bubble fills it in.
   virtual void updateTextPosition() {}
-  virtual void onLangChanged();
+  void onLangChanged() override;
 
   const std::shared_ptr<domain::tutorial::TutorialActionDialogData>& data() const { return _data; }
   bool buttonVisible() const { return _buttonVisible; }

@@ -301,7 +301,9 @@ TEST(DamagedPack, InputPastTheReadersBoundsIsRefusedWithTheFileAndTheLimit) {
     EXPECT_EQ(run.code, Cli::FAILED);
     EXPECT_EQ(run.firstError, c.firstError);
     // The rest of the pack is still listed.
-    if (c.args.front() == "levels") EXPECT_NE(run.out.find("    1         1  normal"), std::string::npos) << run.out;
+    if (c.args.front() == "levels") {
+      EXPECT_NE(run.out.find("    1         1  normal"), std::string::npos) << run.out;
+    }
   }
 }
 

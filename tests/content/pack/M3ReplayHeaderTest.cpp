@@ -109,7 +109,7 @@ TEST(M3Replay, StartBoostersChosenForPlayAreRecordedAndReplayed) {
     EXPECT_EQ(again.code, Cli::OK) << again.err;
     EXPECT_EQ(resultLine(again.out), resultLine(play.out));
   }
-  for (const std::string& list : {"bonusMoves", "makeSuper,", "", "makeSuper,,makeIceCream"}) {
+  for (const char* const list : {"bonusMoves", "makeSuper,", "", "makeSuper,,makeIceCream"}) {
     const Outcome run = m3({"play", "1", "--boosters", list, "--out", (scratch.path / "no").string()});
     EXPECT_EQ(run.code, Cli::USAGE) << list;
     EXPECT_TRUE(run.err.starts_with("m3: --boosters takes start boosters separated by commas")) << run.err;

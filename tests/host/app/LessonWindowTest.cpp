@@ -122,10 +122,12 @@ TEST(LessonWindow, TheClickLessonDimsTheBoardButItsCellsAndTheWindowDrawsWhatThe
   const Cell& dim = cells.at({0, 0});
   const std::uint32_t seenOpen = windowtest::rgbAt(*window.image, open.screenX, open.screenY);
   const std::uint32_t seenDim = windowtest::rgbAt(*window.image, dim.screenX, dim.screenY);
-  if (const auto body = BODIES.find(open.kind); body != BODIES.end())
+  if (const auto body = BODIES.find(open.kind); body != BODIES.end()) {
     EXPECT_TRUE(windowtest::near(seenOpen, body->second, 40)) << open.kind << " " << std::hex << seenOpen;
-  if (const auto body = BODIES.find(dim.kind); body != BODIES.end())
+  }
+  if (const auto body = BODIES.find(dim.kind); body != BODIES.end()) {
     EXPECT_LT(brightness(seenDim), brightness(body->second) * 3 / 4) << dim.kind << " " << std::hex << seenDim;
+  }
 
   // The same frame within tolerance: the same blocker, and nearly every
   // draw call alike (the hand, arrow and message may be a frame apart).

@@ -24,7 +24,6 @@ namespace {
 
 using windowtest::PingServer;
 
-std::string shot(const std::string& name) { return std::string(M3_TEST_SHOT_DIR) + "/" + name; }
 // An output file of the running test's own: ctest runs the tests side by side.
 std::string own(const std::string& what) { return windowtest::testOutputPath(M3_TEST_SHOT_DIR, what); }
 std::string text(const std::string& path) {

@@ -80,7 +80,7 @@ TEST_P(BlockerOverlaysWindow, TheOverlayIsDrawnOverItsStone) {
     const int px = originX + 64 * x + 32 + (ring ? 26 : 0), py = originY + 64 * y + 32;
     const std::uint32_t got = rgbAt(*image, px, py);
     const std::string where = std::string(level.blocker) + " at cell " + std::to_string(x) + "," + std::to_string(y);
-    if (ring) EXPECT_TRUE(near(got, 0xDEDEDE, 12)) << where << ": " << std::hex << got;
+    if (ring) { EXPECT_TRUE(near(got, 0xDEDEDE, 12)) << where << ": " << std::hex << got; }
     for (std::uint32_t body : REGULAR_BODIES) EXPECT_FALSE(near(got, body, 30)) << where << " shows the stone";
   }
 }

@@ -146,7 +146,7 @@ TEST_P(CellItemsWindow, CellsShowTheirItemsBeforeAndAfterEachMoveAsTheModelHolds
     before = &board;
   }
   EXPECT_GT(withItem, 0) << "no cell with " << c.item << " was probed";
-  if (c.changes) EXPECT_GT(taken, 0) << "no move took an item away";
+  if (c.changes) { EXPECT_GT(taken, 0) << "no move took an item away"; }
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoLevels, CellItemsWindow,

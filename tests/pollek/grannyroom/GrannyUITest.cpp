@@ -133,7 +133,7 @@ TEST_F(Overlay, PortraitScreensHideTheDoorWhenNarrowAndLandscapeKeepsFourPercent
       EXPECT_NEAR(stageView.uiScale(), scale, 1e-3);
       const float dx = static_cast<float>((std::floor(c.w / scale) - w) * 0.5);
       EXPECT_NEAR(stageView.x(), dx * scale, 1.0);
-      if (c.door) EXPECT_NEAR(stageView.doorClip()->x(), dx, 1.0);
+      if (c.door) { EXPECT_NEAR(stageView.doorClip()->x(), dx, 1.0); }
     } else {
       const double scale = c.w / w;
       EXPECT_NEAR(stageView.uiScale(), scale, 1e-3);

@@ -210,8 +210,9 @@ TEST_F(PrefailSale, TheBlockShowsTheAvailableSaleElseThePromotionToThoseEligible
       EXPECT_EQ(dialog->getTextField(dialog->elementPath("PopupCanvas.SaleBlock.SaleBuyBlock.ButtonBuy.tfPrice"))->text(),
                 row.price);
       EXPECT_EQ(shown(*dialog, ".SaleBuyBlock.tfOldPrice"), row.oldPrice);
-      if (row.oldPrice)
+      if (row.oldPrice) {
         EXPECT_EQ(dialog->getTextField(dialog->elementPath("PopupCanvas.SaleBlock.SaleBuyBlock.tfOldPrice"))->text(), "500");
+      }
     }
     EXPECT_EQ(rewards(*dialog), row.rewards);
     // The rewards stand side by side.

@@ -92,8 +92,9 @@ TEST_F(MapClicksTest, ATapOnALevelPointOpensWhatTheLevelAndThePlayerCallFor) {
     EXPECT_EQ(requested(), c.requested);
     EXPECT_EQ(repository->selectedLevel(), c.selected);
     EXPECT_EQ(analytics.has("Interface:MapIcons:LevelLocked"), c.requested.empty() && c.selected == "none");
-    if (c.selected == "lvl3" && c.requested.empty())
+    if (c.selected == "lvl3" && c.requested.empty()) {
       EXPECT_TRUE(scene.logged(mark, "Level #3 was not found in assets. try to check locations_zip"));
+    }
     if (!dialogs->requests.empty() && dialogs->requests.back().name.rfind("GameStart", 0) == 0) {
       auto record = std::dynamic_pointer_cast<params>(dialogs->requests.back().params);
       ASSERT_TRUE(record);

@@ -320,7 +320,7 @@ TEST_F(MapDialogsTest, TheStorylineTellsTheStoryOfTheLevelAtHand) {
     for (const auto& r : dialogs->requests)
       if (r.name == "StorylineDialog") record = std::dynamic_pointer_cast<Storyline>(r.params);
     EXPECT_EQ(record ? record->level : 0, c.level);
-    if (record) EXPECT_EQ(record->items.size(), 2u);
+    if (record) { EXPECT_EQ(record->items.size(), 2u); }
     h->removeStartDialogDelay();
   }
   repository->setGameConfig(Value::map({}));

@@ -390,9 +390,10 @@ TEST_F(MapMenuTest, LiveButtonsFollowTheOfferTheEventAndTheTops) {
     auto& rating = *menu()._mainMenu->_buttonRating;
     EXPECT_EQ(sale.visible(), c.sale) << c.what;
     EXPECT_EQ(sale.ticking(), c.saleTicking) << c.what;
-    if (c.sale) EXPECT_EQ(sale.tfTimer->visible(), c.saleTimer) << c.what;
-    if (c.sale && !c.saleTicking)
+    if (c.sale) { EXPECT_EQ(sale.tfTimer->visible(), c.saleTimer) << c.what; }
+    if (c.sale && !c.saleTicking) {
       EXPECT_EQ(vantrel::Ticker::getInstance()->listenerSec1Count(), tickingBefore) << c.what << ": no listener";
+    }
     EXPECT_EQ(event.visible(), c.event) << c.what;
     EXPECT_EQ(event.ticking(), c.event) << c.what;
     EXPECT_EQ(rating._iconRankUp->visible(), c.up) << c.what;

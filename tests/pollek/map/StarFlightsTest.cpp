@@ -281,7 +281,7 @@ TEST_F(StarFlightsTest, TheMapGoingAwayMidAnimationCancelsWhatWasPending) {
   toBonus->dispose();
   frames(3);
   EXPECT_EQ(completions, 0);
-  if (auto still = clip.lock()) EXPECT_FLOAT_EQ(still->x(), x) << "the flight tween is stopped";
+  if (auto still = clip.lock()) { EXPECT_FLOAT_EQ(still->x(), x) << "the flight tween is stopped"; }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ long startPlayOut(const vantrel::DataSources& level, int seed) {
   auto* state = dynamic_cast<BonusState*>(board->currentState());
   EXPECT_NE(state, nullptr);
   EXPECT_EQ(board->getState(name), board->currentState());
-  if (state) EXPECT_FALSE(state->bonusesGiven());
+  if (state) { EXPECT_FALSE(state->bonusesGiven()); }
   // Played on, the state's steps run on this board's timeline.
   game.settle();
   return made;

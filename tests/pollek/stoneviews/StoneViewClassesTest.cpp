@@ -188,7 +188,7 @@ TEST_F(TitleChest, ABigDropShowsThreeAndTellsTheRest) {
     ASSERT_NE(chest->items(), nullptr);
     EXPECT_EQ(chest->items()->size(), c.shown);
     EXPECT_EQ(log.count("more not shown"), c.told ? 1 : 0);
-    if (c.told) EXPECT_EQ(log.count(c.told), 1);
+    if (c.told) { EXPECT_EQ(log.count(c.told), 1); }
     chest->destroy();
   }
 }

@@ -46,7 +46,7 @@ TEST(FlareAllocation, LayersGoneWithTheirTimerRunningLeaveTheTicker) {
   }
   EXPECT_EQ(ticker.listenerSec1Count(), before);
   auto layer = std::make_shared<layers::FlareLayer>();
-  const long made = allocations.load();
+  [[maybe_unused]] const long made = allocations.load();
   layer->startTimer();
 #if !defined(__SANITIZE_ADDRESS__)
   EXPECT_EQ(allocations.load() - made, 0);

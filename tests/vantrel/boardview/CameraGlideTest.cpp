@@ -75,8 +75,8 @@ TEST_F(CameraGlideTest, TheBoardGlidesSectionBySectionAndHidesWhatLeavesIt) {
   EXPECT_FALSE(clip->visiblePosition(0, firstRow - 1));
   EXPECT_TRUE(clip->visiblePosition(0, firstRow));
   for (int x = 0; x < w; ++x) {
-    if (auto* gone = viewAt(x, 0)) EXPECT_FALSE(gone->visible()) << x;
-    if (auto* shown = viewAt(x, firstRow + 1)) EXPECT_TRUE(shown->visible()) << x;
+    if (auto* gone = viewAt(x, 0)) { EXPECT_FALSE(gone->visible()) << x; }
+    if (auto* shown = viewAt(x, firstRow + 1)) { EXPECT_TRUE(shown->visible()) << x; }
   }
   // Every layer moved but the background, the masks, the clip and the scores.
   for (auto* layer : board->layerToMove()) EXPECT_FLOAT_EQ(layer->y(), to.y) << layer->name();

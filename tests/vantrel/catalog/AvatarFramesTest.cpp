@@ -129,7 +129,7 @@ TEST_F(AvatarFramesTest, AFrameShowsItsPictureElseTheNetworksDefaultElseTheBuilt
     ASSERT_TRUE(loader);
     EXPECT_EQ(loader->shown(), c.shown.empty() ? AvatarLoader::ICON_NO_CONNECTION : c.shown);
     ASSERT_TRUE(loader->picture());
-    if (c.shown.empty()) EXPECT_EQ(loader->texture(), builtIn());
+    if (c.shown.empty()) { EXPECT_EQ(loader->texture(), builtIn()); }
     // Stretched to the template's box.
     EXPECT_FLOAT_EQ(loader->picture()->width(), frame->pictureWidth());
     EXPECT_FLOAT_EQ(loader->picture()->height(), frame->pictureHeight());

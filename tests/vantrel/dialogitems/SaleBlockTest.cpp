@@ -59,7 +59,7 @@ TEST_F(SaleBlockTest, TheTemplateFollowsTheRewardsUpToSixAndEachSlotShowsItsRewa
       EXPECT_NE(filled[i]->icon(), nullptr) << c.given[i].first;
     }
     // The slots stand side by side.
-    if (filled.size() > 1) EXPECT_GT(filled[1]->x(), filled[0]->x());
+    if (filled.size() > 1) { EXPECT_GT(filled[1]->x(), filled[0]->x()); }
   }
   EXPECT_EQ(block->getItemByNum(6), nullptr);
   EXPECT_EQ(block->getItemByNum(-1), nullptr);

@@ -126,7 +126,7 @@ TEST_F(BestResultTest, EveryWayOutReportsItsButtonAndFinishesTheLevelExactlyOnce
     ASSERT_NE(dialog, nullptr);
     run(0.6);
     if (c.way == Way::Close) tap(dialog->_buttonClose.get());
-    if (c.way == Way::Back) EXPECT_TRUE(manager->onEscapeButtonClicked());
+    if (c.way == Way::Back) { EXPECT_TRUE(manager->onEscapeButtonClicked()); }
     if (c.way == Way::Share) tap(dialog->_buttonShare.get());
     EXPECT_TRUE(dialog->closed());
     tap(dialog->_buttonClose.get());

@@ -62,7 +62,7 @@ TEST_F(GhostVisualTest, EveryStateShowsItsAnimationAndGatesTheActiveIdle) {
     EXPECT_EQ(gfx->armatureObject()->key, "ghostItem");
     EXPECT_EQ(gfx->defaultLayer(), "layer_field_stone_ghost");
     const float result = c.act(*gfx);
-    if (std::string(c.what) == "disappearing") EXPECT_NEAR(result, 16 * kFrame, 2e-3);
+    if (std::string(c.what) == "disappearing") { EXPECT_NEAR(result, 16 * kFrame, 2e-3); }
     EXPECT_EQ(gfx->currentAnimation(), c.shown);
     const double active = gfx->playEffect();
     if (c.activeIdleAllowed) {

@@ -87,7 +87,7 @@ TEST(MechanicsArt, ThePackHoldsEveryAnimationTheVisualsName) {
     namespace g = vantrel::graphics::gfx;
     for (int l = 1; l <= 3; ++l) {
       const std::string n = std::to_string(l);
-      for (const std::string a : {std::string(g::CraftGfx::GRAPHICS_NAME_PREFIX), std::string(g::CraftGfx::ANIMATION_NAME_PREFIX)})
+      for (const std::string& a : {std::string(g::CraftGfx::GRAPHICS_NAME_PREFIX), std::string(g::CraftGfx::ANIMATION_NAME_PREFIX)})
         wanted[g::CraftGfx::ASSET_ID].push_back(a + n);
       wanted[g::HornGfx::ASSET_ID].push_back(g::HornGfx::graphicsNameFor(l));
       wanted[g::HornGfx::ASSET_ID].push_back(g::HornGfx::ANIMATION_NAME_PREFIX + n + g::HornGfx::ANIMATION_NAME_POSTFIX);

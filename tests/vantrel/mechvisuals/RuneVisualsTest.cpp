@@ -76,7 +76,7 @@ TEST_F(RuneVisualsTest, EveryKindShowsItsStatesAndFinishesThroughEachSide) {
       SCOPED_TRACE(c.what);
       auto gfx = rune(id, c.covered);
       const double result = c.act(*gfx);
-      if (std::string(c.what).rfind("glowing", 0) == 0) EXPECT_TRUE(std::isnan(result));
+      if (std::string(c.what).rfind("glowing", 0) == 0) { EXPECT_TRUE(std::isnan(result)); }
       EXPECT_EQ(gfx->armatureObject()->key, id);
       EXPECT_EQ(gfx->currentAnimation(), c.shown);
       EXPECT_TRUE(playingNow(gfx->armatureObject()));

@@ -120,7 +120,7 @@ TEST_F(MapPanelsTest, TheLivesPanelShowsTheCountAndTheTimeToTheNextLife) {
     if (c.seconds >= 0) timeToNextLife(c.seconds);
     EXPECT_EQ(panel._infinity->visible(), c.unlimited);
     EXPECT_EQ(panel._countTf->visible(), !c.unlimited);
-    if (!c.unlimited) EXPECT_EQ(panel._countTf->text(), c.count);
+    if (!c.unlimited) { EXPECT_EQ(panel._countTf->text(), c.count); }
     EXPECT_EQ(panel._full->text(), c.full);
   }
   // The full-lives text follows the language; a time waits for its next tick.

@@ -57,7 +57,7 @@ TEST_F(MechanicStoneVisuals, EachLevelShowsItsPictureAndExplodesWithItsOwnAnimat
     SCOPED_TRACE(c.what);
     auto visual = c.make();
     ASSERT_NE(visual->armatureObject(), nullptr);
-    if (!c.picture.empty()) EXPECT_EQ(visual->currentAnimation(), c.picture);
+    if (!c.picture.empty()) { EXPECT_EQ(visual->currentAnimation(), c.picture); }
     EXPECT_EQ(visual->explodeName(), c.destroy);
     EXPECT_EQ(visual->defaultLayer(), c.layer);
   }

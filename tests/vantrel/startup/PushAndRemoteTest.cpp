@@ -83,7 +83,7 @@ TEST_F(PushTest, EachStoreDeliversItsTokenOnceAndOtherPlatformsRegisterNothing) 
     MessagingService::deliverToken("PUSH-SECRET-again");
     EXPECT_EQ(tokens, c.afterFrames);
     EXPECT_EQ(MessagingService::subscribers(), 0);
-    if (Notifications::adm()) EXPECT_FALSE(Notifications::adm()->waiting());
+    if (Notifications::adm()) { EXPECT_FALSE(Notifications::adm()->waiting()); }
   }
   EXPECT_TRUE(log.contains("Received Registration Token"));
 }

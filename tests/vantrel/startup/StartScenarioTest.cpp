@@ -156,8 +156,9 @@ TEST_F(StartTest, AMobileStartOnlineLogsInUploadsWaitingProgressAndCompletesOnTh
     EXPECT_EQ(rest.back(), "user.setNotifToken");
     for (const auto& received : server->received())
       for (std::size_t i = 0; i < received.commands.size(); ++i)
-        if (received.commands[i]["command"].toString() == "user.setNotifToken")
+        if (received.commands[i]["command"].toString() == "user.setNotifToken") {
           EXPECT_EQ(received.commands[i]["data"].toString(), "PUSH-SECRET-1");
+        }
     // The login reply is the start configuration now, and the saved one.
     EXPECT_EQ(vantrel::ApplicationConfig::getInstance()->testAB(), 2);
     EXPECT_EQ(vantrel::domain::LocalDataProcessor::getSavedResponse("config.launchVars")["response"]["testAB"].toInt(),

@@ -287,8 +287,8 @@ TEST_F(StoneVisualsTest, EveryKindShowsItsArmatureAndReportsItsExplosionInEveryS
     }
     EXPECT_EQ(mark != nullptr, c.mark);
     EXPECT_EQ(bonus != nullptr, c.bonus);
-    if (mark) EXPECT_FALSE(playingNow(mark)) << "a mark stands still";
-    if (bonus) EXPECT_TRUE(playingNow(bonus)) << "a glow plays";
+    if (mark) { EXPECT_FALSE(playingNow(mark)) << "a mark stands still"; }
+    if (bonus) { EXPECT_TRUE(playingNow(bonus)) << "a glow plays"; }
     EXPECT_NEAR(gfx->explodeDuration(), c.explodeDuration, 1e-4);
     gfx->dispose();
     EXPECT_EQ(idle(), warm) << "every armature went back";

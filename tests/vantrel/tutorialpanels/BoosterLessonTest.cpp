@@ -56,7 +56,7 @@ TEST_F(BoosterLesson, APlayerWhoOwnsNonePressesTheLentWandAndAppliesItWhereTheLe
   frames(40);
   for (int c = 0; c < game->field->width(); ++c) {
     const auto& stone = game->field->getStone(c, 2);
-    if (stone) EXPECT_FALSE(stone->allowedSwap) << c << ": no stone may be swapped";
+    if (stone) { EXPECT_FALSE(stone->allowedSwap) << c << ": no stone may be swapped"; }
   }
 
   // The other buttons lie under the dimmed screen; the wand's is open.

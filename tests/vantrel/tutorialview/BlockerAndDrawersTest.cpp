@@ -239,7 +239,7 @@ TEST(TutorCircleMask, DarkOutsideTheQuarterDiscAroundItsCorner) {
   for (const Case& c : cases) {
     const std::uint8_t* p = pixel(c.x, c.y);
     EXPECT_EQ(p[3], c.alpha) << c.x << "," << c.y;
-    if (c.alpha) EXPECT_EQ(p[0] + p[1] + p[2], 0) << "black " << c.x << "," << c.y;
+    if (c.alpha) { EXPECT_EQ(p[0] + p[1] + p[2], 0) << "black " << c.x << "," << c.y; }
   }
 }
 

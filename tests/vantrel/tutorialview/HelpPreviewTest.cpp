@@ -53,7 +53,7 @@ TEST(HelpObjects, TheCatalogueAnswersEachIdWithItsEntryAndNoneOtherwise) {
     EXPECT_EQ(found->fieldSize, c.fieldSize);
     EXPECT_EQ(found->gfxAramature, c.gfxArmature);
     EXPECT_EQ(found->commonArmature.has_value(), c.commonArmature != nullptr);
-    if (c.commonArmature) EXPECT_EQ(*found->commonArmature, c.commonArmature);
+    if (c.commonArmature) { EXPECT_EQ(*found->commonArmature, c.commonArmature); }
   }
   std::set<int> ids;
   for (const HelpObject* entry : HelpObject::ALL) {

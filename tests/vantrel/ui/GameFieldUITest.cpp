@@ -174,7 +174,7 @@ TEST_F(GameFieldUITest, TheEndOfAMoveWigglesABoosterAndFretsTheHeroNearTheLimit)
     const std::string which = std::to_string(c.left) + (c.success ? " after a success" : " after a miss");
     EXPECT_EQ(calls, c.wiggle ? std::vector<std::string>{"wiggle"} : std::vector<std::string>{}) << which;
     ASSERT_EQ(heroRequests.size(), c.fret ? 1u : 0u) << which;
-    if (c.fret) EXPECT_EQ(heroRequests[0], vantrel::game::hero::HeroState::LAST_5_MOVES);
+    if (c.fret) { EXPECT_EQ(heroRequests[0], vantrel::game::hero::HeroState::LAST_5_MOVES); }
   }
   // Without a move limit nothing counts, even at five moves made.
   calls.clear();

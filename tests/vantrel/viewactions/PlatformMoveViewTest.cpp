@@ -121,10 +121,12 @@ TEST(PlatformMoveView, ThePlatformsFlagsChooseTheLayersThatTravelWithIt) {
   EXPECT_GT(checked, 0);
   // By default only the columns travel.
   const auto byDefault = action.movedLayers(vantrel::game::stonesComponents::PlatformData(foundation::Value::map({})));
-  if (factory->columnLayer && std::find(all.begin(), all.end(), factory->columnLayer) != all.end())
+  if (factory->columnLayer && std::find(all.begin(), all.end(), factory->columnLayer) != all.end()) {
     EXPECT_NE(std::find(byDefault.begin(), byDefault.end(), factory->columnLayer), byDefault.end());
-  if (factory->dropArrowLayer && std::find(all.begin(), all.end(), factory->dropArrowLayer) != all.end())
+  }
+  if (factory->dropArrowLayer && std::find(all.begin(), all.end(), factory->dropArrowLayer) != all.end()) {
     EXPECT_EQ(std::find(byDefault.begin(), byDefault.end(), factory->dropArrowLayer), byDefault.end());
+  }
 }
 
 // Demo level 62's platforms played with the board on screen and the glow on.
@@ -145,14 +147,14 @@ TEST(PlatformMoveView, TheBoardViewMovesInItsMovingStateAndComesBackWithItsGlow)
       ++movingFrames;
       EXPECT_FALSE(board.glowShowed());
       EXPECT_FALSE(board._maskLayer->getMaskVisible());
-      if (board._backgroundLayer) EXPECT_TRUE(board._backgroundLayer->visible());
+      if (board._backgroundLayer) { EXPECT_TRUE(board._backgroundLayer->visible()); }
     }
     level.settle();
   }
   ASSERT_GT(movingFrames, 0) << "a platform moved";
   EXPECT_TRUE(board.glowShowed());
   EXPECT_TRUE(board._maskLayer->getMaskVisible());
-  if (board._backgroundLayer) EXPECT_FALSE(board._backgroundLayer->visible());
+  if (board._backgroundLayer) { EXPECT_FALSE(board._backgroundLayer->visible()); }
 }
 
 }  // namespace

@@ -39,7 +39,6 @@ const std::string& kindText(const game::StoneType* kind, std::string_view suffix
   buffer.append(suffix);
   return foundation::memory::internedText(buffer);
 }
-constexpr float PI = 3.14159265358979f;
 using game::StoneEffect;
 using game::StoneType;
 using sound::Sounds;
