@@ -160,14 +160,20 @@ TEST(StoneGeneratorItem, FitNeedsKindEffectAndMark) {
   }
 }
 
-TEST(StoneGeneratorItem, PeriodsCountFromTheLastDropAndCollect) {
-  GenLevel level;
+// A one-row level whose only entry drops blue every third move, and may
+// restart its wait when a blue stone is collected.
+void startPeriodicBlue(GenLevel& level, bool collects) {
   level.draw({"..."});
   auto e = level.add(entry(StoneType::BLUE));
   e->isPeriod = true;
-  e->isCollectPeriod = true;
+  e->isCollectPeriod = collects;
   e->period = 3;
   level.start();
+}
+
+TEST(StoneGeneratorItem, PeriodsCountFromTheLastDropAndCollect) {
+  GenLevel level;
+  startPeriodicBlue(level, true);
   StoneGeneratorItem& blue = *level.item(0);
   const int readyAt[] = {0, 0, 0, 1, 1, 0, 0, 1};
   for (int made = 0; made <= 4; ++made) {
@@ -194,12 +200,7 @@ TEST(StoneGeneratorItem, PeriodsCountFromTheLastDropAndCollect) {
 TEST(StoneGeneratorItem, TheContainerPassesExplodedStonesOnlyWhereAnEntryCollects) {
   for (const bool collects : {true, false}) {
     GenLevel level;
-    level.draw({"..."});
-    auto e = level.add(entry(StoneType::BLUE));
-    e->isPeriod = true;
-    e->isCollectPeriod = collects;
-    e->period = 3;
-    level.start();
+    startPeriodicBlue(level, collects);
     auto& i = *level.injector;
     fieldtest::mapValue<StoneGenerator>(i, level.generator);
     i.map<foundation::events::IEventDispatcher>().toValue(foundation::Value(
