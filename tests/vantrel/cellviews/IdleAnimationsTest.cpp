@@ -3,6 +3,7 @@
 // drives the tween clock the timers run on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 
 #include "tests/vantrel/support/DemoBoardScene.h"
 #include "vantrel/game/CellColor.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/GameCell.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
@@ -424,6 +426,60 @@ TEST(ColorAnimations, APassFlashesEachLiveStoneOnAColouredCellOnceThenBeginsAgai
   ASSERT_EQ(colors.selected().size(), 1u);
   EXPECT_TRUE(expected.count(colors.selected().front().get()));
   gone->setLevel(1);
+  colors.stopTimer();
+}
+
+TEST(ColorAnimations, APassKnowsItsStonesAfterTheyMoveAndWhileOneHasTwoHolders) {
+  IdleBoard coloured(20);
+  GameField& field = coloured.field();
+  std::vector<GameCell*> places;
+  for (int x = 0; x < field.table()->width(); ++x)
+    for (int y = 0; y < field.table()->height(); ++y)
+      if (GameCell* cell = field.getCell(x, y); cell && !cell->isNull && cell->cellColor && cell->getStone())
+        places.push_back(cell);
+  ASSERT_GT(places.size(), 8u);
+  std::set<const GameStone*> expected;
+  for (GameCell* cell : places) expected.insert(cell->getStone().get());
+  fish::ColorAnimations colors;
+  colors._field = &field;
+  colors._cells = coloured.level.get<layers::CellsLayer>().get();
+  colors.initialize();
+  std::set<const GameStone*> flashed;
+  const auto tick = [&] {
+    colors.showAnimation();
+    ASSERT_EQ(colors.selected().size(), 1u);
+    EXPECT_TRUE(flashed.insert(colors.selected().front().get()).second) << "a stone flashed twice in one pass";
+  };
+  for (int i = 0; i < 4; ++i) tick();
+  // Each flashed stone trades places with the stone of the next place.
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    GameCell& here = *places[i];
+    GameCell& next = *places[(i + 1) % places.size()];
+    if (flashed.count(here.getStone().get())) {
+      ASSERT_TRUE(GameCell::exchangeStones(here, next, *here.getStone(), *next.getStone()));
+    }
+  }
+  while (flashed.size() + 1 < expected.size() && !testing::Test::HasFailure()) tick();
+  EXPECT_EQ(colors.heldUses(), flashed.size());
+  // The one stone left unflashed is put aside for a flashed one, which its
+  // first cell still holds, as a swap leaves it for a moment: every stone on
+  // the board is flashed, so the tick begins a new pass.
+  GameCell& last = **std::find_if(places.begin(), places.end(),
+                                  [&](GameCell* cell) { return flashed.count(cell->getStone().get()) == 0; });
+  GameCell& first = *places[&last == places.front() ? 1 : 0];
+  const GameStonePtr twice = first.getStone();
+  const GameStonePtr aside = last.putStone(twice);
+  ASSERT_NE(CompactBoard::unlinkedHolders(), 0);
+  colors.showAnimation();
+  EXPECT_TRUE(colors.selected().empty()) << "a stone in two cells is still the pass's";
+  EXPECT_EQ(colors.heldUses(), 0u);
+  last.putStone(aside);
+  first.putStone(nullptr);
+  first.putStone(twice);
+  ASSERT_EQ(CompactBoard::unlinkedHolders(), 0);
+  colors.showAnimation();
+  ASSERT_EQ(colors.selected().size(), 1u);
+  EXPECT_TRUE(expected.count(colors.selected().front().get()));
   colors.stopTimer();
 }
 

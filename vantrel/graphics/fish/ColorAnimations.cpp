@@ -1,7 +1,6 @@
 #include "vantrel/graphics/fish/ColorAnimations.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
@@ -10,6 +9,7 @@
 #include "foundation/misc/ArrayUtils.h"
 #include "foundation/misc/GlobalRandom.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameCell.h"
@@ -24,86 +24,56 @@
 
 namespace vantrel::graphics::fish {
 
-namespace {
-
-inline std::uint64_t hashOf(const game::GameStone* stone) {
-  return (reinterpret_cast<std::uintptr_t>(stone) >> 4) * 0x9E3779B97F4A7C15ull;
-}
-
-inline std::size_t slotOf(const game::GameStone* stone, int shift) {
-  return static_cast<std::size_t>(hashOf(stone) >> shift);
-}
-
-// Middle bits of the hash, apart from the top ones that pick the slot.
-inline std::uint64_t bitOf(const game::GameStone* stone) { return std::uint64_t{1} << ((hashOf(stone) >> 32) & 63); }
-
-// The pass's index as one tick reads it (the index stays as it is over the
-// walk).
-struct UseLookup {
-  const game::GameStone* const* slots;
-  std::size_t mask;
-  int shift;
-  std::uint64_t bits;
-  bool has(const game::GameStone* stone) const {
-    if ((bits & bitOf(stone)) == 0) return false;
-    for (std::size_t i = slotOf(stone, shift);; i = (i + 1) & mask) {
-      if (slots[i] == stone) return true;
-      if (slots[i] == nullptr) return false;
-    }
-  }
-};
-
 // The coloured-cell selection's walk (the table's whole area under the
 // active area, column by column): a place counts when its cell is coloured,
-// not null, and holds a stone that is not destroyed. The counted stones that
-// `keep` keeps go to `out`.
-struct WalkRange {
+// not null, and holds a stone that is not destroyed.
+struct ColorAnimations::Walked {
   const game::GameCellPtr* grid;
   std::size_t stride;
+  // The grid's size, and the walked columns and rows.
+  int width, height;
   int x0, x1, y0, y1;
 };
 
+namespace {
+
 struct PlainOut {
   game::GameStone** at;
-  game::GameStone** const from;
-  std::size_t size() const { return static_cast<std::size_t>(at - from); }
   // Written whether kept or not, the place taken only when kept.
-  bool put(game::GameStone* stone, bool keep) {
+  void put(game::GameStone* stone, bool keep) {
     *at = stone;
     at += keep ? 1 : 0;
-    return keep;
   }
 };
 
 struct VectorOut {
   std::vector<game::GameStone*>& list;
-  std::size_t size() const { return list.size(); }
-  bool put(game::GameStone* stone, bool keep) {
+  void put(game::GameStone* stone, bool keep) {
     if (keep) list.push_back(stone);
-    return keep;
   }
 };
 
-// A cell's colour is one of the two colours or none (the two are the only
-// ones made), so a colour there is a coloured cell.
-template <class Out, class Keep>
-void walkColours(const WalkRange& range, Out& out, std::size_t& candidates, Keep keep) {
-  // The counted stones are those put and those passed over: the latter
-  // (stones of the pass) counted apart.
-  const std::size_t before = out.size();
-  std::size_t passed = 0;
+// Counts the places that count, and puts their stones to `out`, kept when
+// `keep` keeps them and, byPlace, when their bit in the column's word of
+// `used` (bit y) is clear. A cell's colour is one of the two colours or none
+// (the two are the only ones made), so a colour there is a coloured cell.
+template <bool byPlace, class Out, class Keep>
+std::size_t walkColours(const ColorAnimations::Walked& range, const std::uint64_t* used, Out& out, Keep keep) {
+  std::size_t candidates = 0;
   const std::size_t column = static_cast<std::size_t>(range.y1 - range.y0) * range.stride;
   for (int x = range.x0; x < range.x1; ++x) {
     const game::GameCellPtr* at = range.grid + x + static_cast<std::size_t>(range.y0) * range.stride;
-    for (const game::GameCellPtr* const end = at + column; at != end; at += range.stride) {
+    std::uint64_t free = byPlace ? ~(used[x] >> range.y0) : 1;
+    for (const game::GameCellPtr* const end = at + column; at != end; at += range.stride, free >>= byPlace ? 1 : 0) {
       const game::GameCell* cell = at->get();
       if (!cell || cell->cellColor == nullptr || cell->isNull) continue;
       game::GameStone* stone = cell->getStone().get();
       if (!stone || game::stones::destroyed(*stone)) continue;
-      passed += out.put(stone, keep(stone)) ? 0 : 1;
+      ++candidates;
+      out.put(stone, (free & 1) != 0 && keep(stone));
     }
   }
-  candidates += out.size() - before + passed;
+  return candidates;
 }
 
 }  // namespace
@@ -127,11 +97,8 @@ void ColorAnimations::initialize() {
     _left.reserve(places);
     _picked.reserve(MAX_ANIMATED);
     _selected.reserve(MAX_ANIMATED);
-    std::size_t slots = 32;
-    while (slots < 2 * places) slots *= 2;
-    _useSlots.reserve(slots);
+    _usedColumns.assign(static_cast<std::size_t>(std::max(0, table->width())), 0);
   }
-  indexUses();
   _selector = getSelector();
   startTimer();
 }
@@ -191,11 +158,12 @@ void ColorAnimations::unusedOf(const StoneRefs& candidates) {
   // here: the pass would otherwise hold every stone it ever flashed (the
   // board's selection lists no null stone, the only one a gone stone could
   // match).
-  if (std::erase_if(_stonesUses, [](const Use& use) { return use.held.expired(); }) != 0) indexUses();
+  std::erase_if(_stonesUses, [](const Use& use) { return use.held.expired(); });
   _left.clear();
   if (_stonesUses.empty()) {
     _left.assign(candidates.begin(), candidates.end());
   } else {
+    sortUses();
     for (game::GameStone* stone : candidates)
       if (!used(stone)) _left.push_back(stone);
   }
@@ -221,7 +189,6 @@ void ColorAnimations::unusedOf(const StoneRefs& candidates) {
 void ColorAnimations::pickUnused(StoneList& selection) {
   if (_left.empty()) {
     _stonesUses.clear();
-    indexUses();
     return;
   }
   // The draws of a pick from the whole list, the picked stone shared as the
@@ -248,33 +215,37 @@ bool ColorAnimations::unusedOnColours() {
   const game::selector::Area& active = *table->activeArea();
   const int x0 = std::max(0, active.posX()), x1 = std::min(table->width(), active.boundsX());
   const int y0 = std::max(0, active.posY()), y1 = std::min(table->height(), active.boundsY());
-  if (std::erase_if(_stonesUses, [](const Use& use) { return use.held.expired(); }) != 0) indexUses();
+  std::erase_if(_stonesUses, [](const Use& use) { return use.held.expired(); });
   _left.clear();
   std::size_t candidates = 0;
   if (x0 < x1 && y0 < y1) {
     const game::FieldTable::Cells& cells = *table->cells();
-    const WalkRange range{&cells.getItemFast(0, 0), static_cast<std::size_t>(cells.getIndex(0, 1)), x0, x1, y0, y1};
-    const UseLookup uses{_useSlots.data(), _useSlots.size() - 1, _useShift, _useBits};
-    const auto unused = [uses](const game::GameStone* stone) { return !uses.has(stone); };
-    const auto any = [](const game::GameStone*) { return true; };
+    const Walked range{&cells.getItemFast(0, 0), static_cast<std::size_t>(cells.getIndex(0, 1)),
+                       cells.width(), cells.height(), x0, x1, y0, y1};
+    const auto walk = [&](auto& out) {
+      // The pass's stones told by their places where each is found where it
+      // stands; else each candidate looked up in the pass.
+      if (markUsedPlaces(range)) {
+        candidates = walkColours<true>(range, _usedColumns.data(), out, [](const game::GameStone*) { return true; });
+        std::fill_n(_usedColumns.begin(), range.width, 0);
+      } else {
+        sortUses();
+        candidates = walkColours<false>(range, nullptr, out,
+                                        [this](const game::GameStone* stone) { return !used(stone); });
+      }
+    };
     const std::size_t places = static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0);
     if (_left.capacity() >= places) {
       // Room for every place (kept from the ticks before): written through a
       // plain pointer and cut back.
       _left.resize(places);
-      PlainOut out{_left.data(), _left.data()};
-      if (_stonesUses.empty())
-        walkColours(range, out, candidates, any);
-      else
-        walkColours(range, out, candidates, unused);
+      PlainOut out{_left.data()};
+      walk(out);
       _left.resize(static_cast<std::size_t>(out.at - _left.data()));
     } else {
       // Grown as it is filled, so a board with no coloured cell takes no room.
       VectorOut out{_left};
-      if (_stonesUses.empty())
-        walkColours(range, out, candidates, any);
-      else
-        walkColours(range, out, candidates, unused);
+      walk(out);
     }
   }
 #ifdef M3_COLOR_FLASH_CHECK
@@ -299,40 +270,41 @@ bool ColorAnimations::unusedOnColours() {
 }
 
 void ColorAnimations::markUsed(const std::shared_ptr<game::GameStone>& stone) {
-  const auto at = std::lower_bound(_stonesUses.begin(), _stonesUses.end(), stone.get(),
-                                   [](const Use& use, const game::GameStone* s) { return use.stone < s; });
-  _stonesUses.insert(at, Use{stone.get(), stone});
-  if (2 * _stonesUses.size() > _useSlots.size())
-    indexUses();
-  else
-    indexUse(stone.get());
+  _stonesUses.push_back(Use{stone.get(), stone});
 }
 
-void ColorAnimations::indexUses() {
-  // Room for twice the pass, at least 32 slots; kept when it suffices.
-  std::size_t slots = 32;
-  while (slots < 2 * _stonesUses.size()) slots *= 2;
-  if (_useSlots.size() < slots) _useSlots.resize(slots);
-  std::fill(_useSlots.begin(), _useSlots.end(), nullptr);
-  _useShift = 64 - std::countr_zero(_useSlots.size());
-  _useBits = 0;
-  for (const Use& use : _stonesUses) indexUse(use.stone);
-}
-
-void ColorAnimations::indexUse(const game::GameStone* stone) {
-  _useBits |= bitOf(stone);
-  const std::size_t mask = _useSlots.size() - 1;
-  for (std::size_t i = slotOf(stone, _useShift);; i = (i + 1) & mask) {
-    if (_useSlots[i] == stone) return;
-    if (_useSlots[i] == nullptr) {
-      _useSlots[i] = stone;
-      return;
-    }
-  }
+void ColorAnimations::sortUses() {
+  std::sort(_stonesUses.begin(), _stonesUses.end(), [](const Use& a, const Use& b) { return a.stone < b.stone; });
 }
 
 bool ColorAnimations::used(const game::GameStone* stone) const {
-  return UseLookup{_useSlots.data(), _useSlots.size() - 1, _useShift, _useBits}.has(stone);
+  const auto at = std::lower_bound(_stonesUses.begin(), _stonesUses.end(), stone,
+                                   [](const Use& use, const game::GameStone* s) { return use.stone < s; });
+  return at != _stonesUses.end() && at->stone == stone;
+}
+
+bool ColorAnimations::markUsedPlaces(const Walked& walk) {
+  // With no second holder of any stone, the cell a stone links back to is
+  // the only one holding it: a pass's stone is at a walked place exactly
+  // when it links back to the table's cell there.
+  if (game::CompactBoard::unlinkedHolders() != 0 || walk.height > 64 ||
+      _usedColumns.size() < static_cast<std::size_t>(walk.width))
+    return false;
+  const auto width = static_cast<unsigned>(walk.width), height = static_cast<unsigned>(walk.height);
+  for (const Use& use : _stonesUses) {
+    const game::GameCell* cell = use.stone->standingIn();
+    if (cell == nullptr) continue;
+    const auto x = static_cast<unsigned>(cell->posX()), y = static_cast<unsigned>(cell->posY());
+    // Not the table's cell where it says it is (a moved cell, or none of
+    // the table's): only a look at every place could tell.
+    if (x >= width || y >= height || walk.grid[x + y * walk.stride].get() != cell ||
+        cell->getStone().get() != use.stone) {
+      std::fill_n(_usedColumns.begin(), walk.width, 0);
+      return false;
+    }
+    _usedColumns[x] |= std::uint64_t{1} << y;
+  }
+  return true;
 }
 
 std::shared_ptr<game::selector::IStoneSelector> ColorAnimations::getSelector() {

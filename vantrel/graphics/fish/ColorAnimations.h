@@ -45,6 +45,8 @@ class ColorAnimations : public foundation::Object {
   virtual std::shared_ptr<game::selector::IStoneSelector> getSelector();
 
   bool timerRunning = false;
+  // The places a tick walks.
+  struct Walked;
   const StoneList& selected() const { return _selected; }
   // The stones flashed in the current pass that are still alive.
   std::size_t heldUses() const { return _stonesUses.size(); }
@@ -70,25 +72,22 @@ class ColorAnimations : public foundation::Object {
   bool unusedOnColours();
   void markUsed(const std::shared_ptr<game::GameStone>& stone);
 
-  // The stones flashed in the current pass, sorted by address. Held
-  // weakly: a stone that left the board is forgotten; while it is held its
-  // address names no other stone.
+  // The stones flashed in the current pass, in the order flashed (sorted
+  // by address for a look-up). Held weakly: a stone that left the board is
+  // forgotten; while it is held its address names no other stone.
   struct Use {
     const game::GameStone* stone = nullptr;
     std::weak_ptr<game::GameStone> held;
   };
   std::vector<Use> _stonesUses;
-  // The stones of _stonesUses by address, open addressing (a power of two
-  // of slots, at most half of them taken): a candidate is looked up in a
-  // few steps instead of a search of the pass.
-  std::vector<const game::GameStone*> _useSlots;
-  int _useShift = 64;
-  // One bit of each indexed address's hash: a candidate whose bit is clear
-  // is not in the pass, without a look at the slots (most are not).
-  std::uint64_t _useBits = 0;
-  void indexUses();
-  void indexUse(const game::GameStone* stone);
+  void sortUses();
+  // Whether the stone is in the pass, once it is sorted.
   bool used(const game::GameStone* stone) const;
+  // The places whose stone is in the pass, one word per column of the
+  // table (bit y), found from the cells the pass's stones stand in; zero
+  // between ticks. False where only a look at every place could tell.
+  std::vector<std::uint64_t> _usedColumns;
+  bool markUsedPlaces(const Walked& walk);
   StoneList _selected;
   // The tick's candidates and those left after the pass's: plain pointers,
   // as the board holds them all over the tick, and kept so that a tick
