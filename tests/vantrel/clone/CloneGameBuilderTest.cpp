@@ -94,6 +94,37 @@ TEST(CloneGameBuilder, ATrialMoveHoldsTheDisplayClockAndItsMatchesComeBack) {
   EXPECT_EQ(level.game.timeline->currentFrame(), frame);
 }
 
+// A result no one reads: the trial plays as a read one, frame for frame,
+// and hands back its move alone until the next receiver is set.
+TEST(CloneGameBuilder, AnUnreadTrialPlaysAsAReadOneAndCarriesItsMoveAlone) {
+  CopiedLevel level(4);
+  const auto move = level.game.possibleMoves().front();
+  auto framesOf = [&level, &move] {
+    const std::size_t before = level.results.size();
+    level.builder->startCreateCombinationData(move);
+    int frames = 0;
+    for (; frames < 120 && level.results.size() == before; ++frames) level.clock.juggler.advanceTime(1.0f / 60.0f);
+    return frames;
+  };
+  const int read = framesOf();
+  ASSERT_FALSE(level.results.back()->combinations.empty());
+  level.results.clear();
+  level.builder->readResults(false);
+  EXPECT_EQ(framesOf(), read);
+  ASSERT_EQ(level.results.size(), 1u);
+  EXPECT_EQ(level.results.back()->combination, move);
+  EXPECT_TRUE(level.results.back()->combinations.empty());
+  EXPECT_TRUE(level.results.back()->explodedStones.empty());
+  EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "");
+  level.results.clear();
+  level.builder->setCallback(CloneGameBuilder::CompleteCallback::lambda(
+      [&level](std::shared_ptr<CombinationData> data) { level.results.push_back(std::move(data)); }));
+  EXPECT_EQ(framesOf(), read);
+  ASSERT_EQ(level.results.size(), 1u);
+  EXPECT_FALSE(level.results.back()->combinations.empty());
+  EXPECT_FALSE(level.results.back()->explodedStones.empty());
+}
+
 TEST(CloneGameBuilder, AnAbortMidMoveGivesTheClockBackAndTheNextMoveStartsClean) {
   CopiedLevel level(4);
   const auto moves = level.game.possibleMoves();

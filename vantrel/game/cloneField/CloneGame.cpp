@@ -111,6 +111,10 @@ void CloneGame::initField() {
 void CloneGame::onCascade(foundation::events::Event&) {
   if (!_data) return;
   DataPtr data = std::move(_data);
+  if (!_readResults) {
+    if (_completeCallback) _completeCallback(data);
+    return;
+  }
   // The last result's counters are reused once no one holds them.
   if (data->levelCounter && data->levelCounter.use_count() == 1) {
     data->levelCounter->applyCopy(*_counter, false);
@@ -268,6 +272,15 @@ void CloneGame::takeResult(const std::shared_ptr<Combination>& combination, cons
       _spare = freshResult();
   }
   _spare->combination = combination;
+  if (!_readResults) {
+    // Its matches stay out: the explode action holds them.
+    _spare->combinations.clear();
+    _spare->explodedStones.clear();
+#ifdef M3_CLONE_RESULT_CHECK
+    checkResult(combination, {});
+#endif
+    return;
+  }
   _spare->combinations = combinations;
   _spare->explodedStones.clear();
 #ifdef M3_CLONE_RESULT_CHECK

@@ -122,6 +122,11 @@ class CloneGame : public BaseCloneGame {
   // puts the answer back.
   bool countersTaken() const { return _counterTaken; }
   void countersTaken(bool value) { _counterTaken = value; }
+  // Whether the trials' receiver reads their results (true unless told
+  // otherwise): a result no one reads gets its move alone, without the
+  // copy's counters, matches or exploded stones.
+  void readResults(bool on) { _readResults = on; }
+  bool readsResults() const { return _readResults; }
   // A trial started on this copy and did not end (it was reset): its board
   // noted every slot it wrote, as a trial's end would read them.
   bool trialNoted() const;
@@ -205,6 +210,7 @@ class CloneGame : public BaseCloneGame {
   // Points those back to still.
   void unpoint(const Direction* still);
   bool _counterTaken = true;
+  bool _readResults = true;
 #ifdef M3_ALIGN_CHECK
   void checkStill(const Direction* still) const;
   // After a short alignment: every cell with a shared part is in _sticky.

@@ -326,6 +326,7 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
     std::abort();
   }
 #endif
+  _game->readResults(_readResults);
   // From here the trial writes the copy.
   _inLine = false;
   _copyAligned = false;

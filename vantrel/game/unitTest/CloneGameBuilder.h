@@ -64,7 +64,15 @@ class CloneGameBuilder : public foundation::Object {
 
   // Builds the copy from what the level's board was built from.
   virtual void start();
-  virtual void setCallback(CompleteCallback callback) { _completeCallback = std::move(callback); }
+  // The receiver reads every result until told otherwise (readResults).
+  virtual void setCallback(CompleteCallback callback) {
+    _completeCallback = std::move(callback);
+    _readResults = true;
+  }
+  // Off: the receiver reads no result of the trials from here until the
+  // next setCallback (an analysis whose moves no one asks for), which then
+  // carry their move alone.
+  void readResults(bool on) { _readResults = on; }
   virtual void activate() { _active = true; }
   // Plays the move (found on the real board) on the copy; ignored while
   // inactive. When the copy cannot be aligned the callback gets no data
@@ -208,6 +216,7 @@ class CloneGameBuilder : public foundation::Object {
   // the class is laid out alike wherever the header is read).
   std::vector<std::function<bool()>> _mirrorsHeld;
   bool _active = false;
+  bool _readResults = true;
   bool _destroyed = false;
   // The copy is in line with the real board as both stood at these change
   // counts of the two timelines: nothing has written either since the last

@@ -323,6 +323,8 @@ void HintsManager::startAnalyzeCombinations() {
   _goalUtils->updateGoal();
 #else
   if (!_unread) _goalUtils->updateGoal();
+  // Nor are the trials' results read: they carry their move alone.
+  if (_unread) _cloneGameBulder->readResults(false);
 #endif
   for (const CheckerPtr& checker : _checkers) checker->reset();
   _index = 0;
