@@ -87,6 +87,52 @@ TEST(MovingPartsNames, ArmingMechanicsStartsAreTold) {
   }
 }
 
+// The level's end: on 20 it is judged at most moves' ends (the game end it
+// files finds the level still going); on 4 (seed 3) the level is won with
+// moves left and played out as bonuses. Every cycle end there is told, those
+// of the play-out included, and the walks after them keep the answers.
+TEST(MovingPartsNames, LevelEndsAreTold) {
+  for (const auto& [number, seed] : {std::pair{4, 3}, std::pair{20, 7}}) {
+    auto level = demoLevel(number);
+    PlayedLevel game(*level, number, seed);
+    vantrel::game::generators::RandomGenerator choice;
+    choice.initSeed(seed);
+    game.settle();
+    auto* finder = dynamic_cast<StepStonePathFinder*>(game.factory->fallController);
+    ASSERT_NE(finder, nullptr);
+    const controllers::CycleEndController& cycle = *game.timeline->cycleEndController;
+    int ends = 0;
+    int endsAtTheEnd = 0;
+    int walksAtTheEnd = 0;
+    int keptAtTheEnd = 0;
+    for (int m = 0; m < 40 && !game.timeline->destroyed() && game.status() == 0 && game.playRandomMove(choice); ++m) {
+      int ended = game.timeline->cycleEndedCount();
+      int walks = finder->walks();
+      int kept = finder->keptWalks();
+      game.stepEach([&] {
+        if (game.status() != 0) {
+          walksAtTheEnd += finder->walks() - walks;
+          keptAtTheEnd += finder->keptWalks() - kept;
+        }
+        walks = finder->walks();
+        kept = finder->keptWalks();
+        if (game.timeline->cycleEndedCount() == ended) return;
+        ended = game.timeline->cycleEndedCount();
+        EXPECT_TRUE(cycle.lastFinishNamed()) << "level " << number << " move " << m << " status " << game.status();
+        ++ends;
+        if (game.status() != 0) ++endsAtTheEnd;
+      });
+    }
+    EXPECT_GT(ends, 5) << "level " << number;
+    if (number == 4) {
+      EXPECT_EQ(game.status(), 1);
+      EXPECT_GT(endsAtTheEnd, 1);
+      EXPECT_GT(walksAtTheEnd, 10);
+      EXPECT_GE(keptAtTheEnd * 10, walksAtTheEnd * 9) << keptAtTheEnd << " of " << walksAtTheEnd;
+    }
+  }
+}
+
 // The swap-block level: the first walk after a block moved takes the
 // answers of the walk before it.
 TEST(MovingPartsNames, AWalkAfterASwapBlockMoveKeepsTheAnswers) {

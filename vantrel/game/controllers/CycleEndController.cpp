@@ -136,8 +136,9 @@ void CycleEndController::cycleStart(int mode) {
   // horns' and inkwells' start only arms their end), the belts', platforms'
   // and swap blocks' look whether one is due (their counters and the field's
   // view lock): no place of the board. The events' listeners only look,
-  // except a tutorial's.
-  bool named = levelState == 0 && _gameTimeline != nullptr && !_gameTimeline->tutorial;
+  // except a tutorial's. At a level's end too: the play-out's starts run
+  // none of these, or only these.
+  bool named = _gameTimeline != nullptr && !_gameTimeline->tutorial;
   _lastStartNamed = false;
   for (std::size_t i = 0; i < count; ++i) {
     timeline::ICycleStartController* mechanic = _cycleStartMechanics[i];
@@ -166,8 +167,11 @@ bool CycleEndController::namesBefore(const timeline::ICycleEndController* mechan
   // The move's end keeps counts, files actions (they count for themselves)
   // and sends events whose listeners only look (but a tutorial's); the
   // hints align the board copy and file their trials; the shuffle writes
-  // only when it refreshes the board.
-  if (mechanic == _moveEndController || mechanic == _hintsManager || mechanic == _shuffleController)
+  // only when it refreshes the board. The level's end judges the goals and
+  // files the game end or the play-out's start (a view: the play-out's
+  // steps count for themselves).
+  if (mechanic == _moveEndController || mechanic == _hintsManager || mechanic == _shuffleController ||
+      mechanic == _lCController)
     return mechanic != nullptr && _gameTimeline != nullptr && !_gameTimeline->tutorial;
   if (_chestController && mechanic == _chestController) return _chestController->waitChestActions().empty();
   if (_motionController && mechanic == _motionController) return _motionController->motions().empty();
@@ -211,7 +215,7 @@ bool CycleEndController::cycleEnd(const std::string& reason) {
   if (!runList(_cycleEndMechanics, reason, levelState, again, _lastEndNamed) || again) return false;
   if (!runList(_cycleFinishMechanics, reason, levelState, again, _lastEndNamed) || again) return false;
   // What follows files views only.
-  _lastFinishNamed = _lastEndNamed && levelState == 0;
+  _lastFinishNamed = _lastEndNamed;
   _lastEndNamed = false;
   if (levelState == 0 && _field != nullptr && _field->player && _gameTimeline != nullptr) {
     _gameTimeline->addAction(foundation::memory::makeRecycled<timeline::actions::view::RedrawCellsBackLayer>(), 0);

@@ -92,7 +92,7 @@ class CycleEndController : public foundation::Object {
   // wrote at (the actions they ran count for themselves).
   bool lastEndNamed() const { return _lastEndNamed; }
   // The same for a last cycleEnd that ended the cycle (its finish included),
-  // on a level still played.
+  // at a level's end too.
   bool lastFinishNamed() const { return _lastFinishNamed; }
   // Every mechanic the last cycleStart ran writes at no place of the board
   // (it keeps counts and flags of its own, files actions and sends events).

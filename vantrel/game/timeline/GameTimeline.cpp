@@ -1076,10 +1076,10 @@ void GameTimeline::endCycleIfDone() {
       _cascadeEndFrom = from;
       _cascadeEndTo = modelChanges();
     }
-    // A cycle end whose mechanics all named their places, on a level still
-    // played: the cascade-complete event's listeners only look at the board
-    // (what they run counts for itself). For the fall step, the end's own
-    // moves wrote nowhere else.
+    // A cycle end whose mechanics all named their places: the
+    // cascade-complete event's listeners only look at the board, or at a
+    // won level's end file the play-out's steps (what they run counts for
+    // itself). For the fall step, the end's own moves wrote nowhere else.
     if (cycleEndController->lastFinishNamed() && factory != nullptr && factory->fallController != nullptr)
       factory->fallController->changesNamed(ed != nullptr ? 3 : 2);
   }

@@ -25,7 +25,9 @@
 #include "vantrel/game/selector/cells/BONUS_STATE_COLUMN_EXPLODE.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/ExplodeCombinationsAction.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/actions/GameEndAction.h"
+#include "vantrel/game/timeline/actions/NamedChangesCheck.h"
 #include "vantrel/game/timeline/actions/view/BaseActionView.h"
 #include "vantrel/game/timeline/actions/view/UpdateStonesAction.h"
 #include "vantrel/graphics/FieldGlow.h"
@@ -60,14 +62,29 @@ class PlayOutStep : public game::timeline::actions::view::BaseActionView {
   void execute() override {
     auto generation = _generation.lock();
     if (!generation || *generation != _expected) return;
+    game::timeline::GameTimeline* timeline = _owner->_gameTimeline;
+    game::AbstractStonePathfinder* finder =
+        timeline && timeline->factory ? timeline->factory->fallController : nullptr;
+#ifdef M3_FALL_NAMED_CHECK
+    game::timeline::actions::NamedChangesCheck check(timeline && timeline->factory ? timeline->factory->field : nullptr,
+                                                     finder, timeline, "the play-out step");
+#endif
     if (_stone)
       _owner->starLanded(_stone, _score, _moves);
     else
       _call();
     // A step plays as a view yet writes the board (a stone turned into a
     // bonus): the timeline's model count must move, or kept answers keyed
-    // on it would outlive the write.
-    if (_owner->_gameTimeline) _owner->_gameTimeline->boardChanged();
+    // on it would outlive the write. The fall step is told the move: a star
+    // writes only its stone's effect, the state's own calls no place (the
+    // cycle start and the actions they file count for themselves).
+    if (timeline) {
+      timeline->boardChanged();
+      if (finder) {
+        if (_stone) finder->placeTouched(_stone->posX(), _stone->posY());
+        finder->changesNamed(1);
+      }
+    }
   }
   bool lockCycle() const override { return false; }
 
@@ -257,6 +274,9 @@ void BonusState::destroyBonuses() {
   _gameTimeline->addAction(explode, EXPLODE_DELAY);
 }
 
+// A listener of the cycle end, which the fall step is told of: the bonuses
+// are drawn and their steps filed (one that plays at once names its own
+// write), and no place is written here.
 void BonusState::onCascadeComplete(foundation::events::Event& /*event*/) {
   if (_bonusesGiven)
     endState();
