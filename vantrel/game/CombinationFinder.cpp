@@ -2254,11 +2254,11 @@ __attribute__((flatten)) bool CombinationFinder::takeSwapLists(GameStone* stone,
     checkNextReusable(_made[next].get());
 #endif
     _recycled = next + 1;
-    std::shared_ptr<Combination> reused = _made[next];
-    reused->resetTaking(stone, stone->lastMove, h, v, nullptr);
-    keepRoom(h, v, nullptr);
+    // Straight into the list: no hand-over through a local.
     roomFor(output);
-    output.push_back(std::move(reused));
+    output.push_back(_made[next]);
+    output.back()->resetTaking(stone, stone->lastMove, h, v, nullptr);
+    keepRoom(h, v, nullptr);
     return true;
   }
   return takeOtherSwapLists(stone, horizontal, vertical, diagonal, output);

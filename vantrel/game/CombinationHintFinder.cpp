@@ -392,8 +392,9 @@ inline __attribute__((always_inline)) bool CombinationHintFinder::swapByMasks(Ga
     v[0] = at[-stride];
     v[up + 1] = at[2 * stride];
     v[up] = at[stride];
-    _hLine.insert(_hLine.end(), h, h + left + right);
-    _vLine.insert(_vLine.end(), v, v + up + down);
+    // One by one: a range insert of a few places is a call to memmove.
+    for (int k = 0; k < left + right; ++k) _hLine.push_back(h[k]);
+    for (int k = 0; k < up + down; ++k) _vLine.push_back(v[k]);
   }
 #ifdef M3_COMPACT_BOARD_CHECK
   // The test build walks them too.
@@ -782,14 +783,10 @@ bool CombinationHintFinder::plainBoardMoves(GameField* field, IDirectionRule* ch
     // a column takes its trials in the list's order.
     std::uint64_t columnMoves[64];
     std::fill_n(columnMoves, a.width, 0);
-    for (int y = 0; anySearch && y < a.height; ++y) {
-      for (std::uint64_t bits = rowSearch[y]; bits; bits &= bits - 1) {
-        const int x = __builtin_ctzll(bits);
-        const std::uint64_t moves = (search[0][y] >> x & 1) | (search[1][y] >> x & 1) << 1 |
-                                    (search[2][y] >> x & 1) << 2 | (search[3][y] >> x & 1) << 3;
-        columnMoves[x] |= moves << 4 * y;
-      }
-    }
+    for (int y = 0; anySearch && y < a.height; ++y)
+      for (std::size_t i = 0; i < 4; ++i)
+        for (std::uint64_t bits = search[i][y]; bits; bits &= bits - 1)
+          columnMoves[__builtin_ctzll(bits)] |= std::uint64_t{1} << (4 * y + static_cast<int>(i));
     for (int x = 0; anySearch && x < a.width; ++x) {
       for (std::uint64_t column = columnMoves[x]; column; column &= column - 1) {
         const int b = __builtin_ctzll(column);
