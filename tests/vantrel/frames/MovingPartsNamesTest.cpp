@@ -3,8 +3,10 @@
 // which no platform moves writes only the places named (the trigger stones
 // recharged), and a swap block's move changes only its cells' block lists.
 // The boss damage only counts and files views, a belt's move names every
-// cell it carries, and the ghosts' and the ink's move start only arms their
-// cycle end. The fall step's walks then keep their answers across them.
+// cell it carries, the ghosts' and the ink's move start only arms their
+// cycle end, and a hit on a board with columns names the hit stone's
+// neighbours and column. The fall step's walks then keep their answers
+// across them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "tests/vantrel/frames/SeededLevel.h"
 #include "vantrel/game/StepStonePathFinder.h"
 #include "vantrel/game/controllers/CycleEndController.h"
+#include "vantrel/game/core/controllers/column/ColumnController.h"
 #include "vantrel/game/core/controllers/conveyor/Conveyor.h"
 #include "vantrel/game/core/controllers/conveyor/ConveyorController.h"
 #include "vantrel/game/core/controllers/platform/Platform.h"
@@ -349,6 +352,25 @@ TEST(MovingPartsNames, AWalkAfterABeltMoveKeepsTheAnswers) {
     EXPECT_GT(movesSeen, 5) << "level " << number;
     EXPECT_GE(keptAfter * 3, movesSeen * 2) << "level " << number << ": " << keptAfter << " of " << movesSeen;
   }
+}
+
+// Level 34 holds columns: nearly every step of its cascades follows a hit
+// there, and the walks keep their answers across them (before the hits named
+// their places, about one walk in four started without them).
+TEST(MovingPartsNames, AWalkAfterAHitOnAColumnBoardKeepsTheAnswers) {
+  SeededLevel played(34);
+  ASSERT_NE(played.finder, nullptr);
+  PlayedLevel& game = played.game;
+  ASSERT_NE(game.factory->columnController, nullptr);
+  ASSERT_TRUE(game.factory->columnController->hasColumns());
+  const StepStonePathFinder& finder = *played.finder;
+  const int walks = finder.walks();
+  const int kept = finder.keptWalks();
+  for (int m = 0; m < 16 && game.status() == 0 && game.playRandomMove(played.choice); ++m) game.settle();
+  const int walked = finder.walks() - walks;
+  const int keptWalks = finder.keptWalks() - kept;
+  EXPECT_GT(walked, 100);
+  EXPECT_GE(keptWalks * 20, walked * 19) << keptWalks << " of " << walked << " walks kept their answers";
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "vantrel/game/core/controllers/platform/PlatformController.h"
 #include "vantrel/game/core/controllers/platform/PlatformTrigerStonesController.h"
 #include "vantrel/game/generators/GeneratorContainer.h"
+#include "vantrel/game/stonesComponents/ColumnData.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/BossDamageAction.h"
@@ -112,22 +113,40 @@ bool reachesFurther(const StoneEffect* effect) {
          effect != StoneEffect::ICE_CREAM;
 }
 
+// On a board with columns a hit also writes at the cells of the hit stone's
+// own column (a cell's health: a progress column loses it at its first cell
+// still whole), and a neighbour's barrier test may turn an empty stone in a
+// column into the column's own kind.
+void nameColumnWrites(const ActionsFactory& factory, const GameStone& stone, NamedPlacesRun& run) {
+  const FieldTable* table = factory.fieldTable;
+  if (!table) return;
+  const int x = stone.posX();
+  const int y = stone.posY();
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if ((dx != 0 || dy != 0) && x + dx >= 0 && x + dx < table->width() && y + dy >= 0 && y + dy < table->height())
+        run.touched(x + dx, y + dy);
+  if (const GameCell* cell = table->getCell(x, y); cell && cell->columnData)
+    for (const GameCell* columnCell : cell->columnData->cellsArea) run.touched(columnCell->posX(), columnCell->posY());
+}
+
 // The hit writes at the stone's place, at the spawned stone's and at the
 // neighbours whose barriers it breaks (the explosion filed for each names
-// it); the actions it files or runs count for themselves. Most bonuses,
-// columns, mirrors, motion roads, a platform trigger's own hit and flowers
-// may reach further: such a run names nothing. (A hit on any other stone
-// leaves the triggers as they are: their update reads the hit stone only.)
+// it), and on a board with columns at the places above; the actions it files
+// or runs count for themselves. Most bonuses, mirrors, motion roads, a
+// platform trigger's own hit and flowers may reach further: such a run names
+// nothing. (A hit on any other stone leaves the triggers as they are: their
+// update reads the hit stone only.)
 void nameWrites(const ActionsFactory& factory, const Explosion& explosion, const GameStone& stone,
                 const StoneEffect* effect, NamedPlacesRun& run) {
   if (reachesFurther(effect) ||
-      (factory.columnController && factory.columnController->hasColumns()) ||
       (factory.mirrorController && factory.mirrorController->canExecute()) ||
       (factory.platformTriggerController && factory.platformTriggerController->canExecute() && stone.platformTrigger) ||
       stone.stoneType() == StoneType::MOTION || stone.stoneType() == StoneType::FLOWER) {
     run.unnamed();
     return;
   }
+  if (factory.columnController && factory.columnController->hasColumns()) nameColumnWrites(factory, stone, run);
   if (const GameStonePtr& spawn = explosion.spawnStone()) run.touched(spawn->posX(), spawn->posY());
 }
 }  // namespace
