@@ -402,6 +402,7 @@ void CloneGameBuilder::playUnaligned(const std::shared_ptr<Combination>& combina
   _copyChanges = _cloneTimeline->changes();
 #ifdef M3_TRIAL_START_CHECK
   _filedPrint = alignedPrint();
+  _filedModel = _timeline->modelChanges();
 #endif
   // Until the start's chest draws tell otherwise; a start stopped before it
   // runs leaves the copy unwritten.
@@ -451,7 +452,11 @@ bool CloneGameBuilder::alignForStart() {
   }
   ++_alignmentsSkipped;
 #ifdef M3_TRIAL_START_CHECK
-  if (alignedPrint() != _filedPrint) {
+  // The level's timeline counted at most the end of the filed run that
+  // filed the trial (as the alignment after a trial allows).
+  const bool levelStill = _timeline->changes() <= _trialFrom + _trialOwn &&
+                          _timeline->modelChanges() <= _filedModel + _trialOwn;
+  if (!levelStill || alignedPrint() != _filedPrint) {
     std::fprintf(stderr, "CloneGameBuilder: a trial's start aligned the copy otherwise than its filing would have\n");
     std::abort();
   }
@@ -468,8 +473,7 @@ bool CloneGameBuilder::alignForStart() {
 std::uint64_t CloneGameBuilder::alignedPrint() const {
   std::uint64_t print = copyPrint(*_cloneField, _cloneCells);
   const FieldTable* table = _field->table();
-  for (const std::uint64_t v : {_timeline->changes(), _timeline->modelChanges(),
-                                std::uint64_t{table != nullptr ? table->cellWrites() : 0},
+  for (const std::uint64_t v : {std::uint64_t{table != nullptr ? table->cellWrites() : 0},
                                 std::uint64_t{_game->countersTaken()}, std::uint64_t{_mirrorsTaken}})
     print = (print ^ v) * 1099511628211ull;
   return print;

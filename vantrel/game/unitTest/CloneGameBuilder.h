@@ -285,6 +285,7 @@ class CloneGameBuilder : public foundation::Object {
   std::uint64_t alignedPrint() const;
 #endif
   std::uint64_t _filedPrint = 0;
+  std::uint64_t _filedModel = 0;
 
   // --- The selection kept between alignments ---
   // The board's selected cells and the copy's at their places stay as the
