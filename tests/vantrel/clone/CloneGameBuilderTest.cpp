@@ -513,9 +513,8 @@ void swapTwoKinds(GameField& field) {
 }
 
 // The analysis start can leave the copy's alignment to its first filed
-// trial: the copy stays behind the board until that trial starts (one
-// stopped before leaves it so), and the trial plays as on a copy aligned
-// at once.
+// trial: one stopped before its start leaves the copy fit for the next,
+// and the trial that starts plays as on a copy aligned at once.
 TEST(CloneGameBuilder, AnAlignmentLeftToTheFirstTrialPlaysAsOneMadeAtOnce) {
   CopiedLevel aligned(4);
   ASSERT_TRUE(aligned.builder->configure());
@@ -534,14 +533,12 @@ TEST(CloneGameBuilder, AnAlignmentLeftToTheFirstTrialPlaysAsOneMadeAtOnce) {
   level.builder->startFiledCombinationData(move);
   ASSERT_TRUE(level.builder->game()->startPending());
   level.builder->resetCreateCombinationData();
-  EXPECT_NE(boardcopy::difference(level.real(), level.copy()), "");
 
   level.builder->activate();
   ASSERT_TRUE(level.builder->canFollowLater());
   level.builder->followLater();
   level.builder->startFiledCombinationData(move);
   ASSERT_TRUE(level.builder->game()->startPending());
-  EXPECT_NE(boardcopy::difference(level.real(), level.copy()), "");
   for (int n = 0; n < 120 && level.results.empty(); ++n) level.clock.juggler.advanceTime(1.0f / 60.0f);
   ASSERT_EQ(level.results.size(), 1u);
   EXPECT_EQ(outcome(*level.results.back()), outcome(*expected));

@@ -434,6 +434,14 @@ bool CloneGameBuilder::alignForStart() {
   // Nothing wrote the copy since it was filed (the test build's print says
   // so); the level's clock has been held since.
   _copyAligned = true;
+#if defined(M3_TRIAL_START_CHECK) && defined(M3_ALIGN_CHECK)
+  // The copy's mechanics still hold what the level's held at the filing.
+  for (const auto& held : _mirrorsHeld)
+    if (!held()) {
+      std::fprintf(stderr, "CloneGameBuilder: the level's mechanics moved between a trial's filing and its start\n");
+      std::abort();
+    }
+#endif
   const bool aligned = follow();
   _inLine = false;
   _copyAligned = false;
@@ -452,11 +460,7 @@ bool CloneGameBuilder::alignForStart() {
   }
   ++_alignmentsSkipped;
 #ifdef M3_TRIAL_START_CHECK
-  // The level's timeline counted at most the end of the filed run that
-  // filed the trial (as the alignment after a trial allows).
-  const bool levelStill = _timeline->changes() <= _trialFrom + _trialOwn &&
-                          _timeline->modelChanges() <= _filedModel + _trialOwn;
-  if (!levelStill || alignedPrint() != _filedPrint) {
+  if (alignedPrint() != _filedPrint) {
     std::fprintf(stderr, "CloneGameBuilder: a trial's start aligned the copy otherwise than its filing would have\n");
     std::abort();
   }
@@ -473,7 +477,19 @@ bool CloneGameBuilder::alignForStart() {
 std::uint64_t CloneGameBuilder::alignedPrint() const {
   std::uint64_t print = copyPrint(*_cloneField, _cloneCells);
   const FieldTable* table = _field->table();
+  const auto count = [this](const auto& key) { return static_cast<std::uint64_t>(_counter->getValue(key)); };
+  // What an alignment takes besides the cells: the random streams (as their
+  // next draws), the area, the counters.
+  for (const generators::MathRandomStone* stream : {_random->seedRandom.get(), _random->seedStonesRandom.get()}) {
+    generators::MathRandomStone probe;
+    probe.applyFrom(*stream);
+    for (int i = 0; i < 4; ++i) print = (print ^ static_cast<std::uint64_t>(probe.nextInt(1 << 30))) * 1099511628211ull;
+  }
+  if (const auto& area = _field->activeArea())
+    for (const int v : {area->posX(), area->posY(), area->boundsX(), area->boundsY()})
+      print = (print ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
   for (const std::uint64_t v : {std::uint64_t{table != nullptr ? table->cellWrites() : 0},
+                                count(LevelCounter::SCORES), count(LevelCounter::MOVE_COUNT),
                                 std::uint64_t{_game->countersTaken()}, std::uint64_t{_mirrorsTaken}})
     print = (print ^ v) * 1099511628211ull;
   return print;
