@@ -133,9 +133,9 @@ void CycleEndController::cycleStart(int mode) {
   const std::size_t count = _cycleStartMechanics.size();
   // The move's count and the analysis' flags, the boosters' view, a
   // mechanic's note to run at the cycle end (the climbers', ghosts', ink's,
-  // horns' and inkwells' start only arms their end), the belts', platforms'
-  // and swap blocks' look whether one is due (their counters and the field's
-  // view lock): no place of the board. The events' listeners only look,
+  // horns', inkwells', sand's and water's start only arms their end), the
+  // belts', platforms' and swap blocks' look whether one is due (their
+  // counters and the field's view lock): no place of the board. The events' listeners only look,
   // except a tutorial's. At a level's end too: the play-out's starts run
   // none of these, or only these.
   bool named = _gameTimeline != nullptr && !_gameTimeline->tutorial;
@@ -147,6 +147,7 @@ void CycleEndController::cycleStart(int mode) {
             (mechanic == _userMoveController || mechanic == _hintsManager || mechanic == _moveEndController ||
              mechanic == _boostersController || mechanic == _climbController || mechanic == _ghostController ||
              mechanic == _inkController || mechanic == _hornController || mechanic == _inkwellController ||
+             mechanic == _sandController || mechanic == _waterController ||
              mechanic == _conveyorController || mechanic == _platformController || mechanic == _swapblockController);
     mechanic->executeCycleStartMechanic();
   }
@@ -159,10 +160,13 @@ bool CycleEndController::namesBefore(const timeline::ICycleEndController* mechan
   // the old mode's cycle end, motion stones only when there are any.
   // Platforms write only when one moves, trigger stones name the ones they
   // recharge, swap blocks write only their cells' block lists (which the
-  // fall step does not read; their move action names those cells).
+  // fall step does not read; their move action names those cells). The
+  // ink's turn names the ink cells it counts on and soaks, sand and water
+  // the stones they fill.
   if (mechanic == _pathfinder || mechanic == _delayedExploder || mechanic == _ghostController ||
       mechanic == _climbController || mechanic == _conveyorController || mechanic == _platformController ||
-      mechanic == _trigerStonesController || mechanic == _swapblockController)
+      mechanic == _trigerStonesController || mechanic == _swapblockController || mechanic == _inkController ||
+      mechanic == _sandController || mechanic == _waterController)
     return mechanic != nullptr;
   // The move's end keeps counts, files actions (they count for themselves)
   // and sends events whose listeners only look (but a tutorial's); the
