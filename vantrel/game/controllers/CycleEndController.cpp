@@ -157,16 +157,16 @@ void CycleEndController::cycleStart(int mode) {
 bool CycleEndController::namesBefore(const timeline::ICycleEndController* mechanic) const {
   // The fall step names its spawn cells, the delayed bombs and ghosts theirs;
   // belts write only when one moves; chests write only while they wait for
-  // the old mode's cycle end, motion stones only when there are any.
+  // the old mode's cycle end.
   // Platforms write only when one moves, trigger stones name the ones they
   // recharge, swap blocks write only their cells' block lists (which the
   // fall step does not read; their move action names those cells). The
   // ink's turn names the ink cells it counts on and soaks, sand and water
-  // the stones they fill.
+  // the stones they fill, the horns the bonus stones they count on.
   if (mechanic == _pathfinder || mechanic == _delayedExploder || mechanic == _ghostController ||
       mechanic == _climbController || mechanic == _conveyorController || mechanic == _platformController ||
       mechanic == _trigerStonesController || mechanic == _swapblockController || mechanic == _inkController ||
-      mechanic == _sandController || mechanic == _waterController)
+      mechanic == _sandController || mechanic == _waterController || mechanic == _hornController)
     return mechanic != nullptr;
   // The move's end keeps counts, files actions (they count for themselves)
   // and sends events whose listeners only look (but a tutorial's); the
@@ -178,7 +178,8 @@ bool CycleEndController::namesBefore(const timeline::ICycleEndController* mechan
       mechanic == _lCController)
     return mechanic != nullptr && _gameTimeline != nullptr && !_gameTimeline->tutorial;
   if (_chestController && mechanic == _chestController) return _chestController->waitChestActions().empty();
-  if (_motionController && mechanic == _motionController) return _motionController->motions().empty();
+  // Motion stones plan their way out of a portal and name the planning one.
+  if (_motionController && mechanic == _motionController) return true;
   return false;
 }
 
