@@ -162,11 +162,13 @@ bool CycleEndController::namesBefore(const timeline::ICycleEndController* mechan
   // recharge, swap blocks write only their cells' block lists (which the
   // fall step does not read; their move action names those cells). The
   // ink's turn names the ink cells it counts on and soaks, sand and water
-  // the stones they fill, the horns the bonus stones they count on.
+  // the stones they fill, the horns the bonus stones they count on, the
+  // inkwells themselves and the stones they ink.
   if (mechanic == _pathfinder || mechanic == _delayedExploder || mechanic == _ghostController ||
       mechanic == _climbController || mechanic == _conveyorController || mechanic == _platformController ||
       mechanic == _trigerStonesController || mechanic == _swapblockController || mechanic == _inkController ||
-      mechanic == _sandController || mechanic == _waterController || mechanic == _hornController)
+      mechanic == _sandController || mechanic == _waterController || mechanic == _hornController ||
+      mechanic == _inkwellController)
     return mechanic != nullptr;
   // The move's end keeps counts, files actions (they count for themselves)
   // and sends events whose listeners only look (but a tutorial's); the
