@@ -4,8 +4,9 @@
 // recharged), and a swap block's move changes only its cells' block lists.
 // The boss damage only counts and files views, a belt's move names every
 // cell it carries, the ghosts' and the ink's move start only arms their
-// cycle end, and a hit on a board with columns names the hit stone's
-// neighbours and column. The fall step's walks then keep their answers
+// cycle end, horns, motion stones, ink, inkwells, sand and water name what
+// their cycle end writes, and a hit on a board with columns names the hit
+// stone's neighbours and column. The fall step's walks then keep their answers
 // across them.
 #include <gtest/gtest.h>
 
@@ -87,6 +88,40 @@ TEST(MovingPartsNames, ArmingMechanicsStartsAreTold) {
       ++moves;
     }
     EXPECT_GT(moves, 3) << "level " << number;
+  }
+}
+
+// Horns (27), motion stones (29), ink (45), inkwells (47), sand (49) and
+// water (51): their move start only arms the cycle end, and the end names
+// what it writes (the bonus stones counted on, a motion stone planning its
+// way out of a portal, the ink cells, the inkwells and the stones they ink,
+// the stones filled). Every move start and every cycle end
+// that ends a move is told, and so is what lies between two moves.
+TEST(MovingPartsNames, SpreadingMechanicsEndsAreTold) {
+  for (const int number : {27, 29, 45, 47, 49, 51}) {
+    SeededLevel played(number);
+    ASSERT_NE(played.finder, nullptr);
+    PlayedLevel& game = played.game;
+    const controllers::CycleEndController& cycle = *game.timeline->cycleEndController;
+    int moves = 0;
+    int ends = 0;
+    for (int m = 0; m < 8 && game.status() == 0 && game.playRandomMove(played.choice); ++m) {
+      EXPECT_TRUE(cycle.lastStartNamed()) << "level " << number << " move " << m;
+      if (m > 0) {
+        EXPECT_TRUE(played.finder->changesTold(game.timeline->modelChanges())) << "level " << number << " move " << m;
+      }
+      int ended = game.timeline->cycleEndedCount();
+      game.stepEach([&] {
+        if (game.timeline->cycleEndedCount() == ended) return;
+        ended = game.timeline->cycleEndedCount();
+        if (game.status() != 0) return;
+        EXPECT_TRUE(cycle.lastFinishNamed()) << "level " << number << " move " << m;
+        ++ends;
+      });
+      ++moves;
+    }
+    EXPECT_GE(moves, 5) << "level " << number;
+    EXPECT_GT(ends, 3) << "level " << number;
   }
 }
 

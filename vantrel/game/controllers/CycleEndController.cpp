@@ -133,9 +133,9 @@ void CycleEndController::cycleStart(int mode) {
   const std::size_t count = _cycleStartMechanics.size();
   // The move's count and the analysis' flags, the boosters' view, a
   // mechanic's note to run at the cycle end (the climbers', ghosts', ink's,
-  // horns' and inkwells' start only arms their end), the belts', platforms'
-  // and swap blocks' look whether one is due (their counters and the field's
-  // view lock): no place of the board. The events' listeners only look,
+  // horns', inkwells', sand's and water's start only arms their end), the
+  // belts', platforms' and swap blocks' look whether one is due (their
+  // counters and the field's view lock): no place of the board. The events' listeners only look,
   // except a tutorial's. At a level's end too: the play-out's starts run
   // none of these, or only these.
   bool named = _gameTimeline != nullptr && !_gameTimeline->tutorial;
@@ -147,6 +147,7 @@ void CycleEndController::cycleStart(int mode) {
             (mechanic == _userMoveController || mechanic == _hintsManager || mechanic == _moveEndController ||
              mechanic == _boostersController || mechanic == _climbController || mechanic == _ghostController ||
              mechanic == _inkController || mechanic == _hornController || mechanic == _inkwellController ||
+             mechanic == _sandController || mechanic == _waterController ||
              mechanic == _conveyorController || mechanic == _platformController || mechanic == _swapblockController);
     mechanic->executeCycleStartMechanic();
   }
@@ -156,13 +157,18 @@ void CycleEndController::cycleStart(int mode) {
 bool CycleEndController::namesBefore(const timeline::ICycleEndController* mechanic) const {
   // The fall step names its spawn cells, the delayed bombs and ghosts theirs;
   // belts write only when one moves; chests write only while they wait for
-  // the old mode's cycle end, motion stones only when there are any.
+  // the old mode's cycle end.
   // Platforms write only when one moves, trigger stones name the ones they
   // recharge, swap blocks write only their cells' block lists (which the
-  // fall step does not read; their move action names those cells).
+  // fall step does not read; their move action names those cells). The
+  // ink's turn names the ink cells it counts on and soaks, sand and water
+  // the stones they fill, the horns the bonus stones they count on, the
+  // inkwells themselves and the stones they ink.
   if (mechanic == _pathfinder || mechanic == _delayedExploder || mechanic == _ghostController ||
       mechanic == _climbController || mechanic == _conveyorController || mechanic == _platformController ||
-      mechanic == _trigerStonesController || mechanic == _swapblockController)
+      mechanic == _trigerStonesController || mechanic == _swapblockController || mechanic == _inkController ||
+      mechanic == _sandController || mechanic == _waterController || mechanic == _hornController ||
+      mechanic == _inkwellController)
     return mechanic != nullptr;
   // The move's end keeps counts, files actions (they count for themselves)
   // and sends events whose listeners only look (but a tutorial's); the
@@ -174,7 +180,8 @@ bool CycleEndController::namesBefore(const timeline::ICycleEndController* mechan
       mechanic == _lCController)
     return mechanic != nullptr && _gameTimeline != nullptr && !_gameTimeline->tutorial;
   if (_chestController && mechanic == _chestController) return _chestController->waitChestActions().empty();
-  if (_motionController && mechanic == _motionController) return _motionController->motions().empty();
+  // Motion stones plan their way out of a portal and name the planning one.
+  if (_motionController && mechanic == _motionController) return true;
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
 #include "vantrel/FieldBuilderDO.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/dataSourcesObjs/HornDataSource.h"
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/ConcreteEffect.h"
@@ -23,6 +24,7 @@
 #include "vantrel/game/selector/HORN_STONES.h"
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/stonesComponents/RecordReader.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/ExplodeAction.h"
 #include "vantrel/game/timeline/actions/view/PlayConcrateEffectAction.h"
@@ -113,9 +115,14 @@ std::string HornController::createHornExplosions() {
   }
   vantrel::misc::sort::GameStoneHornEffectSorter sorter;
   vantrel::misc::ArrayUtils::sortArray(_bonus, sorter);
+  // The horns write only the bonus stones (their counts, and the ones they
+  // swallow): the fall step is told each one's place.
+  AbstractStonePathfinder* finder =
+      _gameTimeline && _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr;
   for (const auto& stone : _bonus) {
     ++stone->hornCounter;
     if (const GameCell* at = stone->standingIn()) CompactBoard::valuesWritten(*at);
+    if (finder) finder->placeTouched(stone->posX(), stone->posY());
   }
 
   const int count = hornCount();

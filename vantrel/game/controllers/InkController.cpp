@@ -6,6 +6,7 @@
 #include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/FieldTable.h"
 #include "vantrel/game/GameCell.h"
@@ -20,6 +21,7 @@
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/selector/cells/INK_CELLS.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/BossDamageAction.h"
 #include "vantrel/game/timeline/actions/view/InkElementCreateAction.h"
@@ -198,6 +200,9 @@ InkController::CellList& InkController::fillInkElements() {
   _tempCells.clear();
   if (!_field) return _soaked;
   _field->selectCells(inkSelector(), SelectType::ACTIVE_FIELD, nullptr, _tempCells);
+  // The turn writes only the ink cells and their stones: the fall step is
+  // told each one it writes, and keeps its answers for the rest.
+  AbstractStonePathfinder* finder = _timeline && _timeline->factory ? _timeline->factory->fallController : nullptr;
   for (const auto& cell : _tempCells) {
     GameStone* stone = cell->getStone().get();
     if (!stone) continue;
@@ -205,11 +210,13 @@ InkController::CellList& InkController::fillInkElements() {
       if (cell->inkCounter > 0) {
         cell->inkCounter = 0;
         CompactBoard::valuesWritten(*cell);
+        if (finder) finder->placeTouched(cell->posX(), cell->posY());
       }
       continue;
     }
     ++cell->inkCounter;
     CompactBoard::valuesWritten(*cell);
+    if (finder) finder->placeTouched(cell->posX(), cell->posY());
     // On an empty place the count goes on until a stone arrives.
     if (cell->inkCounter < MOVES_BEFORE_INK_ELEMENT || stone->stoneType() == StoneType::EMPTY) continue;
     ++stone->inkElementLevel;

@@ -13,6 +13,7 @@
 #include "foundation/misc/GlobalRandom.h"
 #include "foundation/misc/sort/SortOrder.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/FieldBuilderDO.h"
 #include "vantrel/dataSourcesObjs/InkWellDataSource.h"
 #include "vantrel/domain/InkwellSpawnData.h"
@@ -50,6 +51,7 @@
 #include "vantrel/game/selector/SWIRL_STONE.h"
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/stonesComponents/RecordReader.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/BlockersUpdateBossHealthAction.h"
 #include "vantrel/game/timeline/actions/InkwellSpawnInkAction.h"
@@ -255,6 +257,7 @@ void InkwellController::updateSpawnedInkwells() {
     // One that has just come into view neither counts nor splashes.
     if (!_inkwellStonesBeforeCameraMove.empty() && !listed(_inkwellStonesBeforeCameraMove, inkwell.get())) continue;
     if (const GameCell* at = inkwell->standingIn()) CompactBoard::valuesWritten(*at);
+    placeTouched(inkwell->posX(), inkwell->posY());
     if (++inkwell->inkwellCounter < move) continue;
     inkwell->inkwellCounter = 0;
     _inkwellsSpawned.push_back(inkwell);
@@ -423,6 +426,13 @@ InkwellController::StoneList& InkwellController::updateStonesToSpawnByPriority(i
   return _stonesToSpawn;
 }
 
+// The turn writes the inkwells' counts and the stones the ink goes to: the
+// fall step is told each place.
+void InkwellController::placeTouched(int x, int y) const {
+  if (_timeline && _timeline->factory && _timeline->factory->fallController)
+    _timeline->factory->fallController->placeTouched(x, y);
+}
+
 std::string InkwellController::spawnInk() {
   // All three steps run even when no inkwell is due: the choice then shuffles
   // its candidates for a maximum of 0, and those draws belong to the level's
@@ -440,6 +450,7 @@ std::string InkwellController::spawnInk() {
   for (const auto& stone : chosen) {
     GameCell* cell = _field->getCell(stone->posX(), stone->posY());
     if (!cell) continue;
+    placeTouched(cell->posX(), cell->posY());
     core::controllers::bossFight::StoneUtils::updateParams(*stone, cell, ink);
     cell->inkCounter = inkActive ? 1 : 0;
     CompactBoard::valuesWritten(*cell);

@@ -118,6 +118,7 @@ class InkwellController : public CycleStartEndMechanicBase {
   core::controllers::motion::MotionController* _motionController = nullptr;
   generators::RandomGenerator* _random = nullptr;
   timeline::GameTimeline* _timeline = nullptr;
+  void placeTouched(int x, int y) const;
   StoneList _stonesBeforeCameraMove;
   StoneList _inkwellStonesBeforeCameraMove;
   StoneList _inkwellsSpawned;

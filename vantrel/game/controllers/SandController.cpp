@@ -2,6 +2,7 @@
 
 #include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/ConcreteEffect.h"
 #include "vantrel/game/Direction.h"
@@ -17,6 +18,7 @@
 #include "vantrel/game/selector/SAND.h"
 #include "vantrel/game/selector/SelectType.h"
 #include "vantrel/game/stonesComponents/ColumnData.h"
+#include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/BlockersUpdateBossHealthAction.h"
 #include "vantrel/game/timeline/actions/BossDamageAction.h"
@@ -128,6 +130,9 @@ std::string SandController::internalExecuteCycleEndMechanic() {
     GameStone& target = *fill->stone;
     target.sandLevel = fill->level;
     if (const GameCell* at = target.standingIn()) CompactBoard::valuesWritten(*at);
+    // The one stone sanded is the end's only write on the board.
+    if (_timeline && _timeline->factory && _timeline->factory->fallController)
+      _timeline->factory->fallController->placeTouched(target.posX(), target.posY());
     if (_timeline) {
       _timeline->addAction(foundation::memory::makeRecycled<actions::view::PlayConcrateEffectAction>(
                                ConcreteEffect::SAND_CREATE, target.posX(), target.posY(), fill->level),

@@ -4,6 +4,7 @@
 
 #include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/domain/M3Repository.h"
 #include "vantrel/game/CompactBoard.h"
 #include "vantrel/game/Direction.h"
@@ -191,6 +192,11 @@ void WaterController::destroyInks(const StoneList& stones) {
 
 std::string WaterController::internalExecuteCycleEndMechanic() {
   fillWater();
+  // The stones filled or thickened, and the ink washed under them, are the
+  // end's only writes on the board.
+  if (_timeline && _timeline->factory && _timeline->factory->fallController)
+    for (const auto& stone : _fillWaterStones)
+      _timeline->factory->fallController->placeTouched(stone->posX(), stone->posY());
   updateWaterCount(false, false);
   if (_fillWaterStones.empty()) return NONE;
   const std::string key = waterKey();

@@ -6,6 +6,8 @@
 #include "vantrel/game/core/controllers/bossFight/BossFightController.h"
 #include "vantrel/game/requirements/LevelRequirement.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
+#include "vantrel/game/timeline/actions/NamedChangesCheck.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 
 namespace vantrel::game::timeline::actions {
 
@@ -28,6 +30,12 @@ BlockersUpdateBossHealthAction::BlockersUpdateBossHealthAction(std::string typeF
 BlockersUpdateBossHealthAction::~BlockersUpdateBossHealthAction() { SpareStones::give(_stones); }
 
 void BlockersUpdateBossHealthAction::execute() {
+  // Only the goals' counts move: no place of the board is written, and the
+  // fall step keeps its answers across it.
+  NamedPlacesRun run(factory->fallController);
+#ifdef M3_FALL_NAMED_CHECK
+  NamedChangesCheck check(factory->field, factory->fallController, factory->timeline, "the boss health update");
+#endif
   auto* boss = factory->bossFightController;
   if (!boss || !boss->isBossLevel()) return;
   for (const auto& stone : _stones)

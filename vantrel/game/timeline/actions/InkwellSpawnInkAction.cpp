@@ -9,6 +9,8 @@
 #include "vantrel/game/GameStone.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
+#include "vantrel/game/timeline/actions/NamedChangesCheck.h"
+#include "vantrel/game/timeline/actions/NamedPlacesRun.h"
 #include "vantrel/game/timeline/actions/view/ActivateFieldAction.h"
 #include "vantrel/game/timeline/actions/view/DeactivateFieldAction.h"
 #include "vantrel/game/timeline/actions/view/InkwellSpawnInkViewAction.h"
@@ -34,6 +36,13 @@ void InkwellSpawnInkAction::added() {
 }
 
 void InkwellSpawnInkAction::execute() {
+  // The ink's flights are views: the run writes no place of the board (the
+  // cycle end wrote the ink and named it).
+  NamedPlacesRun run(factory ? factory->fallController : nullptr);
+#ifdef M3_FALL_NAMED_CHECK
+  NamedChangesCheck check(factory ? factory->field : nullptr, factory ? factory->fallController : nullptr,
+                          factory ? factory->timeline : nullptr, "the inkwells' spawn");
+#endif
   if (!factory || !factory->timeline || !_inkwellsSpawnData) return;
   domain::InkwellSpawnData& data = *_inkwellsSpawnData;
   float longest = 0;

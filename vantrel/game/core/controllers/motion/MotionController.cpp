@@ -7,6 +7,7 @@
 #include "foundation/events/IEventDispatcher.h"
 #include "foundation/memory/Recycler.h"
 #include "inject/reflection/ClassBuilder.h"
+#include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/FieldTable.h"
@@ -162,10 +163,15 @@ void MotionController::setupSource() {
 }
 
 std::string MotionController::internalExecuteCycleEndMechanic() {
-  // Planning schedules moves but never changes the list.
+  // Planning schedules moves but never changes the list. It writes only
+  // the planning stone (its level): the fall step is told its place.
+  AbstractStonePathfinder* finder =
+      _gameTimeline && _gameTimeline->factory ? _gameTimeline->factory->fallController : nullptr;
   for (const auto& stone : _motions) {
     MotionStoneInfo* info = infoOf(stone.get());
-    if (info && info->inPortal && info->swaps.empty()) updateMotion(stone.get(), false, true);
+    if (!info || !info->inPortal || !info->swaps.empty()) continue;
+    if (finder) finder->placeTouched(stone->posX(), stone->posY());
+    updateMotion(stone.get(), false, true);
   }
   ++_cycleWithoutMove;
   return "NONE";
