@@ -4,9 +4,9 @@
 // recharged), and a swap block's move changes only its cells' block lists.
 // The boss damage only counts and files views, a belt's move names every
 // cell it carries, the ghosts' and the ink's move start only arms their
-// cycle end, and a hit on a board with columns names the hit stone's
-// neighbours and column. The fall step's walks then keep their answers
-// across them.
+// cycle end, a hit on a board with columns names the hit stone's
+// neighbours and column, and a platform trigger's own hit writes only at its
+// place. The fall step's walks then keep their answers across them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +24,8 @@
 #include "vantrel/game/core/controllers/conveyor/ConveyorController.h"
 #include "vantrel/game/core/controllers/platform/Platform.h"
 #include "vantrel/game/core/controllers/platform/PlatformController.h"
+#include "vantrel/game/core/controllers/platform/PlatformTrigerStonesController.h"
+#include "vantrel/game/stonesComponents/PlatformTriggerData.h"
 #include "vantrel/game/core/controllers/swapblock/Swapblock.h"
 #include "vantrel/game/core/controllers/swapblock/SwapblockController.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -371,6 +373,58 @@ TEST(MovingPartsNames, AWalkAfterAHitOnAColumnBoardKeepsTheAnswers) {
   const int keptWalks = finder.keptWalks() - kept;
   EXPECT_GT(walked, 100);
   EXPECT_GE(keptWalks * 20, walked * 19) << keptWalks << " of " << walked << " walks kept their answers";
+}
+
+// Level 68's platforms move on its triggers: the walks from the frame a
+// trigger is hit in (a level lost or the trigger gone off) to the first walk
+// after it keep their answers (a trigger's hit named nothing before, and
+// each such walk started without them).
+TEST(MovingPartsNames, AWalkAfterATriggerHitKeepsTheAnswers) {
+  SeededLevel played(68);
+  ASSERT_NE(played.finder, nullptr);
+  PlayedLevel& game = played.game;
+  const StepStonePathFinder& finder = *played.finder;
+  const auto* triggers = game.factory->platformTriggerController;
+  ASSERT_NE(triggers, nullptr);
+  ASSERT_TRUE(triggers->canExecute());
+  auto state = [&] {
+    std::vector<int> found;
+    for (const auto& stone : triggers->stones())
+      found.push_back(stone->getLevel() + 100 * stone->platformTrigger->cyclesCount +
+                      (stone->platformTrigger->activated ? 10000 : 0));
+    return found;
+  };
+  int hits = 0;
+  int keptAfter = 0;
+  bool waiting = false;
+  int walksFrom = 0;
+  int keptFrom = 0;
+  int walksAtHit = 0;
+  std::vector<int> before = state();
+  for (int m = 0; m < 16 && game.status() == 0 && game.playRandomMove(played.choice); ++m) {
+    int walks = finder.walks();
+    int kept = finder.keptWalks();
+    game.stepEach([&] {
+      std::vector<int> now = state();
+      if (waiting && finder.walks() > walksAtHit) {
+        waiting = false;
+        keptAfter += finder.keptWalks() - keptFrom == finder.walks() - walksFrom ? 1 : 0;
+      }
+      if (now != before && !waiting) {
+        ++hits;
+        waiting = true;
+        // From the frame's start: the hit may come before its step's walk.
+        walksFrom = walks;
+        keptFrom = kept;
+        walksAtHit = finder.walks();
+      }
+      before = std::move(now);
+      walks = finder.walks();
+      kept = finder.keptWalks();
+    });
+  }
+  EXPECT_GT(hits, 5);
+  EXPECT_GE(keptAfter * 4, hits * 3) << keptAfter << " of " << hits << " hits";
 }
 
 }  // namespace

@@ -133,15 +133,13 @@ void nameColumnWrites(const ActionsFactory& factory, const GameStone& stone, Nam
 // The hit writes at the stone's place, at the spawned stone's and at the
 // neighbours whose barriers it breaks (the explosion filed for each names
 // it), and on a board with columns at the places above; the actions it files
-// or runs count for themselves. Most bonuses, mirrors, motion roads, a
-// platform trigger's own hit and flowers may reach further: such a run names
-// nothing. (A hit on any other stone leaves the triggers as they are: their
-// update reads the hit stone only.)
+// or runs count for themselves. A platform trigger's own hit writes only its
+// own data and effects (the platforms move at the cycle's end, which counts
+// for itself). Most bonuses, mirrors, motion roads and flowers may reach further:
+// such a run names nothing.
 void nameWrites(const ActionsFactory& factory, const Explosion& explosion, const GameStone& stone,
                 const StoneEffect* effect, NamedPlacesRun& run) {
-  if (reachesFurther(effect) ||
-      (factory.mirrorController && factory.mirrorController->canExecute()) ||
-      (factory.platformTriggerController && factory.platformTriggerController->canExecute() && stone.platformTrigger) ||
+  if (reachesFurther(effect) || (factory.mirrorController && factory.mirrorController->canExecute()) ||
       stone.stoneType() == StoneType::MOTION || stone.stoneType() == StoneType::FLOWER) {
     run.unnamed();
     return;
