@@ -104,13 +104,14 @@ bool playsWithinFrame(const GameTimeline& timeline) {
 
 // A line, a bomb or an ice cream only picks its targets (each filed
 // explosion names its own), a super bonus besides takes a new kind in its own
-// place, a square only files its start (which names its own); other bonuses
-// may write on the way.
+// place, a square only files its start (which names its own), and a flower's
+// marks no bonus (its petals are its own); other bonuses may write on the way.
 bool reachesFurther(const StoneEffect* effect) {
   return effect != nullptr && effect != StoneEffect::NONE && effect != StoneEffect::HORIZONTAL &&
          effect != StoneEffect::VERTICAL && effect != StoneEffect::BOMB && effect != StoneEffect::BIG_BOMB &&
          effect != StoneEffect::DIAGONAL && effect != StoneEffect::SQUARE && effect != StoneEffect::SUPER &&
-         effect != StoneEffect::ICE_CREAM;
+         effect != StoneEffect::ICE_CREAM && effect != StoneEffect::FLOWER_1 && effect != StoneEffect::FLOWER_2 &&
+         effect != StoneEffect::FLOWER_3;
 }
 
 // On a board with columns a hit also writes at the cells of the hit stone's
@@ -135,12 +136,12 @@ void nameColumnWrites(const ActionsFactory& factory, const GameStone& stone, Nam
 // it), and on a board with columns at the places above; the actions it files
 // or runs count for themselves. A platform trigger's own hit writes only its
 // own data and effects (the platforms move at the cycle's end, which counts
-// for itself). Most bonuses, mirrors, motion roads and flowers may reach further:
-// such a run names nothing.
+// for itself), and a flower's only its own petals. Most bonuses, mirrors and
+// motion roads may reach further: such a run names nothing.
 void nameWrites(const ActionsFactory& factory, const Explosion& explosion, const GameStone& stone,
                 const StoneEffect* effect, NamedPlacesRun& run) {
   if (reachesFurther(effect) || (factory.mirrorController && factory.mirrorController->canExecute()) ||
-      stone.stoneType() == StoneType::MOTION || stone.stoneType() == StoneType::FLOWER) {
+      stone.stoneType() == StoneType::MOTION) {
     run.unnamed();
     return;
   }
