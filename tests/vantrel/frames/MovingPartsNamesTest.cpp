@@ -5,8 +5,9 @@
 // The boss damage only counts and files views, a belt's move names every
 // cell it carries, the ghosts' and the ink's move start only arms their
 // cycle end, horns, motion stones, ink, inkwells, sand and water name what
-// their cycle end writes, and a hit on a board with columns names the hit
-// stone's neighbours and column. The fall step's walks then keep their answers
+// their cycle end writes, a hit on a board with columns names the hit
+// stone's neighbours and column, and a platform trigger's or a flower's own
+// hit writes only at its place. The fall step's walks then keep their answers
 // across them.
 #include <gtest/gtest.h>
 
@@ -18,15 +19,21 @@
 
 #include "pollek/support/PlayedLevel.h"
 #include "tests/vantrel/frames/SeededLevel.h"
+#include "vantrel/game/GameField.h"
+#include "vantrel/game/GameStone.h"
 #include "vantrel/game/StepStonePathFinder.h"
+#include "vantrel/game/StoneType.h"
 #include "vantrel/game/controllers/CycleEndController.h"
 #include "vantrel/game/core/controllers/column/ColumnController.h"
 #include "vantrel/game/core/controllers/conveyor/Conveyor.h"
 #include "vantrel/game/core/controllers/conveyor/ConveyorController.h"
 #include "vantrel/game/core/controllers/platform/Platform.h"
 #include "vantrel/game/core/controllers/platform/PlatformController.h"
+#include "vantrel/game/core/controllers/platform/PlatformTrigerStonesController.h"
 #include "vantrel/game/core/controllers/swapblock/Swapblock.h"
 #include "vantrel/game/core/controllers/swapblock/SwapblockController.h"
+#include "vantrel/game/stonesComponents/PlatformTriggerData.h"
+#include "vantrel/game/stonesComponents/RemovedColorIndexes.h"
 #include "vantrel/game/timeline/GameTimeline.h"
 #include "vantrel/game/timeline/actions/BossDamageAction.h"
 #include "vantrel/game/timeline/actions/NamedPlacesRun.h"
@@ -406,6 +413,84 @@ TEST(MovingPartsNames, AWalkAfterAHitOnAColumnBoardKeepsTheAnswers) {
   const int keptWalks = finder.keptWalks() - kept;
   EXPECT_GT(walked, 100);
   EXPECT_GE(keptWalks * 20, walked * 19) << keptWalks << " of " << walked << " walks kept their answers";
+}
+
+// The walks from each frame in which `state` changed (the change may come
+// before the frame's own walk) to the first walk after it, over 16 moves:
+// how many such changes there were and after how many all those walks kept
+// their answers.
+template <class State>
+std::pair<int, int> keptAfterChanges(SeededLevel& played, State state) {
+  PlayedLevel& game = played.game;
+  const StepStonePathFinder& finder = *played.finder;
+  int changes = 0;
+  int keptAfter = 0;
+  bool waiting = false;
+  int walksFrom = 0;
+  int keptFrom = 0;
+  int walksAtChange = 0;
+  auto before = state();
+  for (int m = 0; m < 16 && game.status() == 0 && game.playRandomMove(played.choice); ++m) {
+    int walks = finder.walks();
+    int kept = finder.keptWalks();
+    game.stepEach([&] {
+      auto now = state();
+      if (waiting && finder.walks() > walksAtChange) {
+        waiting = false;
+        keptAfter += finder.keptWalks() - keptFrom == finder.walks() - walksFrom ? 1 : 0;
+      }
+      if (now != before && !waiting) {
+        ++changes;
+        waiting = true;
+        walksFrom = walks;
+        keptFrom = kept;
+        walksAtChange = finder.walks();
+      }
+      before = std::move(now);
+      walks = finder.walks();
+      kept = finder.keptWalks();
+    });
+  }
+  return {changes, keptAfter};
+}
+
+// A platform trigger's own hit (level 68) and a flower's (level 21, its
+// petals taken) write only at the hit stone's place: the walks across them
+// keep their answers (before, they named nothing, and each such walk started
+// without them).
+TEST(MovingPartsNames, AWalkAfterATriggerOrFlowerHitKeepsTheAnswers) {
+  {
+    SeededLevel played(68);
+    ASSERT_NE(played.finder, nullptr);
+    const auto* triggers = played.game.factory->platformTriggerController;
+    ASSERT_NE(triggers, nullptr);
+    ASSERT_TRUE(triggers->canExecute());
+    const auto [hits, kept] = keptAfterChanges(played, [&] {
+      std::vector<int> found;
+      for (const auto& stone : triggers->stones())
+        found.push_back(stone->getLevel() + 100 * stone->platformTrigger->cyclesCount +
+                        (stone->platformTrigger->activated ? 10000 : 0));
+      return found;
+    });
+    EXPECT_GT(hits, 5);
+    EXPECT_GE(kept * 4, hits * 3) << "triggers: " << kept << " of " << hits << " hits";
+  }
+  {
+    SeededLevel played(21);
+    ASSERT_NE(played.finder, nullptr);
+    const GameField& field = *played.game.field;
+    const auto [hits, kept] = keptAfterChanges(played, [&] {
+      std::vector<int> found;
+      for (int y = 0; y < field.height(); ++y)
+        for (int x = 0; x < field.width(); ++x)
+          if (const GameStonePtr& stone = field.getStone(x, y); stone && stone->stoneType() == StoneType::FLOWER)
+            found.push_back(x + 16 * y + 256 * stone->getLevel() +
+                            4096 * (stone->removedColorIndexes ? static_cast<int>(stone->removedColorIndexes->size()) : 0));
+      return found;
+    });
+    EXPECT_GT(hits, 5);
+    EXPECT_GE(kept * 4, hits * 3) << "flowers: " << kept << " of " << hits << " hits";
+  }
 }
 
 }  // namespace

@@ -104,13 +104,14 @@ bool playsWithinFrame(const GameTimeline& timeline) {
 
 // A line, a bomb or an ice cream only picks its targets (each filed
 // explosion names its own), a super bonus besides takes a new kind in its own
-// place, a square only files its start (which names its own); other bonuses
-// may write on the way.
+// place, a square only files its start (which names its own), and a flower's
+// marks no bonus (its petals are its own); other bonuses may write on the way.
 bool reachesFurther(const StoneEffect* effect) {
   return effect != nullptr && effect != StoneEffect::NONE && effect != StoneEffect::HORIZONTAL &&
          effect != StoneEffect::VERTICAL && effect != StoneEffect::BOMB && effect != StoneEffect::BIG_BOMB &&
          effect != StoneEffect::DIAGONAL && effect != StoneEffect::SQUARE && effect != StoneEffect::SUPER &&
-         effect != StoneEffect::ICE_CREAM;
+         effect != StoneEffect::ICE_CREAM && effect != StoneEffect::FLOWER_1 && effect != StoneEffect::FLOWER_2 &&
+         effect != StoneEffect::FLOWER_3;
 }
 
 // On a board with columns a hit also writes at the cells of the hit stone's
@@ -133,16 +134,14 @@ void nameColumnWrites(const ActionsFactory& factory, const GameStone& stone, Nam
 // The hit writes at the stone's place, at the spawned stone's and at the
 // neighbours whose barriers it breaks (the explosion filed for each names
 // it), and on a board with columns at the places above; the actions it files
-// or runs count for themselves. Most bonuses, mirrors, motion roads, a
-// platform trigger's own hit and flowers may reach further: such a run names
-// nothing. (A hit on any other stone leaves the triggers as they are: their
-// update reads the hit stone only.)
+// or runs count for themselves. A platform trigger's own hit writes only its
+// own data and effects (the platforms move at the cycle's end, which counts
+// for itself), and a flower's only its own petals. Most bonuses, mirrors and
+// motion roads may reach further: such a run names nothing.
 void nameWrites(const ActionsFactory& factory, const Explosion& explosion, const GameStone& stone,
                 const StoneEffect* effect, NamedPlacesRun& run) {
-  if (reachesFurther(effect) ||
-      (factory.mirrorController && factory.mirrorController->canExecute()) ||
-      (factory.platformTriggerController && factory.platformTriggerController->canExecute() && stone.platformTrigger) ||
-      stone.stoneType() == StoneType::MOTION || stone.stoneType() == StoneType::FLOWER) {
+  if (reachesFurther(effect) || (factory.mirrorController && factory.mirrorController->canExecute()) ||
+      stone.stoneType() == StoneType::MOTION) {
     run.unnamed();
     return;
   }
