@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -48,11 +49,11 @@ using core::controllers::conveyor::ConveyorController;
 using core::controllers::platform::PlatformController;
 using core::controllers::swapblock::SwapblockController;
 
-// Platform levels (63 periodical, 68 trigger-driven) and the swap-block
-// level (67): every move start is told, and so is every cascade end that
-// ends a move (no platform moves there: one that moves goes on).
-TEST(MovingPartsNames, MoveStartsAndEndsAreTold) {
-  for (const int number : {63, 67, 68}) {
+// Every move start of each level is told, and so is every cascade end that
+// ends a move and what lies between two moves; the level plays more than
+// `fewest` moves and more than three such ends.
+void expectMovesTold(std::initializer_list<int> numbers, int fewest) {
+  for (const int number : numbers) {
     SeededLevel played(number);
     ASSERT_NE(played.finder, nullptr);
     PlayedLevel& game = played.game;
@@ -75,10 +76,15 @@ TEST(MovingPartsNames, MoveStartsAndEndsAreTold) {
       });
       ++moves;
     }
-    EXPECT_GT(moves, 5) << "level " << number;
+    EXPECT_GT(moves, fewest) << "level " << number;
     EXPECT_GT(ends, 3) << "level " << number;
   }
 }
+
+// Platform levels (63 periodical, 68 trigger-driven) and the swap-block
+// level (67): every move start is told, and so is every cascade end that
+// ends a move (no platform moves there: one that moves goes on).
+TEST(MovingPartsNames, MoveStartsAndEndsAreTold) { expectMovesTold({63, 67, 68}, 5); }
 
 // The ghosts' (69) and the ink's (66) move start only arms their cycle end:
 // it is told, and so the first walk of a move keeps the answers.
@@ -104,33 +110,7 @@ TEST(MovingPartsNames, ArmingMechanicsStartsAreTold) {
 // way out of a portal, the ink cells, the inkwells and the stones they ink,
 // the stones filled). Every move start and every cycle end
 // that ends a move is told, and so is what lies between two moves.
-TEST(MovingPartsNames, SpreadingMechanicsEndsAreTold) {
-  for (const int number : {27, 29, 45, 47, 49, 51}) {
-    SeededLevel played(number);
-    ASSERT_NE(played.finder, nullptr);
-    PlayedLevel& game = played.game;
-    const controllers::CycleEndController& cycle = *game.timeline->cycleEndController;
-    int moves = 0;
-    int ends = 0;
-    for (int m = 0; m < 8 && game.status() == 0 && game.playRandomMove(played.choice); ++m) {
-      EXPECT_TRUE(cycle.lastStartNamed()) << "level " << number << " move " << m;
-      if (m > 0) {
-        EXPECT_TRUE(played.finder->changesTold(game.timeline->modelChanges())) << "level " << number << " move " << m;
-      }
-      int ended = game.timeline->cycleEndedCount();
-      game.stepEach([&] {
-        if (game.timeline->cycleEndedCount() == ended) return;
-        ended = game.timeline->cycleEndedCount();
-        if (game.status() != 0) return;
-        EXPECT_TRUE(cycle.lastFinishNamed()) << "level " << number << " move " << m;
-        ++ends;
-      });
-      ++moves;
-    }
-    EXPECT_GE(moves, 5) << "level " << number;
-    EXPECT_GT(ends, 3) << "level " << number;
-  }
-}
+TEST(MovingPartsNames, SpreadingMechanicsEndsAreTold) { expectMovesTold({27, 29, 45, 47, 49, 51}, 4); }
 
 // The level's end: on 20 it is judged at most moves' ends (the game end it
 // files finds the level still going); on 4 (seed 3) the level is won with
