@@ -499,5 +499,51 @@ TEST(CloneGameBuilder, AFiledTrialStartsInTheCopysStepAsOneStartedAtOnce) {
   }
 }
 
+// Two neighbours of different kinds on the board, swapped where no cycle
+// runs: the board moved on without the copy.
+void swapTwoKinds(GameField& field) {
+  for (int x = 0; x + 1 < field.width(); ++x)
+    for (int y = 0; y < field.height(); ++y) {
+      const GameStonePtr& one = field.getStone(x, y);
+      const GameStonePtr& two = field.getStone(x + 1, y);
+      if (!one || !two || one->getStoneType() == two->getStoneType()) continue;
+      field.swap(one, two);
+      return;
+    }
+}
+
+// The analysis start can leave the copy's alignment to its first filed
+// trial: one stopped before its start leaves the copy fit for the next,
+// and the trial that starts plays as on a copy aligned at once.
+TEST(CloneGameBuilder, AnAlignmentLeftToTheFirstTrialPlaysAsOneMadeAtOnce) {
+  CopiedLevel aligned(4);
+  ASSERT_TRUE(aligned.builder->configure());
+  swapTwoKinds(aligned.real());
+  ASSERT_TRUE(aligned.builder->configure());
+  const auto expected = aligned.trial(aligned.game.possibleMoves().front());
+  ASSERT_NE(expected, nullptr);
+
+  CopiedLevel level(4);
+  ASSERT_TRUE(level.builder->configure());
+  swapTwoKinds(level.real());
+  ASSERT_NE(boardcopy::difference(level.real(), level.copy()), "");
+  const auto move = level.game.possibleMoves().front();
+  ASSERT_TRUE(level.builder->canFollowLater());
+  level.builder->followLater();
+  level.builder->startFiledCombinationData(move);
+  ASSERT_TRUE(level.builder->game()->startPending());
+  level.builder->resetCreateCombinationData();
+
+  level.builder->activate();
+  ASSERT_TRUE(level.builder->canFollowLater());
+  level.builder->followLater();
+  level.builder->startFiledCombinationData(move);
+  ASSERT_TRUE(level.builder->game()->startPending());
+  for (int n = 0; n < 120 && level.results.empty(); ++n) level.clock.juggler.advanceTime(1.0f / 60.0f);
+  ASSERT_EQ(level.results.size(), 1u);
+  EXPECT_EQ(outcome(*level.results.back()), outcome(*expected));
+  EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "");
+}
+
 }  // namespace
 }  // namespace clonetest

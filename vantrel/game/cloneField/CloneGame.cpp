@@ -143,10 +143,14 @@ void CloneGame::startCreateCombinationData(const std::shared_ptr<Combination>& c
 }
 
 bool CloneGame::deferStart(const std::shared_ptr<Combination>& combination, GameStone* first, GameStone* second) {
-  dropStart();
-  if (first->stoneType() == StoneType::ICE_CREAM) return false;
   const GameStonePtr& one = _field->getStone(first->posX(), first->posY());
-  if (one && one->stoneType() == StoneType::SWIPE) return false;
+  return deferStart(combination, first, second, one && one->stoneType() == StoneType::SWIPE);
+}
+
+bool CloneGame::deferStart(const std::shared_ptr<Combination>& combination, GameStone* first, GameStone* second,
+                           bool swipe) {
+  dropStart();
+  if (first->stoneType() == StoneType::ICE_CREAM || swipe) return false;
   GameTimelineClone* timeline = getTimeline();
   if (timeline == nullptr) return false;
   _pendingStart = true;
@@ -164,8 +168,8 @@ void CloneGame::runStart() {
   if (!_pendingStart) return;
   _pendingStart = false;
   getTimeline()->startBeforeStep(nullptr);
-  if (_deferredHook) _deferredHook();
   const std::shared_ptr<Combination> combination = std::move(_pendingMove);
+  if (_deferredHook && !_deferredHook()) return;
   openJournal();
   GameField& field = *_field;
   GameStonePtr one = field.getStone(_pendingAt[0], _pendingAt[1]);

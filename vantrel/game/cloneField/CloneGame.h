@@ -66,12 +66,19 @@ class CloneGame : public BaseCloneGame {
   // timeline standing as they were. Only for the swap of two stones (a
   // swipe or an ice cream's merge reads the real move when it starts);
   // false, with nothing done, for the others.
+  // `swipe` answers for the copy's stone at the first one's place, where
+  // the copy is aligned only when the start runs.
   bool deferStart(const std::shared_ptr<Combination>& combination, GameStone* first, GameStone* second);
+  bool deferStart(const std::shared_ptr<Combination>& combination, GameStone* first, GameStone* second, bool swipe);
   // The deferred start, if one waits.
   void runStart();
   bool startPending() const { return _pendingStart; }
-  // Called as a deferred start begins its work (the test build's check).
-  void onDeferredStart(foundation::Callback<void()> hook) { _deferredHook = std::move(hook); }
+  // The places of the deferred start's stones (x, y of the first, then of
+  // the second).
+  int pendingAt(int i) const { return _pendingAt[i]; }
+  // Called as a deferred start begins its work; false drops the start
+  // (its copy could not be aligned).
+  void onDeferredStart(foundation::Callback<bool()> hook) { _deferredHook = std::move(hook); }
   // The copy's stones at the positions of the real ones, in order.
   virtual void getCloneStones(const RawStoneList& stones, RawStoneList& result);
   // Overwrites the copy's cells and stones at the real cells' positions.
@@ -252,7 +259,7 @@ class CloneGame : public BaseCloneGame {
   std::shared_ptr<Combination> _pendingMove;
   int _pendingAt[4] = {0, 0, 0, 0};
   bool _pendingSecond = false;
-  foundation::Callback<void()> _deferredHook;
+  foundation::Callback<bool()> _deferredHook;
   RawStoneList _cloneStones;
   RawStoneList _pair;
   std::vector<std::shared_ptr<GameStone>> _pairStones;

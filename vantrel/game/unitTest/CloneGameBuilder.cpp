@@ -260,9 +260,7 @@ void CloneGameBuilder::start() {
   _cloneField = _game->getField();
   _cloneRandom = _game->getRandom();
   _cloneTimeline = _game->getTimeline();
-#ifdef M3_TRIAL_START_CHECK
-  _game->onDeferredStart(foundation::Callback<void()>(this, &CloneGameBuilder::checkDeferredStart));
-#endif
+  _game->onDeferredStart(foundation::Callback<bool()>(this, &CloneGameBuilder::deferredStart));
   _chestController = _game->getChestController();
   _plainChests = _chestController != nullptr && typeid(*_chestController) == typeid(controllers::ChestController);
   _cloneTimeline->setTimeLine(_timeline);
@@ -312,7 +310,20 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
     second = _field->getStoneNear(first->posX(), first->posY(), combination->direction(),
                                   selector::SelectType::ACTIVE_FIELD)
                  .get();
-  if (!realign(ownChanges)) {
+  const bool owed = _followOwed;
+  _followOwed = false;
+  // The copy stands as the last alignment left it: a filed swap aligns it
+  // as it starts, which for one left to the copy's step is there.
+  if (owed && _filedRun && first->stoneType() != StoneType::ICE_CREAM && first->stoneType() != StoneType::SWIPE &&
+      canFollowLater()) {
+    playUnaligned(combination, first, second, ownChanges);
+    return;
+  }
+  // Otherwise here, as the analysis start would have; the trial takes the
+  // copy as in line.
+  const bool aligned = owed ? follow() : realign(ownChanges);
+  if (owed && aligned) ++_alignmentsSkipped;
+  if (!aligned) {
     // Logged by the alignment. The move has no result: the caller hears
     // so, rather than waiting for one that never comes.
     if (_completeCallback) _completeCallback(nullptr);
@@ -369,7 +380,121 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
   _game->startCreateCombinationData(combination, first, second);
 }
 
+void CloneGameBuilder::playUnaligned(const std::shared_ptr<Combination>& combination, GameStone* first,
+                                     GameStone* second, std::uint64_t ownChanges) {
 #ifdef M3_TRIAL_START_CHECK
+  // The test build aligns here as well, as the analysis start and this
+  // trial would have (with the chests' draws), and the trial's start stops
+  // unless its own alignment leaves the copy alike, the level unchanged.
+  if (!follow()) {
+    std::fprintf(stderr, "CloneGameBuilder: a copy taken as alignable at a trial's filing was not\n");
+    std::abort();
+  }
+  if (chestsAwaitDrops()) _chestController->updateChests();
+#endif
+  _game->readResults(_readResults);
+  _inLine = false;
+  _copyAligned = false;
+  _cloneTimeline->resetTest();
+  _cloneTimeline->addJugger();
+  // The schedule's clear and the clock's hold write no cell: the copy still
+  // stands as its last alignment left it.
+  _copyChanges = _cloneTimeline->changes();
+#ifdef M3_TRIAL_START_CHECK
+  _filedPrint = alignedPrint();
+  _filedModel = _timeline->modelChanges();
+#endif
+  // Until the start's chest draws tell otherwise; a start stopped before it
+  // runs leaves the copy unwritten.
+  _trialFromAligned = _timeline != nullptr;
+  _trialFrom = _trialFromAligned ? _timeline->changes() : 0;
+  _trialOwn = ownChanges;
+  _alignAtStart = true;
+  if (!_cloneTimeline->clocked() || !_game->deferStart(combination, first, second, false)) {
+    // Off the display clock it starts at once, aligned first.
+    _alignAtStart = false;
+    if (alignForStart()) _game->startCreateCombinationData(combination, first, second);
+    return;
+  }
+#ifdef M3_TRIAL_START_CHECK
+  _deferredPrint = deferredPrint();
+#endif
+}
+
+bool CloneGameBuilder::deferredStart() {
+#ifdef M3_TRIAL_START_CHECK
+  checkDeferred("a deferred trial start");
+#endif
+  if (!_alignAtStart) return true;
+  _alignAtStart = false;
+  return alignForStart();
+}
+
+bool CloneGameBuilder::alignForStart() {
+  // Nothing wrote the copy since it was filed (the test build's print says
+  // so); the level's clock has been held since.
+  _copyAligned = true;
+#if defined(M3_TRIAL_START_CHECK) && defined(M3_ALIGN_CHECK)
+  // The copy's mechanics still hold what the level's held at the filing.
+  for (const auto& held : _mirrorsHeld)
+    if (!held()) {
+      std::fprintf(stderr, "CloneGameBuilder: the level's mechanics moved between a trial's filing and its start\n");
+      std::abort();
+    }
+#endif
+  const bool aligned = follow();
+  _inLine = false;
+  _copyAligned = false;
+  if (!aligned) {
+    // Logged by the alignment; the trial has no result.
+    _trialFromAligned = false;
+    _cloneTimeline->removeJugger();
+    if (_completeCallback) _completeCallback(nullptr);
+    return false;
+  }
+  // A trial whose chests drew their drops first wrote the copy before its
+  // journal: its marks are not the whole of its writes.
+  if (chestsAwaitDrops()) {
+    _chestController->updateChests();
+    _trialFromAligned = false;
+  }
+  ++_alignmentsSkipped;
+#ifdef M3_TRIAL_START_CHECK
+  if (alignedPrint() != _filedPrint) {
+    std::fprintf(stderr, "CloneGameBuilder: a trial's start aligned the copy otherwise than its filing would have\n");
+    std::abort();
+  }
+  const GameStonePtr& one = _cloneField->getStone(_game->pendingAt(0), _game->pendingAt(1));
+  if (one && one->stoneType() == StoneType::SWIPE) {
+    std::fprintf(stderr, "CloneGameBuilder: a trial started unaligned on a swipe\n");
+    std::abort();
+  }
+#endif
+  return true;
+}
+
+#ifdef M3_TRIAL_START_CHECK
+std::uint64_t CloneGameBuilder::alignedPrint() const {
+  std::uint64_t print = copyPrint(*_cloneField, _cloneCells);
+  const FieldTable* table = _field->table();
+  const auto count = [this](const auto& key) { return static_cast<std::uint64_t>(_counter->getValue(key)); };
+  // What an alignment takes besides the cells: the random streams (as their
+  // next draws), the area, the counters.
+  for (const generators::MathRandomStone* stream : {_random->seedRandom.get(), _random->seedStonesRandom.get()}) {
+    generators::MathRandomStone probe;
+    probe.applyFrom(*stream);
+    for (int i = 0; i < 4; ++i) print = (print ^ static_cast<std::uint64_t>(probe.nextInt(1 << 30))) * 1099511628211ull;
+  }
+  if (const auto& area = _field->activeArea())
+    for (const int v : {area->posX(), area->posY(), area->boundsX(), area->boundsY()})
+      print = (print ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
+  for (const std::uint64_t v : {std::uint64_t{table != nullptr ? table->cellWrites() : 0},
+                                count(LevelCounter::SCORES), count(LevelCounter::MOVE_COUNT),
+                                std::uint64_t{_game->countersTaken()}, std::uint64_t{_mirrorsTaken}})
+    print = (print ^ v) * 1099511628211ull;
+  return print;
+}
+
 std::uint64_t CloneGameBuilder::deferredPrint() const {
   const timeline::GameTimeline& copy = *_cloneTimeline;
   // By the copy's own cells: the real ones may be gone when a level's end
@@ -389,7 +514,6 @@ void CloneGameBuilder::checkDeferred(const char* what) const {
   std::abort();
 }
 
-void CloneGameBuilder::checkDeferredStart() { checkDeferred("a deferred trial start"); }
 #endif
 
 void CloneGameBuilder::destroy() {
@@ -397,6 +521,8 @@ void CloneGameBuilder::destroy() {
   _inLine = false;
   _copyAligned = false;
   _trialFromAligned = false;
+  _followOwed = false;
+  _alignAtStart = false;
   _destroyed = true;
   // The opponent shares this builder and may stop its analysis afterwards.
   if (_game) _game->stop();
@@ -413,6 +539,8 @@ void CloneGameBuilder::resetCreateCombinationData() {
   if (pending) checkDeferred("an abort of a deferred trial start");
 #endif
   const bool unwritten = _copyAligned || (_game && _trialFromAligned && (pending || _game->trialNoted()));
+  _followOwed = false;
+  _alignAtStart = false;
   _active = false;
   _inLine = false;
   _copyAligned = false;
@@ -648,8 +776,25 @@ void CloneGameBuilder::keepSelection() {
 
 bool CloneGameBuilder::configure() { return configureFully(); }
 
+bool CloneGameBuilder::canFollowLater() const {
+  if (!_useShortcuts || !_game || !_copyAligned || !_realBound || !_cellsWholeCopy || !_game->touchable() ||
+      _cloneTimeline == nullptr || _timeline == nullptr || _cloneTimeline->changes() != _copyChanges)
+    return false;
+  const FieldTable* table = _field->table();
+  if (table == nullptr || CompactBoard::unlinkedHolders() != 0 || !table->compactBoard().bound(*table) ||
+      !selectionKept())
+    return false;
+  // The alignment's own failures: a cell without a stone.
+  for (const GameCell* real : _selectCache)
+    if (!real->getStone()) return false;
+  for (const GameCell* copy : _cloneCells)
+    if (!copy->getStone()) return false;
+  return true;
+}
+
 bool CloneGameBuilder::follow() {
   if (!_game) return false;
+  _followOwed = false;
   const bool aligned = _copyAligned;
   _inLine = false;
   _copyAligned = false;
@@ -684,6 +829,7 @@ bool CloneGameBuilder::alignWritten() {
 
 bool CloneGameBuilder::configureFully() {
   if (!_game) return false;
+  _followOwed = false;
   _inLine = false;
   _copyAligned = false;
   if (!selectionKept()) {

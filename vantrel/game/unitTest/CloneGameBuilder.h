@@ -18,6 +18,7 @@ class Combination;
 class FieldTable;
 class GameCell;
 class GameField;
+class GameStone;
 class LevelCounter;
 }  // namespace vantrel::game
 namespace vantrel::game {
@@ -98,6 +99,19 @@ class CloneGameBuilder : public foundation::Object {
   // Writes by plain assignment that no hook tells of (a test's own) need
   // configure.
   virtual bool follow();
+  // The analysis start's alignment can be left to its first trial's start:
+  // nothing wrote the copy since its last alignment, the real board's
+  // writers marked every slot since, and the kept selection holds a stone
+  // on every cell of both boards (so that the alignment cannot fail).
+  bool canFollowLater() const;
+  // Leaves it there: a filed trial that waits for the copy's step aligns
+  // when it starts (the level's clock is held from its filing), others as
+  // they are played. An analysis the player's move stops before then
+  // never aligns.
+  void followLater() {
+    _followOwed = true;
+    _inLine = false;
+  }
   virtual GameField* getField() const { return _cloneField; }
 
   bool active() const { return _active; }
@@ -131,6 +145,15 @@ class CloneGameBuilder : public foundation::Object {
   // Both boards have the same size and a stone object on every cell.
   bool alignable();
   void play(const std::shared_ptr<Combination>& combination, std::uint64_t ownChanges);
+  // play's way for a filed trial whose analysis left its alignment to it:
+  // the trial's start aligns.
+  void playUnaligned(const std::shared_ptr<Combination>& combination, GameStone* first, GameStone* second,
+                     std::uint64_t ownChanges);
+  // Called as a deferred trial start begins: the alignment left to it.
+  bool deferredStart();
+  // That alignment and the chests' draws; false, the trial ended without
+  // a result, where the copy could not be aligned.
+  bool alignForStart();
   // Aligns the copy for a trial move; a copy still in line with an
   // unchanged board takes only the parts an alignment would change again.
   bool realign(std::uint64_t ownChanges);
@@ -247,14 +270,22 @@ class CloneGameBuilder : public foundation::Object {
   std::uint64_t _realMarks = 0;
   // Set while startFiledCombinationData runs.
   bool _filedRun = false;
+  // The analysis start left its alignment to the first trial (followLater).
+  bool _followOwed = false;
+  // The deferred trial start aligns the copy first.
+  bool _alignAtStart = false;
   // The test build's print of the copy and its timeline as a deferred trial
   // start found them; its start and its abort find them so again.
   std::uint64_t _deferredPrint = 0;
 #ifdef M3_TRIAL_START_CHECK
   std::uint64_t deferredPrint() const;
   void checkDeferred(const char* what) const;
-  void checkDeferredStart();
+  // The copy as an alignment at a trial's filing left it, with the level's
+  // counts then: the alignment at its start must find the same.
+  std::uint64_t alignedPrint() const;
 #endif
+  std::uint64_t _filedPrint = 0;
+  std::uint64_t _filedModel = 0;
 
   // --- The selection kept between alignments ---
   // The board's selected cells and the copy's at their places stay as the

@@ -306,7 +306,39 @@ void HintsManager::startAnalyzeCombinations() {
   _analyzing = true;
   _analyzeTime = clockSeconds();
   _cloneGameBulder->activate();
-  if (!_cloneGameBulder->follow()) {
+  // Most trials on the plain levels play during a won level's bonus
+  // play-out: their classification and goal cells are for no one.
+  _unread = unreadOnceWon();
+#ifdef M3_WON_HINT_CHECK
+  const bool walks = true;
+#else
+  const bool walks = !_unread;
+#endif
+  // Most analyses in play are stopped by the player's next move before
+  // their first trial starts: the copy is aligned there, where the goal
+  // walk can take the real board's stones instead.
+  bool later = _cloneGameBulder->canFollowLater();
+  bool walked = false;
+  if (later && walks) walked = later = _goalUtils->updateGoalOnBoard();
+  if (later) {
+#ifdef M3_TRIAL_START_CHECK
+    // The test build aligns as well and walks the copy: the goal cells
+    // must be the same.
+    const std::uint64_t onBoard = _goalUtils->goalPrint();
+    if (!_cloneGameBulder->follow()) {
+      std::fprintf(stderr, "HintsManager: a copy taken as alignable at an analysis start was not\n");
+      std::abort();
+    }
+    if (walked) {
+      _goalUtils->updateGoal();
+      if (_goalUtils->goalPrint() != onBoard) {
+        std::fprintf(stderr, "HintsManager: the goal walk on the real board differs from the aligned copy's\n");
+        std::abort();
+      }
+    }
+#endif
+    _cloneGameBulder->followLater();
+  } else if (!_cloneGameBulder->follow()) {
     // Logged by the builder; an analysis of a copy out of line would
     // suggest moves the board does not have.
     _analyzing = false;
@@ -315,14 +347,11 @@ void HintsManager::startAnalyzeCombinations() {
   }
   // Made once: a callback made afresh allocates its closure.
   _cloneGameBulder->setCallback(_onData);
-  // Most trials on the plain levels play during a won level's bonus
-  // play-out: their classification and goal cells are for no one.
-  _unread = unreadOnceWon();
 #ifdef M3_WON_HINT_CHECK
   _unreadNamed = false;
-  _goalUtils->updateGoal();
+  if (!walked) _goalUtils->updateGoal();
 #else
-  if (!_unread) _goalUtils->updateGoal();
+  if (!_unread && !walked) _goalUtils->updateGoal();
   // Nor are the trials' results read: they carry their move alone.
   if (_unread) _cloneGameBulder->readResults(false);
 #endif

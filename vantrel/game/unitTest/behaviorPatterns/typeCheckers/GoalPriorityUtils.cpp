@@ -286,6 +286,101 @@ void GoalPriorityUtils::updateGoal() {
   }
 }
 
+bool GoalPriorityUtils::updateGoalOnBoard() {
+  for (const std::size_t taken : _takenSlots) _goalSlots[taken] = GoalSlot{};
+  _takenSlots.clear();
+  _goalCount = 0;
+  _specialDrop.clear();
+  if (typeid(*this) != typeid(GoalPriorityUtils) || _cloneField == nullptr || _cloneField->table() == nullptr ||
+      _field == nullptr || _field->table() == nullptr)
+    return false;
+  Walk walk(*this);
+  const FieldTable& table = *_cloneField->table();
+  const FieldTable& real = *_field->table();
+  const FieldTable::CellRange range = table.cellRange(selector::SelectType::ACTIVE_FIELD);
+  const FieldTable::CellRange realRange = real.cellRange(selector::SelectType::ACTIVE_FIELD);
+  if (range.hole != nullptr || realRange.hole != nullptr || range.x0 != realRange.x0 || range.x1 != realRange.x1 ||
+      range.y0 != realRange.y0 || range.y1 != realRange.y1 || table.cells() == nullptr || real.cells() == nullptr)
+    return false;
+  const FieldTable::Cells& grid = *table.cells();
+  const FieldTable::Cells& realGrid = *real.cells();
+  if (grid.width() != realGrid.width() || grid.height() != realGrid.height() || grid.width() <= 0 ||
+      grid.height() <= 0 || grid.getIndex(0, 1) != realGrid.getIndex(0, 1))
+    return false;
+  const std::size_t places = range.x1 > range.x0 && range.y1 > range.y0
+                                 ? static_cast<std::size_t>(range.x1 - range.x0) *
+                                       static_cast<std::size_t>(range.y1 - range.y0)
+                                 : 0;
+  std::size_t slots = 16;
+  while (slots < 2 * places) slots *= 2;
+  if (_goalSlots.size() < slots) {
+    _goalSlots.resize(slots);
+    _takenSlots.reserve(slots / 2);
+  }
+  const bool none = namesNoStone();
+  GameField* board = _completeController != nullptr ? _completeController->field() : nullptr;
+  const bool direct = !none && _completeController != nullptr && _goalStates.size() == _requirements.size();
+  const FieldTable* boardTable = direct && board != nullptr && _inlineGoals ? board->table() : nullptr;
+  if (!none && (boardTable == nullptr || !_goalColours.empty())) return false;
+  if (places == 0) return true;
+  const bool kinds = !none && !_kindGoals.empty();
+  const bool ice = !none && _iceGoal;
+  const GameCellPtr* cells = &grid.getItemFast(0, 0);
+  const GameCellPtr* reals = &realGrid.getItemFast(0, 0);
+  const std::size_t stride = static_cast<std::size_t>(grid.getIndex(0, 1));
+  const GameCellPtr* under = nullptr;
+  if (ice && boardTable->cells() != nullptr) {
+    const FieldTable::Cells& iced = *boardTable->cells();
+    if (iced.width() == grid.width() && iced.height() == grid.height() &&
+        static_cast<std::size_t>(iced.getIndex(0, 1)) == stride)
+      under = &iced.getItemFast(0, 0);
+  }
+  for (int x = range.x0; x < range.x1; ++x) {
+    std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(range.y0) * stride;
+    for (int y = range.y0; y < range.y1; ++y, at += stride) {
+      GameCell* cell = cells[at].get();
+      const GameCell* from = reals[at].get();
+      // The alignment copies the real cell's flags and stone onto the copy's
+      // cell at its place, and keeps the copy's stone object there.
+      if ((cell == nullptr) != (from == nullptr)) return false;
+      if (cell == nullptr) continue;
+      if (cell->isNull != from->isNull || cell->posX() != from->posX() || cell->posY() != from->posY()) return false;
+      if (cell->isNull) continue;
+      GameStone* stone = cell->getStone().get();
+      const GameStone* stands = from->getStone().get();
+      if (stone == nullptr || stands == nullptr) return false;
+      if (from->dropData && from->dropData->getSpecialDropStones()) return false;
+      if (!kinds && !ice) continue;
+      bool serves = kinds && kindServes(*stands);
+      if (!serves && ice) {
+        const GameCell* iced = under != nullptr && stands->posX() == x && stands->posY() == y
+                                   ? under[at].get()
+                                   : boardTable->getCell(stands->posX(), stands->posY());
+        serves = iced != nullptr && iced->iceLevel > 0;
+      }
+      if (serves) addGoal(cell, stone);
+    }
+  }
+  return true;
+}
+
+std::uint64_t GoalPriorityUtils::goalPrint() const {
+  std::uint64_t print = 1469598103934665603ull;
+  const auto mix = [&print](std::uint64_t v) { print = (print ^ v) * 1099511628211ull; };
+  mix(_goalCount);
+  for (const GoalSlot& slot : _goalSlots) {
+    mix(reinterpret_cast<std::uintptr_t>(slot.cell));
+    mix(reinterpret_cast<std::uintptr_t>(slot.stone));
+  }
+  mix(_specialDrop.size());
+  for (const auto& [cell, mark] : _specialDrop) {
+    const std::uintptr_t key = reinterpret_cast<std::uintptr_t>(cell);
+    // The map's order is its own: summed.
+    print += key * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(mark);
+  }
+  return print;
+}
+
 int GoalPriorityUtils::getStonesPriority(const StoneList& stones) {
   Walk walk(*this);
   int sum = 0;

@@ -59,6 +59,16 @@ class GoalPriorityUtils {
   GoalPriorityUtils& operator=(const GoalPriorityUtils&) = delete;
 
   virtual void updateGoal();
+  // updateGoal, with the copy not yet aligned to the real board: each
+  // stone is asked at its place on the real board and the copy's cell and
+  // stone there are recorded, as an alignment would leave them answering.
+  // Only for this class's walk of the goals' kinds and the ice; false,
+  // with the record to be made again, wherever it needs more of the copy
+  // (a hole, colour goals, special drops, cells or stones differing in
+  // place).
+  bool updateGoalOnBoard();
+  // The record of the last walk, as one number.
+  std::uint64_t goalPrint() const;
   virtual int getStonesPriority(const StoneList& stones);
   virtual int getPriority(const Combination& combination);
   virtual void selectCellsByGravity(GameCell* start, CellMarks& marks, int length = GRAVITY_LENGTH);
