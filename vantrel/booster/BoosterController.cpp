@@ -28,6 +28,7 @@
 #include "vantrel/game/timeline/actions/view/BoosterButtons.h"
 #include "vantrel/game/timeline/actions/view/DeactivateFieldAction.h"
 #include "vantrel/game/timeline/actions/view/ToggleHintsLayerAction.h"
+#include "vantrel/game/unitTest/behaviorPatterns/HintsManager.h"
 #include "vantrel/graphics/FieldWrapper.h"
 #include "vantrel/graphics/InteractionController.h"
 #include "vantrel/graphics/M3GameEvent.h"
@@ -292,6 +293,8 @@ void BoosterController::testResponse() {
 
 void BoosterController::applyAccepted() {
   std::shared_ptr<IBoosterHandler> handler = _handler;
+  // The hints' copy may still owe an alignment to the board as it stands.
+  if (_factory && _factory->hintsManager) _factory->hintsManager->alignPending();
   // Read before handle: the extra-moves handlers end the use inside it.
   const std::string name = handler->boosterName();
   simplify();

@@ -545,5 +545,35 @@ TEST(CloneGameBuilder, AnAlignmentLeftToTheFirstTrialPlaysAsOneMadeAtOnce) {
   EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "");
 }
 
+// A write of the board from outside the level's timeline (a booster's)
+// between a trial's filing and its start gives notice first: the alignment
+// left to the start is done on the board the trial was filed on.
+TEST(CloneGameBuilder, ANoticeBeforeAnOutsideWriteAlignsALeftAlignmentAtOnce) {
+  CopiedLevel aligned(4);
+  ASSERT_TRUE(aligned.builder->configure());
+  swapTwoKinds(aligned.real());
+  ASSERT_TRUE(aligned.builder->configure());
+  const auto expected = aligned.trial(aligned.game.possibleMoves().front());
+  ASSERT_NE(expected, nullptr);
+
+  CopiedLevel level(4);
+  ASSERT_TRUE(level.builder->configure());
+  swapTwoKinds(level.real());
+  const auto move = level.game.possibleMoves().front();
+  ASSERT_TRUE(level.builder->canFollowLater());
+  level.builder->followLater();
+  level.builder->startFiledCombinationData(move);
+  ASSERT_TRUE(level.builder->game()->startPending());
+  ASSERT_NE(boardcopy::difference(level.real(), level.copy()), "");
+  level.builder->alignPending();
+  EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "");
+  EXPECT_TRUE(level.builder->game()->startPending());
+
+  swapTwoKinds(level.real());
+  for (int n = 0; n < 120 && level.results.empty(); ++n) level.clock.juggler.advanceTime(1.0f / 60.0f);
+  ASSERT_EQ(level.results.size(), 1u);
+  EXPECT_EQ(outcome(*level.results.back()), outcome(*expected));
+}
+
 }  // namespace
 }  // namespace clonetest

@@ -312,6 +312,7 @@ void CloneGameBuilder::play(const std::shared_ptr<Combination>& combination, std
                  .get();
   const bool owed = _followOwed;
   _followOwed = false;
+  _startDropped = false;
   // The copy stands as the last alignment left it: a filed swap aligns it
   // as it starts, which for one left to the copy's step is there.
   if (owed && _filedRun && first->stoneType() != StoneType::ICE_CREAM && first->stoneType() != StoneType::SWIPE &&
@@ -425,9 +426,31 @@ bool CloneGameBuilder::deferredStart() {
 #ifdef M3_TRIAL_START_CHECK
   checkDeferred("a deferred trial start");
 #endif
+  if (_startDropped) {
+    _startDropped = false;
+    return false;
+  }
   if (!_alignAtStart) return true;
   _alignAtStart = false;
   return alignForStart();
+}
+
+void CloneGameBuilder::alignPending() {
+  if (_followOwed) follow();
+  if (!_alignAtStart || !_game || !_game->startPending()) return;
+#ifdef M3_TRIAL_START_CHECK
+  checkDeferred("a write of the real board before a deferred trial start");
+#endif
+  _alignAtStart = false;
+  // A failed one ended the trial without a result: its start must not run.
+  if (!alignForStart()) {
+    _startDropped = true;
+    return;
+  }
+#ifdef M3_TRIAL_START_CHECK
+  // The start finds the copy as this alignment left it.
+  _deferredPrint = deferredPrint();
+#endif
 }
 
 bool CloneGameBuilder::alignForStart() {
@@ -523,6 +546,7 @@ void CloneGameBuilder::destroy() {
   _trialFromAligned = false;
   _followOwed = false;
   _alignAtStart = false;
+  _startDropped = false;
   _destroyed = true;
   // The opponent shares this builder and may stop its analysis afterwards.
   if (_game) _game->stop();
@@ -541,6 +565,7 @@ void CloneGameBuilder::resetCreateCombinationData() {
   const bool unwritten = _copyAligned || (_game && _trialFromAligned && (pending || _game->trialNoted()));
   _followOwed = false;
   _alignAtStart = false;
+  _startDropped = false;
   _active = false;
   _inLine = false;
   _copyAligned = false;

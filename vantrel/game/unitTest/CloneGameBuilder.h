@@ -112,6 +112,10 @@ class CloneGameBuilder : public foundation::Object {
     _followOwed = true;
     _inLine = false;
   }
+  // Called by a writer of the real board outside the level's timeline (a
+  // booster's use) before it writes: an alignment left for later reads the
+  // board the analysis and a filed trial saw, so it is done now.
+  void alignPending();
   virtual GameField* getField() const { return _cloneField; }
 
   bool active() const { return _active; }
@@ -274,6 +278,8 @@ class CloneGameBuilder : public foundation::Object {
   bool _followOwed = false;
   // The deferred trial start aligns the copy first.
   bool _alignAtStart = false;
+  // That alignment, done early, failed: the start is dropped.
+  bool _startDropped = false;
   // The test build's print of the copy and its timeline as a deferred trial
   // start found them; its start and its abort find them so again.
   std::uint64_t _deferredPrint = 0;

@@ -296,6 +296,10 @@ void HintsManager::addChecker(const CheckerPtr& checker, int queuePosition) {
   _queueOrder.reserve(_checkers.size());
 }
 
+void HintsManager::alignPending() {
+  if (_cloneGameBulder) _cloneGameBulder->alignPending();
+}
+
 void HintsManager::startAnalyzeCombinations() {
   if (_analyzing || !_cloneGameBulder || _field == nullptr) return;
   startCopy();

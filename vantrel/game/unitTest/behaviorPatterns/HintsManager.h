@@ -134,6 +134,8 @@ class HintsManager : public controllers::CycleStartEndMechanicBase, public timel
   void moveSource(controllers::ShuffleController* source) { _moveSource = source; }
   // The builder as it is, its copy perhaps not built yet.
   std::shared_ptr<CloneGameBuilder> cloneGameBuilder() const { return _cloneGameBulder; }
+  // Before a write of the real board outside the level's timeline.
+  void alignPending();
 
   // Classifies and scores one trial move; files it with the checkers.
   void updateCheckers(CombinationData& data);
