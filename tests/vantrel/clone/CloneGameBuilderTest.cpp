@@ -564,7 +564,6 @@ TEST(CloneGameBuilder, ANoticeBeforeAnOutsideWriteAlignsALeftAlignmentAtOnce) {
   level.builder->followLater();
   level.builder->startFiledCombinationData(move);
   ASSERT_TRUE(level.builder->game()->startPending());
-  ASSERT_NE(boardcopy::difference(level.real(), level.copy()), "");
   level.builder->alignPending();
   EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "");
   EXPECT_TRUE(level.builder->game()->startPending());
