@@ -138,6 +138,20 @@ void GoalPriorityUtils::addGoal(GameCell* cell, GameStone* stone) {
   }
 }
 
+std::size_t GoalPriorityUtils::roomGoalSlots(int x0, int x1, int y0, int y1) {
+  const std::size_t places =
+      x1 > x0 && y1 > y0 ? static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0) : 0;
+  // Twice the places walked: the lookups only need a free slot.
+  std::size_t slots = 16;
+  while (slots < 2 * places) slots *= 2;
+  if (_goalSlots.size() < slots) {
+    _goalSlots.resize(slots);
+    // At most half the slots are taken: one allocation, not one per doubling.
+    _takenSlots.reserve(slots / 2);
+  }
+  return places;
+}
+
 void GoalPriorityUtils::updateGoal() {
   // Only the slots taken are cleared: the table is mostly free.
   for (const std::size_t taken : _takenSlots) _goalSlots[taken] = GoalSlot{};
@@ -152,18 +166,7 @@ void GoalPriorityUtils::updateGoal() {
   FieldTable& table = *_cloneField->table();
   const FieldTable::CellRange range = table.cellRange(selector::SelectType::ACTIVE_FIELD);
   const FieldTable::Cells& grid = *table.cells();
-  // Twice the places walked: the lookups only need a free slot.
-  const std::size_t places = range.x1 > range.x0 && range.y1 > range.y0
-                                 ? static_cast<std::size_t>(range.x1 - range.x0) *
-                                       static_cast<std::size_t>(range.y1 - range.y0)
-                                 : 0;
-  std::size_t slots = 16;
-  while (slots < 2 * places) slots *= 2;
-  if (_goalSlots.size() < slots) {
-    _goalSlots.resize(slots);
-    // At most half the slots are taken: one allocation, not one per doubling.
-    _takenSlots.reserve(slots / 2);
-  }
+  const std::size_t places = roomGoalSlots(range.x0, range.x1, range.y0, range.y1);
   // Often every goal is done or unchecked: no stone needs asking.
   const bool none = namesNoStone();
   // checkGoal's walk path, its tests made once for the whole board (this
@@ -307,16 +310,7 @@ bool GoalPriorityUtils::updateGoalOnBoard() {
   if (grid.width() != realGrid.width() || grid.height() != realGrid.height() || grid.width() <= 0 ||
       grid.height() <= 0 || grid.getIndex(0, 1) != realGrid.getIndex(0, 1))
     return false;
-  const std::size_t places = range.x1 > range.x0 && range.y1 > range.y0
-                                 ? static_cast<std::size_t>(range.x1 - range.x0) *
-                                       static_cast<std::size_t>(range.y1 - range.y0)
-                                 : 0;
-  std::size_t slots = 16;
-  while (slots < 2 * places) slots *= 2;
-  if (_goalSlots.size() < slots) {
-    _goalSlots.resize(slots);
-    _takenSlots.reserve(slots / 2);
-  }
+  const std::size_t places = roomGoalSlots(range.x0, range.x1, range.y0, range.y1);
   const bool none = namesNoStone();
   GameField* board = _completeController != nullptr ? _completeController->field() : nullptr;
   const bool direct = !none && _completeController != nullptr && _goalStates.size() == _requirements.size();

@@ -131,6 +131,8 @@ class GoalPriorityUtils {
   std::size_t _goalCount = 0;
   // The slots they are in, to clear.
   std::vector<std::size_t> _takenSlots;
+  // The places of the area x0..x1, y0..y1, with the slots made room for.
+  std::size_t roomGoalSlots(int x0, int x1, int y0, int y1);
   const GoalSlot* findGoal(const GameCell* cell) const;
   void addGoal(GameCell* cell, GameStone* stone);
   CellMarks _specialDrop;
