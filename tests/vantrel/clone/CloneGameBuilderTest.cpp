@@ -512,16 +512,27 @@ void swapTwoKinds(GameField& field) {
     }
 }
 
+// The first move's trial on level 4 with two kinds swapped on the board,
+// the copy aligned at once: what a deferred alignment must also give.
+std::vector<std::intptr_t> outcomeAlignedAtOnce() {
+  CopiedLevel aligned(4);
+  EXPECT_TRUE(aligned.builder->configure());
+  swapTwoKinds(aligned.real());
+  EXPECT_TRUE(aligned.builder->configure());
+  const auto expected = aligned.trial(aligned.game.possibleMoves().front());
+  if (expected == nullptr) {
+    ADD_FAILURE() << "the trial aligned at once gave no result";
+    return {};
+  }
+  return outcome(*expected);
+}
+
 // The analysis start can leave the copy's alignment to its first filed
 // trial: one stopped before its start leaves the copy fit for the next,
 // and the trial that starts plays as on a copy aligned at once.
 TEST(CloneGameBuilder, AnAlignmentLeftToTheFirstTrialPlaysAsOneMadeAtOnce) {
-  CopiedLevel aligned(4);
-  ASSERT_TRUE(aligned.builder->configure());
-  swapTwoKinds(aligned.real());
-  ASSERT_TRUE(aligned.builder->configure());
-  const auto expected = aligned.trial(aligned.game.possibleMoves().front());
-  ASSERT_NE(expected, nullptr);
+  const std::vector<std::intptr_t> expected = outcomeAlignedAtOnce();
+  ASSERT_FALSE(expected.empty());
 
   CopiedLevel level(4);
   ASSERT_TRUE(level.builder->configure());
@@ -541,7 +552,7 @@ TEST(CloneGameBuilder, AnAlignmentLeftToTheFirstTrialPlaysAsOneMadeAtOnce) {
   ASSERT_TRUE(level.builder->game()->startPending());
   for (int n = 0; n < 120 && level.results.empty(); ++n) level.clock.juggler.advanceTime(1.0f / 60.0f);
   ASSERT_EQ(level.results.size(), 1u);
-  EXPECT_EQ(outcome(*level.results.back()), outcome(*expected));
+  EXPECT_EQ(outcome(*level.results.back()), expected);
   EXPECT_EQ(boardcopy::difference(level.real(), level.copy()), "");
 }
 
@@ -549,12 +560,8 @@ TEST(CloneGameBuilder, AnAlignmentLeftToTheFirstTrialPlaysAsOneMadeAtOnce) {
 // between a trial's filing and its start gives notice first: the alignment
 // left to the start is done on the board the trial was filed on.
 TEST(CloneGameBuilder, ANoticeBeforeAnOutsideWriteAlignsALeftAlignmentAtOnce) {
-  CopiedLevel aligned(4);
-  ASSERT_TRUE(aligned.builder->configure());
-  swapTwoKinds(aligned.real());
-  ASSERT_TRUE(aligned.builder->configure());
-  const auto expected = aligned.trial(aligned.game.possibleMoves().front());
-  ASSERT_NE(expected, nullptr);
+  const std::vector<std::intptr_t> expected = outcomeAlignedAtOnce();
+  ASSERT_FALSE(expected.empty());
 
   CopiedLevel level(4);
   ASSERT_TRUE(level.builder->configure());
@@ -571,7 +578,7 @@ TEST(CloneGameBuilder, ANoticeBeforeAnOutsideWriteAlignsALeftAlignmentAtOnce) {
   swapTwoKinds(level.real());
   for (int n = 0; n < 120 && level.results.empty(); ++n) level.clock.juggler.advanceTime(1.0f / 60.0f);
   ASSERT_EQ(level.results.size(), 1u);
-  EXPECT_EQ(outcome(*level.results.back()), outcome(*expected));
+  EXPECT_EQ(outcome(*level.results.back()), expected);
 }
 
 }  // namespace
