@@ -13,6 +13,7 @@
 #include "vantrel/game/requirements/checkers/IceChecker.h"
 #include "vantrel/game/requirements/checkers/ScoreChecker.h"
 #include "vantrel/game/requirements/checkers/StoneChecker.h"
+#include "vantrel/game/stonesComponents/DropData.h"
 #include "vantrel/game/unitTest/behaviorPatterns/typeCheckers/GoalPriorityUtils.h"
 
 using namespace fieldtest;
@@ -177,5 +178,62 @@ TEST(GoalPriorityUtils, InlineGoalTestsAnswerAsTheCheckers) {
     GoalPriorityUtils::Walk walk(two);
     EXPECT_FALSE(two.checkGoal(redStone)) << blueFirst;
     EXPECT_TRUE(two.checkGoal(blueStone)) << blueFirst;
+  }
+}
+
+// The walk of the real board at an analysis start, taken again over cells
+// that stand as the last walk found them, answers and records as the whole
+// walk: after changes between two walks that write no cell into a table
+// (the ice, a stone's kind, a special drop) and after one that does.
+TEST(GoalPriorityUtils, AWalkOverCellsInPlaceAnswersAsTheWholeWalk) {
+  const std::string red(StoneType::RED->name());
+  struct Case {
+    const char* name;
+    std::shared_ptr<LevelRequirement> goal;
+    void (*change)(Level& real, Level& copy);
+    bool answer;
+  };
+  const std::vector<Case> cases{
+      {"nothing", goal("ice"), [](Level&, Level&) {}, true},
+      {"ice", goal("ice"),
+       [](Level& real, Level&) {
+         real.field->getCell(1, 0)->iceLevel = 0;
+         real.field->getCell(3, 2)->iceLevel = 1;
+       },
+       true},
+      {"kind", goal("stone", red),
+       [](Level& real, Level&) { real.table->putStone(2, 0, std::make_shared<GameStone>(StoneType::RED, 2, 0)); },
+       true},
+      {"special drop", goal("ice"),
+       [](Level& real, Level&) {
+         auto drops = std::make_shared<vantrel::game::stonesComponents::DropData::StoneList>();
+         drops->push_back(std::make_shared<GameStone>(StoneType::RED, 0, 0));
+         real.field->getCell(0, 1)->dropData =
+             std::make_shared<vantrel::game::stonesComponents::DropData>(nullptr, std::move(drops));
+       },
+       false},
+      {"cell moved", goal("ice"),
+       [](Level&, Level& copy) {
+         auto moved = std::make_shared<GameCell>(1, 1);
+         moved->putStone(std::make_shared<GameStone>(StoneType::BLUE, 1, 1));
+         copy.table->putCell(0, 0, moved);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    Level real;
+    Level copy;
+    for (Level* board : {&real, &copy}) board->draw({"RGBYR", "BBRGY", "YRGBR", "GRYBG"});
+    real.field->getCell(1, 0)->iceLevel = 1;
+    real.field->getCell(2, 2)->iceLevel = 2;
+    CheckedGoals goals(real.field.get());
+    GoalPriorityUtils kept(real.field.get(), copy.field.get(), &goals, nullptr, {c.goal});
+    ASSERT_TRUE(kept.updateGoalOnBoard(true)) << c.name;
+    c.change(real, copy);
+    const bool answer = kept.updateGoalOnBoard(true);
+    GoalPriorityUtils whole(real.field.get(), copy.field.get(), &goals, nullptr, {c.goal});
+    EXPECT_EQ(whole.updateGoalOnBoard(), c.answer) << c.name;
+    EXPECT_EQ(answer, c.answer) << c.name;
+    EXPECT_EQ(kept.goalPrint(), whole.goalPrint()) << c.name;
   }
 }

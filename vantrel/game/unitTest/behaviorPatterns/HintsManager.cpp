@@ -323,7 +323,7 @@ void HintsManager::startAnalyzeCombinations() {
   // walk can take the real board's stones instead.
   bool later = _cloneGameBulder->canFollowLater();
   bool walked = false;
-  if (later && walks) walked = later = _goalUtils->updateGoalOnBoard();
+  if (later && walks) walked = later = _goalUtils->updateGoalOnBoard(true);
   if (later) {
 #ifdef M3_TRIAL_START_CHECK
     // The test build aligns as well and walks the copy: the goal cells

@@ -289,7 +289,7 @@ void GoalPriorityUtils::updateGoal() {
   }
 }
 
-bool GoalPriorityUtils::updateGoalOnBoard() {
+bool GoalPriorityUtils::updateGoalOnBoard(bool stonesHeld) {
   for (const std::size_t taken : _takenSlots) _goalSlots[taken] = GoalSlot{};
   _takenSlots.clear();
   _goalCount = 0;
@@ -329,33 +329,95 @@ bool GoalPriorityUtils::updateGoalOnBoard() {
         static_cast<std::size_t>(iced.getIndex(0, 1)) == stride)
       under = &iced.getItemFast(0, 0);
   }
-  for (int x = range.x0; x < range.x1; ++x) {
-    std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(range.y0) * stride;
-    for (int y = range.y0; y < range.y1; ++y, at += stride) {
-      GameCell* cell = cells[at].get();
-      const GameCell* from = reals[at].get();
-      // The alignment copies the real cell's flags and stone onto the copy's
-      // cell at its place, and keeps the copy's stone object there.
-      if ((cell == nullptr) != (from == nullptr)) return false;
-      if (cell == nullptr) continue;
-      if (cell->isNull != from->isNull || cell->posX() != from->posX() || cell->posY() != from->posY()) return false;
-      if (cell->isNull) continue;
-      GameStone* stone = cell->getStone().get();
-      const GameStone* stands = from->getStone().get();
-      if (stone == nullptr || stands == nullptr) return false;
-      if (from->dropData && from->dropData->getSpecialDropStones()) return false;
-      if (!kinds && !ice) continue;
-      bool serves = kinds && kindServes(*stands);
-      if (!serves && ice) {
-        const GameCell* iced = under != nullptr && stands->posX() == x && stands->posY() == y
-                                   ? under[at].get()
-                                   : boardTable->getCell(stands->posX(), stands->posY());
-        serves = iced != nullptr && iced->iceLevel > 0;
-      }
-      if (serves) addGoal(cell, stone);
+  // Whether the stone serves a goal, and its record.
+  const auto take = [&](GameCell* cell, GameStone* stone, const GameStone& stands, int x, int y, std::size_t at) {
+    bool serves = kinds && kindServes(stands);
+    if (!serves && ice) {
+      const GameCell* iced = under != nullptr && stands.posX() == x && stands.posY() == y
+                                 ? under[at].get()
+                                 : boardTable->getCell(stands.posX(), stands.posY());
+      serves = iced != nullptr && iced->iceLevel > 0;
     }
+    if (serves) addGoal(cell, stone);
+  };
+  // The whole walk: each cell of both grids asked whether it is the other's
+  // at its place, with a stone on both boards.
+  const auto whole = [&]() {
+    _gridsPlaced = false;
+    bool placed = true;
+    for (int x = range.x0; x < range.x1; ++x) {
+      std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(range.y0) * stride;
+      for (int y = range.y0; y < range.y1; ++y, at += stride) {
+        GameCell* cell = cells[at].get();
+        const GameCell* from = reals[at].get();
+        // The alignment copies the real cell's flags and stone onto the copy's
+        // cell at its place, and keeps the copy's stone object there.
+        if ((cell == nullptr) != (from == nullptr)) return false;
+        if (cell == nullptr) continue;
+        if (cell->isNull != from->isNull || cell->posX() != from->posX() || cell->posY() != from->posY()) return false;
+        placed = placed && cell->posX() == x && cell->posY() == y;
+        if (cell->isNull) continue;
+        GameStone* stone = cell->getStone().get();
+        const GameStone* stands = from->getStone().get();
+        if (stone == nullptr || stands == nullptr) return false;
+        if (from->dropData && from->dropData->getSpecialDropStones()) return false;
+        if (kinds || ice) take(cell, stone, *stands, x, y, at);
+      }
+    }
+    if (placed) {
+      _placed = PlacedGrids{&table, &real, table.cellWrites(), real.cellWrites(), range.x0, range.x1, range.y0, range.y1};
+      _gridsPlaced = true;
+    }
+    return true;
+  };
+  // Most walks find the cells as the last one did: only the stones' goals
+  // and the cells' special drops are asked (the stones held, as the caller
+  // found).
+  const bool known = stonesHeld && _gridsPlaced && _placed.copy == &table && _placed.real == &real &&
+                     _placed.copyWrites == table.cellWrites() && _placed.realWrites == real.cellWrites() &&
+                     _placed.x0 == range.x0 && _placed.x1 == range.x1 && _placed.y0 == range.y0 &&
+                     _placed.y1 == range.y1;
+  if (!known) return whole();
+  // Inline, its inputs in locals: the whole walk's lambda reads them through
+  // its captures at every cell.
+  const auto placed = [cells, reals, stride, under, boardTable, kinds, ice, &range, this]() {
+    for (int x = range.x0; x < range.x1; ++x) {
+      std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(range.y0) * stride;
+      for (int y = range.y0; y < range.y1; ++y, at += stride) {
+        const GameCell* from = reals[at].get();
+        if (from == nullptr || from->isNull) continue;
+        if (from->dropData && from->dropData->getSpecialDropStones()) return false;
+        if (!kinds && !ice) continue;
+        const GameStone& stands = *from->getStone();
+        bool serves = kinds && kindServes(stands);
+        if (!serves && ice) {
+          const GameCell* iced = under != nullptr && stands.posX() == x && stands.posY() == y
+                                     ? under[at].get()
+                                     : boardTable->getCell(stands.posX(), stands.posY());
+          serves = iced != nullptr && iced->iceLevel > 0;
+        }
+        if (serves) {
+          GameCell* cell = cells[at].get();
+          addGoal(cell, cell->getStone().get());
+        }
+      }
+    }
+    return true;
+  };
+  const bool answer = placed();
+#ifdef M3_GOAL_PLAN_CHECK
+  // The test build walks the whole way as well and stops unless it answers
+  // and records the same.
+  const std::uint64_t print = goalPrint();
+  for (const std::size_t taken : _takenSlots) _goalSlots[taken] = GoalSlot{};
+  _takenSlots.clear();
+  _goalCount = 0;
+  if (whole() != answer || goalPrint() != print) {
+    std::fprintf(stderr, "GoalPriorityUtils: the goal walk over cells in place differs from the whole walk\n");
+    std::abort();
   }
-  return true;
+#endif
+  return answer;
 }
 
 std::uint64_t GoalPriorityUtils::goalPrint() const {

@@ -65,8 +65,9 @@ class GoalPriorityUtils {
   // Only for this class's walk of the goals' kinds and the ice; false,
   // with the record to be made again, wherever it needs more of the copy
   // (a hole, colour goals, special drops, cells or stones differing in
-  // place).
-  bool updateGoalOnBoard();
+  // place). `stonesHeld`: the caller has just found a stone on every cell
+  // of the walk on both boards.
+  bool updateGoalOnBoard(bool stonesHeld = false);
   // The record of the last walk, as one number.
   std::uint64_t goalPrint() const;
   virtual int getStonesPriority(const StoneList& stones);
@@ -135,6 +136,19 @@ class GoalPriorityUtils {
   std::size_t roomGoalSlots(int x0, int x1, int y0, int y1);
   const GoalSlot* findGoal(const GameCell* cell) const;
   void addGoal(GameCell* cell, GameStone* stone);
+  // The cells of both grids in the last walk that found each of them at its
+  // place on both boards, null or not alike: while neither table has had a
+  // cell written and the walk's area stands, they still are (a cell moves,
+  // turns null or back only with a write into its table).
+  struct PlacedGrids {
+    const FieldTable* copy = nullptr;
+    const FieldTable* real = nullptr;
+    std::uint64_t copyWrites = 0;
+    std::uint64_t realWrites = 0;
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  };
+  PlacedGrids _placed;
+  bool _gridsPlaced = false;
   CellMarks _specialDrop;
   // How a live goal is asked: the checkers whose test is a field of the
   // stone or of its cell are asked inline, the rest by their call.
