@@ -119,8 +119,8 @@ bool reachesFurther(const StoneEffect* effect) {
 // still whole), and a side's barrier test may turn an empty stone into the
 // column's own kind: the rule reads the cell of that stone's own place and
 // writes only there, on a column's cell. The barrier test looks at the four
-// straight sides alone.
-void nameColumnWrites(const ActionsFactory& factory, const GameStone& stone, NamedPlacesRun& run) {
+// straight sides alone. Out of line: most boards have no columns.
+[[gnu::noinline]] void nameColumnWrites(const ActionsFactory& factory, const GameStone& stone, NamedPlacesRun& run) {
   const FieldTable* table = factory.fieldTable;
   if (!table) return;
   const int x = stone.posX();
