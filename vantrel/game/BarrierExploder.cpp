@@ -114,12 +114,17 @@ void BarrierExploder::update(const ExplosionPtr& explosion) {
 }
 
 // Mostly every side of a hit holds a plain stone or an empty place with
-// nothing on it. Without the column rules in play no group breaks either, so
-// the four places are read before anything the look sets up.
+// nothing on it, and then no group breaks: the four places are read before
+// anything the look sets up. With columns on the board the column rule may
+// take any other stone on a column's cell (an empty one becomes the
+// column's), and only there: a side on such a cell takes the full look.
 bool BarrierExploder::nothingToHit(const Explosion& node) const {
-  if (const core::controllers::column::ColumnController* columns = _columnController.get();
-      columns && (columns->hasColumns() || typeid(*columns) != typeid(core::controllers::column::ColumnController)))
-    return false;
+  bool columns = false;
+  if (const core::controllers::column::ColumnController* controller = _columnController.get()) {
+    // An override may answer otherwise anywhere.
+    if (typeid(*controller) != typeid(core::controllers::column::ColumnController)) return false;
+    columns = controller->hasColumns();
+  }
   const GameStone* at = node.stone().get();
   const FieldTable::Cells* cells = _field->table()->cells();
   if (!at || !cells) return false;
@@ -132,12 +137,15 @@ bool BarrierExploder::nothingToHit(const Explosion& node) const {
   const GameCellPtr* place = &cells->getItemFast(static_cast<int>(x), static_cast<int>(y));
   // What barrierAt passes over, and an empty place that no group rule
   // takes: no layer on it and no trigger.
-  auto mayHit = [](const GameCellPtr& slot) {
+  auto mayHit = [this, columns](const GameCellPtr& slot) {
     const GameCell* cell = slot.get();
     const GameStone* near = cell && !cell->isNull ? cell->getStone().get() : nullptr;
     if (!near) return false;
     const StoneType* type = near->stoneType();
     if (type->regular) return near->getBlockersLevel() != 0;
+    // The column rule looks at the cell of the stone's own place.
+    if (columns)
+      if (const GameCell* own = _field->getCell(near->posX(), near->posY()); own && own->columnData) return true;
     return type != StoneType::EMPTY || near->amberLevel > 0 || near->isSand() || near->isInkElement() ||
            near->platformTrigger != nullptr;
   };
@@ -259,17 +267,20 @@ void BarrierExploder::hitNeighbour(const ExplosionPtr& explosion, GameStone& sou
 
 // The rules below with their tree-dependent part left open: false only
 // where addRules answers false both when the tree explodes the neighbour and
-// when it does not. With columns on the board the group A rules may mark the
-// neighbour (availableExplode): they take the full rules.
+// when it does not. With columns on the board the group A rules may mark a
+// neighbour on a column's cell (availableExplode): it takes the full rules.
 bool BarrierExploder::mayTakeHit(const GameStone& stone, GameStone& nearStone, const ExplosionEffect* effect,
                                  int barriersFlag, const Explosion& explosion) const {
   const StoneType* type = nearStone.stoneType();
   if ((barriersFlag & 1) != 0) {
-    // The controller's own availableExplode answers no without columns; an
-    // override may answer otherwise.
-    if (const core::controllers::column::ColumnController* columns = _columnController.get();
-        columns && (columns->hasColumns() || typeid(*columns) != typeid(core::controllers::column::ColumnController)))
-      return true;
+    // The controller's own availableExplode answers no, and writes nothing,
+    // off a column's cell; an override may answer otherwise.
+    if (const core::controllers::column::ColumnController* columns = _columnController.get()) {
+      if (typeid(*columns) != typeid(core::controllers::column::ColumnController)) return true;
+      if (columns->hasColumns())
+        if (const GameCell* cell = _field->getCell(nearStone.posX(), nearStone.posY()); cell && cell->columnData)
+          return true;
+    }
     const bool inA = inGroup(GROUP_A, type) && !(type == StoneType::GHOST && nearStone.getLevel() > 1);
     if (effect->aGroup && (inA || checkTrigerActive(nearStone, stone.stoneType()))) return true;
   }

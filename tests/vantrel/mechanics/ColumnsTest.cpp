@@ -5,6 +5,7 @@
 #include <string>
 
 #include "vantrel/components/LogCapture.h"
+#include "vantrel/game/BarrierExploder.h"
 #include "vantrel/game/Direction.h"
 #include "vantrel/game/Explosion.h"
 #include "vantrel/game/ExplosionEffect.h"
@@ -145,6 +146,23 @@ TEST(ColumnsTest, TheFallEmptiesTheColumnThroughTheLastHit) {
   EXPECT_EQ(hit->explosions()[1]->stone()->posY(), 3);
   EXPECT_EQ(level.stone(2, 2)->stoneType(), StoneType::EMPTY);
   EXPECT_FALSE(hit->scores().empty());
+}
+
+// A hit whose other sides are plain still gives a side on a column's cell
+// the column's rule: its empty stone becomes the column's and is hit; an
+// empty place off the column beside the same hit is not.
+TEST(ColumnsTest, AHitBesideAColumnCellGivesItTheColumnRule) {
+  Columns level;
+  auto onColumn = std::make_shared<GameStone>(StoneType::EMPTY, 2, 2);
+  level.field->getCell(2, 2)->putStone(onColumn);
+  auto offColumn = std::make_shared<GameStone>(StoneType::EMPTY, 1, 1);
+  level.field->getCell(1, 1)->putStone(offColumn);
+  auto hit = level.at(1, 2);
+  level.get<BarrierExploder>()->update(hit);
+  EXPECT_EQ(onColumn->stoneType(), StoneType::EMPTY_COLUMN);
+  ASSERT_EQ(hit->explosions().size(), 1u);
+  EXPECT_EQ(hit->explosions()[0]->stone(), onColumn);
+  EXPECT_EQ(offColumn->stoneType(), StoneType::EMPTY);
 }
 
 TEST(ColumnsTest, WithoutColumnsNothingAnswers) {

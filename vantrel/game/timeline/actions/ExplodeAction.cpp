@@ -116,17 +116,31 @@ bool reachesFurther(const StoneEffect* effect) {
 
 // On a board with columns a hit also writes at the cells of the hit stone's
 // own column (a cell's health: a progress column loses it at its first cell
-// still whole), and a neighbour's barrier test may turn an empty stone in a
-// column into the column's own kind.
-void nameColumnWrites(const ActionsFactory& factory, const GameStone& stone, NamedPlacesRun& run) {
+// still whole), and a side's barrier test may turn an empty stone into the
+// column's own kind: the rule reads the cell of that stone's own place and
+// writes only there, on a column's cell. The barrier test looks at the four
+// straight sides alone. Out of line: most boards have no columns.
+[[gnu::noinline]] void nameColumnWrites(const ActionsFactory& factory, const GameStone& stone, NamedPlacesRun& run) {
   const FieldTable* table = factory.fieldTable;
   if (!table) return;
   const int x = stone.posX();
   const int y = stone.posY();
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if ((dx != 0 || dy != 0) && x + dx >= 0 && x + dx < table->width() && y + dy >= 0 && y + dy < table->height())
-        run.touched(x + dx, y + dy);
+  const int width = table->width();
+  const int height = table->height();
+  constexpr int SIDES[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+  for (const auto& side : SIDES) {
+    const int nx = x + side[0];
+    const int ny = y + side[1];
+    if (nx < 0 || nx >= width || ny < 0 || ny >= height) continue;
+    const GameCell* cell = table->getCell(nx, ny);
+    const GameStone* near = cell ? cell->getStone().get() : nullptr;
+    if (!near) continue;
+    const bool home = near->posX() == nx && near->posY() == ny;
+    const GameCell* own = home ? cell : table->getCell(near->posX(), near->posY());
+    if (!own || !own->columnData) continue;
+    run.touched(nx, ny);
+    if (!home) run.touched(near->posX(), near->posY());
+  }
   if (const GameCell* cell = table->getCell(x, y); cell && cell->columnData)
     for (const GameCell* columnCell : cell->columnData->cellsArea) run.touched(columnCell->posX(), columnCell->posY());
 }
