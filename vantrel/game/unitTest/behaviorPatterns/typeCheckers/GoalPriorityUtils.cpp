@@ -329,16 +329,15 @@ bool GoalPriorityUtils::updateGoalOnBoard(bool stonesHeld) {
         static_cast<std::size_t>(iced.getIndex(0, 1)) == stride)
       under = &iced.getItemFast(0, 0);
   }
-  // Whether the stone serves a goal, and its record.
-  const auto take = [&](GameCell* cell, GameStone* stone, const GameStone& stands, int x, int y, std::size_t at) {
-    bool serves = kinds && kindServes(stands);
-    if (!serves && ice) {
-      const GameCell* iced = under != nullptr && stands.posX() == x && stands.posY() == y
-                                 ? under[at].get()
-                                 : boardTable->getCell(stands.posX(), stands.posY());
-      serves = iced != nullptr && iced->iceLevel > 0;
-    }
-    if (serves) addGoal(cell, stone);
+  // Whether the stone standing at (x, y) serves a goal. Its inputs are
+  // copied in: the walks below read them at every cell.
+  const auto serves = [kinds, ice, under, boardTable, this](const GameStone& stands, int x, int y, std::size_t at) {
+    if (kinds && kindServes(stands)) return true;
+    if (!ice) return false;
+    const GameCell* iced = under != nullptr && stands.posX() == x && stands.posY() == y
+                               ? under[at].get()
+                               : boardTable->getCell(stands.posX(), stands.posY());
+    return iced != nullptr && iced->iceLevel > 0;
   };
   // The whole walk: each cell of both grids asked whether it is the other's
   // at its place, with a stone on both boards.
@@ -361,7 +360,7 @@ bool GoalPriorityUtils::updateGoalOnBoard(bool stonesHeld) {
         const GameStone* stands = from->getStone().get();
         if (stone == nullptr || stands == nullptr) return false;
         if (from->dropData && from->dropData->getSpecialDropStones()) return false;
-        if (kinds || ice) take(cell, stone, *stands, x, y, at);
+        if ((kinds || ice) && serves(*stands, x, y, at)) addGoal(cell, stone);
       }
     }
     if (placed) {
@@ -378,25 +377,14 @@ bool GoalPriorityUtils::updateGoalOnBoard(bool stonesHeld) {
                      _placed.x0 == range.x0 && _placed.x1 == range.x1 && _placed.y0 == range.y0 &&
                      _placed.y1 == range.y1;
   if (!known) return whole();
-  // Inline, its inputs in locals: the whole walk's lambda reads them through
-  // its captures at every cell.
-  const auto placed = [cells, reals, stride, under, boardTable, kinds, ice, &range, this]() {
+  const auto placed = [cells, reals, stride, kinds, ice, serves, &range, this]() {
     for (int x = range.x0; x < range.x1; ++x) {
       std::size_t at = static_cast<std::size_t>(x) + static_cast<std::size_t>(range.y0) * stride;
       for (int y = range.y0; y < range.y1; ++y, at += stride) {
         const GameCell* from = reals[at].get();
         if (from == nullptr || from->isNull) continue;
         if (from->dropData && from->dropData->getSpecialDropStones()) return false;
-        if (!kinds && !ice) continue;
-        const GameStone& stands = *from->getStone();
-        bool serves = kinds && kindServes(stands);
-        if (!serves && ice) {
-          const GameCell* iced = under != nullptr && stands.posX() == x && stands.posY() == y
-                                     ? under[at].get()
-                                     : boardTable->getCell(stands.posX(), stands.posY());
-          serves = iced != nullptr && iced->iceLevel > 0;
-        }
-        if (serves) {
+        if ((kinds || ice) && serves(*from->getStone(), x, y, at)) {
           GameCell* cell = cells[at].get();
           addGoal(cell, cell->getStone().get());
         }
