@@ -574,6 +574,49 @@ TEST(GameTimelineSchedule, PlayedFrameListsGoBackToThePool) {
   vantrel::game::timeline::GameTimelineArrayPool::returnObject(std::move(list));
 }
 
+// Filed bare, the action is the only one of its frame: it runs there as a
+// list would run it and is let go right after; an action filed later under
+// that frame first turns it into a shared one ahead of it.
+class BareProbe : public GameTimeline::BareAction {
+ public:
+  BareProbe(Board& board, std::string name) : _board(board), _name(name), _probe(board.probe(name)) {
+    _probe->init(board.factory.get());
+  }
+  timeline::IGameTimelineAction& action() override { return *_probe; }
+  GameTimeline::ActionPtr share() override { return _board.probe(_name + " shared"); }
+  void letGo() override {
+    _board.journal.push_back(_name + " let go@" + std::to_string(_board.timeline->currentFrame()));
+  }
+
+ private:
+  Board& _board;
+  std::string _name;
+  std::shared_ptr<Probe> _probe;
+};
+
+TEST(GameTimelineSchedule, ABareActionRunsAloneOnItsFrameOrSharedAheadOfWhatJoinsIt) {
+  Board board;
+  GameTimeline& timeline = *board.timeline;
+  BareProbe alone(board, "alone");
+  BareProbe joined(board, "joined");
+  BareProbe refused(board, "refused");
+  ASSERT_TRUE(timeline.fileBare(alone, 0.05f));
+  ASSERT_TRUE(timeline.fileBare(joined, 0.08f));
+  EXPECT_EQ(timeline.lastFiledFor(0.05f), &alone.action());
+  EXPECT_EQ(timeline.cycleLockCount(), 2);
+  EXPECT_FALSE(timeline.isTimelineEmpty());
+  // A frame already filed, one that would run at once and one past the ring
+  // are left to addAction.
+  EXPECT_FALSE(timeline.fileBare(refused, 0.05f));
+  EXPECT_FALSE(timeline.fileBare(refused, 0));
+  EXPECT_FALSE(timeline.fileBare(refused, 2.0f));
+  timeline.addAction(board.probe("after"), 0.08f);
+  board.playTo(10);
+  EXPECT_EQ(board.journal, (Journal{"alone@5", "alone let go@5", "joined shared@8", "after@8"}));
+  EXPECT_EQ(timeline.cycleLockCount(), 0);
+  EXPECT_TRUE(timeline.isTimelineEmpty());
+}
+
 TEST(GameTimelineSchedule, EachFrameActionsRunAfterTheFrameAndAddedOnesWaitAFrame) {
   Board board;
   auto late = board.probe("late");

@@ -233,11 +233,16 @@ GameTimeline::~GameTimeline() {
 }
 
 void GameTimeline::releaseNearLists() {
-  for (int i = 0; _nearFiled > 0 && i < NEAR_FRAMES; ++i)
-    if (std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame + i)) {
+  for (int i = 0; _nearFiled > 0 && i < NEAR_FRAMES; ++i) {
+    const unsigned at = static_cast<unsigned>(_currentFrame + i) & static_cast<unsigned>(NEAR_FRAMES - 1);
+    if (std::unique_ptr<ActionList>& slot = _near[at]) {
       --_nearFiled;
       GameTimelineArrayPool::returnObject(std::move(slot));
+    } else if (BareAction* bare = std::exchange(_bare[at], nullptr)) {
+      --_nearFiled;
+      bare->letGo();
     }
+  }
   _nearMask = 0;
   _nextFiled = NONE_FILED;
 }
@@ -321,7 +326,7 @@ void GameTimeline::advanceTime(float time) {
       const int frame = _currentFrame + jump;
       const double framesTime = framesTimeAfter(jump);
       for (int i = 0; i < jump; ++i) {
-        if (nearSlot(_currentFrame)) {
+        if (nearSlot(_currentFrame) || _bare[static_cast<unsigned>(_currentFrame) & static_cast<unsigned>(NEAR_FRAMES - 1)]) {
           std::fprintf(stderr, "timeline: frame %d, jumped over as quiet, is filed\n", _currentFrame);
           std::abort();
         }
@@ -700,7 +705,9 @@ const IGameTimelineAction* GameTimeline::lastFiledFor(float delay) const {
   if (frame < _currentFrame) frame = _currentFrame;
   const ActionList* list = nullptr;
   if (static_cast<long long>(frame) - _currentFrame < NEAR_FRAMES) {
-    list = _near[static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1)].get();
+    const unsigned at = static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1);
+    list = _near[at].get();
+    if (list == nullptr && _bare[at] != nullptr) return &_bare[at]->action();
   } else if (auto found = _timeline.find(frame); found != _timeline.end()) {
     list = found->second.get();
   }
@@ -724,6 +731,8 @@ __attribute__((always_inline)) inline void GameTimeline::fileUnder(ActionPtr&& a
   if (frame < _currentFrame) frame = _currentFrame;
   if (static_cast<long long>(frame) - _currentFrame < NEAR_FRAMES) {
     std::unique_ptr<ActionList>& slot = nearSlot(frame);
+    if (!slot && _bare[static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1)] != nullptr)
+      shareBare(frame);
     if (!slot) {
       GameTimelineArrayPool::borrowInto(slot);
       ++_nearFiled;
@@ -756,6 +765,65 @@ void GameTimeline::fileFar(ActionPtr&& action, int frame) {
   filed.added();
 }
 
+bool GameTimeline::fileBare(BareAction& bare, float delay) {
+  // As addAction files such an action with this delay: a zero one is left
+  // to it (it may run at once).
+  if (delay == 0 || !filesAsItsOwn()) return false;
+  int frame = frameFor(delay);
+  if (frame < _currentFrame) frame = _currentFrame;
+  if (static_cast<long long>(frame) - _currentFrame >= NEAR_FRAMES) return false;
+  const unsigned at = static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1);
+  if (_near[at] || _bare[at]) return false;
+  IGameTimelineAction& action = bare.action();
+#ifdef M3_TIMELINE_KIND_CHECK
+  {
+    BaseAction* base = asBase(action);
+    if (base == nullptr || !base->inited() || action.offset() != 0 || !action.lockCycle() || action.isView() ||
+        action.allowExecuteImmidiately() || (kindOf(action) & (Kind::KIND_REPLAY | Kind::KIND_RECORDED_INPUT)) != 0)
+      throw foundation::errors::IllegalOperationError("GameTimeline: a bare action answers otherwise than BaseAction");
+  }
+#endif
+  ++_cyclyEndCounter;
+  ++_timelineActionsCounter;
+  ++_nearFiled;
+  _nearMask |= nearBit(frame);
+  if (frame < _nextFiled) _nextFiled = frame;
+  _bare[at] = &bare;
+  action.added();
+  return true;
+}
+
+void GameTimeline::shareBare(int frame) {
+  BareAction* bare = std::exchange(_bare[static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1)], nullptr);
+  // The frame's mark and counts are the bare action's: its list takes them.
+  std::unique_ptr<ActionList>& slot = nearSlot(frame);
+  GameTimelineArrayPool::borrowInto(slot);
+  slot->push_back(bare->share());
+}
+
+void GameTimeline::playBare() {
+  const unsigned at = static_cast<unsigned>(_currentFrame) & static_cast<unsigned>(NEAR_FRAMES - 1);
+  BareAction* bare = std::exchange(_bare[at], nullptr);
+  IGameTimelineAction& action = bare->action();
+  _isInTickProcess = true;
+  run(action);
+  --_cyclyEndCounter;
+  --_timelineActionsCounter;
+  --_nearFiled;
+  // Let go of where its list would have been.
+  bare->letGo();
+  if (std::unique_ptr<ActionList>& slot = _near[at]) {
+#ifdef M3_TIMELINE_KIND_CHECK
+    throw foundation::errors::IllegalOperationError("GameTimeline: a bare action filed under its own frame as it ran");
+#endif
+    // Filed under this frame as it ran: its list would have run them next.
+    playFiled(slot);
+    return;
+  }
+  _nearMask &= ~nearBit(_currentFrame);
+  _nextFiled = _nearMask == 0 ? NONE_FILED : _currentFrame + framesToMarked();
+}
+
 void GameTimeline::clearSchedule() {
   releaseNearLists();
   while (!_timeline.empty()) {
@@ -777,7 +845,8 @@ void GameTimeline::takeInReach() {
   Schedule::node_type entry = _timeline.extract(_timeline.begin());
   std::unique_ptr<ActionList>& slot = nearSlot(entry.key());
 #ifdef M3_TIMELINE_KIND_CHECK
-  if (slot) throw foundation::errors::IllegalOperationError("GameTimeline: a frame in reach is filed twice");
+  if (slot || _bare[static_cast<unsigned>(entry.key()) & static_cast<unsigned>(NEAR_FRAMES - 1)])
+    throw foundation::errors::IllegalOperationError("GameTimeline: a frame in reach is filed twice");
 #endif
   slot = std::move(entry.mapped());
   ++_nearFiled;
@@ -892,11 +961,17 @@ void GameTimeline::skipFrames(int count) {
 
 void GameTimeline::checkNearMask() const {
   int scanned = NEAR_FRAMES;
-  for (int i = 0; i < NEAR_FRAMES; ++i)
-    if (_near[static_cast<unsigned>(_currentFrame + i) & static_cast<unsigned>(NEAR_FRAMES - 1)]) {
+  for (int i = 0; i < NEAR_FRAMES; ++i) {
+    const unsigned at = static_cast<unsigned>(_currentFrame + i) & static_cast<unsigned>(NEAR_FRAMES - 1);
+    if (_near[at] && _bare[at]) {
+      std::fprintf(stderr, "timeline: frame %d holds a list and a bare action\n", _currentFrame + i);
+      std::abort();
+    }
+    if (_near[at] || _bare[at]) {
       scanned = i;
       break;
     }
+  }
   if (scanned != framesToFiled()) {
     std::fprintf(stderr, "timeline: frame %d, the next filed frame is %d ahead, its mark says %d\n", _currentFrame,
                  scanned, framesToFiled());
@@ -920,8 +995,12 @@ inline void GameTimeline::playFrame() {
   // The slot of a frame already played is empty: the current frame's slot
   // holds only what is due now.
   std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame);
-  const bool filed = slot != nullptr;
-  if (filed) playFiled(slot);
+  const bool listed = slot != nullptr;
+  const bool filed = listed || _bare[static_cast<unsigned>(_currentFrame) & static_cast<unsigned>(NEAR_FRAMES - 1)];
+  if (listed)
+    playFiled(slot);
+  else if (filed)
+    playBare();
   _isInTickProcess = false;
   nextFrameNumber();
 

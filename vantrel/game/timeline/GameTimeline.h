@@ -149,6 +149,28 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // Files the action under an absolute frame; a frame already played means
   // the next one to play, so the action still runs.
   virtual void addActionToFrame(ActionPtr action, int frame);
+  // An action filed alone under a near frame, without a share or a list:
+  // its filer keeps it (the fall step's step ends, most of which are the
+  // only action of their frame).
+  class BareAction {
+   public:
+    virtual IGameTimelineAction& action() = 0;
+    // Another action comes under its frame: a shared action that runs as
+    // this one would, filed before it.
+    virtual ActionPtr share() = 0;
+    // It has run, or the schedule dropped it: what its frame's list would
+    // have let go of with it is let go now.
+    virtual void letGo() = 0;
+
+   protected:
+    ~BareAction() = default;
+  };
+  // addAction(bare's action, delay) for an initialised action that keeps
+  // BaseAction's answers (no offset, locks the cycle, no view, never run at
+  // once inside a frame), filed bare where nothing is filed under its frame
+  // and the frame is near. False, with nothing filed, elsewhere: the caller
+  // adds a shared action.
+  bool fileBare(BareAction& bare, float delay);
   // Seconds × 100 to whole frames (towards zero). Not virtual: every filing
   // asks it.
   int floor(float value) const {
@@ -400,6 +422,13 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // Frames from the current one to NEAR_FRAMES - 1 ahead; null when nothing
   // is filed under the frame.
   std::unique_ptr<ActionList> _near[NEAR_FRAMES];
+  // A bare action filed alone under the frame (its slot then holds no list;
+  // its mark, count and locks are the frame's as a list's would be).
+  BareAction* _bare[NEAR_FRAMES] = {};
+  // Plays the bare action filed under the current frame.
+  void playBare();
+  // Another action comes under the frame of a bare one: it is shared first.
+  void shareBare(int frame);
   // Gives every filed near list back to the pool, from the current frame on.
   void releaseNearLists();
   // Frames NEAR_FRAMES or more ahead.

@@ -1,5 +1,6 @@
 #include "vantrel/game/timeline/actions/FallStoneComplete.h"
 
+#include "foundation/memory/Recycler.h"
 #include "foundation/memory/SpareVectors.h"
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/GameCell.h"
@@ -16,6 +17,21 @@ FallStoneComplete::FallStoneComplete(std::shared_ptr<GameStone> stone) : _stone(
 FallStoneComplete::~FallStoneComplete() { MoreStones::give(_more); }
 
 void FallStoneComplete::takeMore() { _more = MoreStones::take(); }
+
+GameTimeline::ActionPtr FallStoneComplete::share() {
+  std::shared_ptr<FallStoneComplete> shared = foundation::memory::makeRecycled<FallStoneComplete>(std::move(_stone));
+  shared->_more = std::move(_more);
+  _more = {};
+  shared->init(factory);
+  if (_spares != nullptr) _spares->push_back(this);
+  return shared;
+}
+
+void FallStoneComplete::letGo() {
+  MoreStones::give(_more);
+  _stone.reset();
+  if (_spares != nullptr) _spares->push_back(this);
+}
 
 void FallStoneComplete::execute() {
   _executed = true;

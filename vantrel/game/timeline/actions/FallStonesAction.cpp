@@ -11,6 +11,7 @@
 #include "vantrel/game/AbstractStonePathfinder.h"
 #include "vantrel/game/GameField.h"
 #include "vantrel/game/GameStone.h"
+#include "vantrel/game/KeptRoom.h"
 #include "vantrel/game/PathItemPool.h"
 #include "vantrel/game/timeline/ActionsFactory.h"
 #include "vantrel/game/timeline/GameTimeline.h"
@@ -31,6 +32,15 @@ constexpr std::size_t JOINED_ROOM = 96;
 }  // namespace
 
 FallStonesAction::FallStonesAction() {
+  _bareEnds.reserve(JOINED_LISTS);
+  _spareBare.reserve(JOINED_LISTS);
+  for (std::size_t i = 0; i < JOINED_LISTS; ++i) {
+    _bareEnds.push_back(std::make_unique<FallStoneComplete>(nullptr));
+    _spareBare.push_back(_bareEnds.back().get());
+  }
+  // Shared step ends are made only where another action shares the frame:
+  // too few of them come and go to keep their blocks warm on their own.
+  keptRoom::keepBlocks<FallStoneComplete>(JOINED_LISTS, std::shared_ptr<GameStone>());
   for (std::size_t lists = JoinedStones::spares(); lists < JOINED_LISTS; ++lists) {
     std::vector<std::shared_ptr<GameStone>> list;
     list.reserve(JOINED_ROOM);
@@ -38,6 +48,10 @@ FallStonesAction::FallStonesAction() {
   }
 }
 FallStonesAction::~FallStonesAction() = default;
+
+inline bool FallStonesAction::lastWaits() const {
+  return (_lastBare || !_lastComplete.expired()) && !_lastFiled->executed();
+}
 
 void FallStonesAction::execute() {
   GameTimeline* timeline = factory->timeline;
@@ -117,11 +131,10 @@ void FallStonesAction::fileSteps(GameTimeline* timeline, const std::vector<std::
     // loop plays a frame, so a step end known to wait for this delay still
     // does.
     const bool known = joinKnown && delay == joinDelay;
-    if (known || (ownFiling && !_lastComplete.expired() && !_lastFiled->executed())) {
+    if (known || (ownFiling && lastWaits())) {
       const bool join = known || timeline->lastFiledFor(delay) == _lastFiled;
 #ifdef M3_FALL_FILING_CHECK
-      if (join != (ownFiling && !_lastComplete.expired() && !_lastFiled->executed() &&
-                   timeline->lastFiledFor(delay) == _lastFiled)) {
+      if (join != (ownFiling && lastWaits() && timeline->lastFiledFor(delay) == _lastFiled)) {
         std::fprintf(stderr, "fall step: the step end joined is not the one filed last\n");
         std::abort();
       }
@@ -133,11 +146,30 @@ void FallStonesAction::fileSteps(GameTimeline* timeline, const std::vector<std::
         continue;
       }
     }
+    // Alone under its frame (most step ends are), it is filed bare: no
+    // action is made, filed and let go.
+    if (ownFiling && !_spareBare.empty()) {
+      FallStoneComplete* bare = _spareBare.back();
+      _spareBare.pop_back();
+      if (!bare->inited()) bare->init(factory);
+      bare->reuse(stone, &_spareBare);
+      if (timeline->fileBare(*bare, delay)) {
+        _lastComplete.reset();
+        _lastFiled = bare;
+        _lastBare = true;
+        joinKnown = true;
+        joinDelay = delay;
+        continue;
+      }
+      bare->reuse(nullptr, nullptr);
+      _spareBare.push_back(bare);
+    }
     // From recycled blocks.
     std::shared_ptr<FallStoneComplete> complete = foundation::memory::makeRecycled<FallStoneComplete>(stone);
     if (ownFiling) {
       _lastComplete = complete;
       _lastFiled = complete.get();
+      _lastBare = false;
     }
     timeline->addAction(std::move(complete), delay);
     // Run at once (and maybe gone) when it takes no time: then none joins it.

@@ -34,9 +34,16 @@ class FallStonesAction : public BaseAction {
   [[gnu::noinline]] void fileSteps(GameTimeline* timeline, const std::vector<std::shared_ptr<GameStone>>& stones);
 
   // The step end filed last, which the next stone may join; the raw pointer
-  // is good while the weak one has not expired.
+  // is good while the weak one has not expired, or for as long as this step
+  // lives where it was filed bare.
   std::weak_ptr<FallStoneComplete> _lastComplete;
   FallStoneComplete* _lastFiled = nullptr;
+  bool _lastBare = false;
+  bool lastWaits() const;
+  // The step ends filed bare, made with the step (as many as a cascade
+  // keeps waiting at once), and those not filed now.
+  std::vector<std::unique_ptr<FallStoneComplete>> _bareEnds;
+  std::vector<FallStoneComplete*> _spareBare;
 };
 
 }  // namespace vantrel::game::timeline::actions
