@@ -234,7 +234,7 @@ GameTimeline::~GameTimeline() {
 
 void GameTimeline::releaseNearLists() {
   for (int i = 0; _nearFiled > 0 && i < NEAR_FRAMES; ++i) {
-    const unsigned at = static_cast<unsigned>(_currentFrame + i) & static_cast<unsigned>(NEAR_FRAMES - 1);
+    const unsigned at = ringAt(_currentFrame + i);
     if (std::unique_ptr<ActionList>& slot = _near[at]) {
       --_nearFiled;
       GameTimelineArrayPool::returnObject(std::move(slot));
@@ -326,7 +326,7 @@ void GameTimeline::advanceTime(float time) {
       const int frame = _currentFrame + jump;
       const double framesTime = framesTimeAfter(jump);
       for (int i = 0; i < jump; ++i) {
-        if (nearSlot(_currentFrame) || _bare[static_cast<unsigned>(_currentFrame) & static_cast<unsigned>(NEAR_FRAMES - 1)]) {
+        if (nearSlot(_currentFrame) || bareSlot(_currentFrame)) {
           std::fprintf(stderr, "timeline: frame %d, jumped over as quiet, is filed\n", _currentFrame);
           std::abort();
         }
@@ -705,7 +705,7 @@ const IGameTimelineAction* GameTimeline::lastFiledFor(float delay) const {
   if (frame < _currentFrame) frame = _currentFrame;
   const ActionList* list = nullptr;
   if (static_cast<long long>(frame) - _currentFrame < NEAR_FRAMES) {
-    const unsigned at = static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1);
+    const unsigned at = ringAt(frame);
     list = _near[at].get();
     if (list == nullptr && _bare[at] != nullptr) return &_bare[at]->action();
   } else if (auto found = _timeline.find(frame); found != _timeline.end()) {
@@ -731,7 +731,7 @@ __attribute__((always_inline)) inline void GameTimeline::fileUnder(ActionPtr&& a
   if (frame < _currentFrame) frame = _currentFrame;
   if (static_cast<long long>(frame) - _currentFrame < NEAR_FRAMES) {
     std::unique_ptr<ActionList>& slot = nearSlot(frame);
-    if (!slot && _bare[static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1)] != nullptr)
+    if (!slot && bareSlot(frame) != nullptr)
       shareBare(frame);
     if (!slot) {
       GameTimelineArrayPool::borrowInto(slot);
@@ -772,7 +772,7 @@ bool GameTimeline::fileBare(BareAction& bare, float delay) {
   int frame = frameFor(delay);
   if (frame < _currentFrame) frame = _currentFrame;
   if (static_cast<long long>(frame) - _currentFrame >= NEAR_FRAMES) return false;
-  const unsigned at = static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1);
+  const unsigned at = ringAt(frame);
   if (_near[at] || _bare[at]) return false;
   IGameTimelineAction& action = bare.action();
 #ifdef M3_TIMELINE_KIND_CHECK
@@ -794,7 +794,7 @@ bool GameTimeline::fileBare(BareAction& bare, float delay) {
 }
 
 void GameTimeline::shareBare(int frame) {
-  BareAction* bare = std::exchange(_bare[static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1)], nullptr);
+  BareAction* bare = std::exchange(bareSlot(frame), nullptr);
   // The frame's mark and counts are the bare action's: its list takes them.
   std::unique_ptr<ActionList>& slot = nearSlot(frame);
   GameTimelineArrayPool::borrowInto(slot);
@@ -802,7 +802,7 @@ void GameTimeline::shareBare(int frame) {
 }
 
 void GameTimeline::playBare() {
-  const unsigned at = static_cast<unsigned>(_currentFrame) & static_cast<unsigned>(NEAR_FRAMES - 1);
+  const unsigned at = ringAt(_currentFrame);
   BareAction* bare = std::exchange(_bare[at], nullptr);
   IGameTimelineAction& action = bare->action();
   _isInTickProcess = true;
@@ -845,7 +845,7 @@ void GameTimeline::takeInReach() {
   Schedule::node_type entry = _timeline.extract(_timeline.begin());
   std::unique_ptr<ActionList>& slot = nearSlot(entry.key());
 #ifdef M3_TIMELINE_KIND_CHECK
-  if (slot || _bare[static_cast<unsigned>(entry.key()) & static_cast<unsigned>(NEAR_FRAMES - 1)])
+  if (slot || bareSlot(entry.key()))
     throw foundation::errors::IllegalOperationError("GameTimeline: a frame in reach is filed twice");
 #endif
   slot = std::move(entry.mapped());
@@ -880,7 +880,7 @@ inline int GameTimeline::framesToFiled() const {
 
 int GameTimeline::framesToMarked() const {
   if (_nearMask == 0) return NEAR_FRAMES;
-  const unsigned shift = static_cast<unsigned>(_currentFrame) & static_cast<unsigned>(NEAR_FRAMES - 1);
+  const unsigned shift = ringAt(_currentFrame);
   const unsigned __int128 ahead = shift == 0 ? _nearMask : (_nearMask >> shift) | (_nearMask << (NEAR_FRAMES - shift));
   const auto low = static_cast<std::uint64_t>(ahead);
   return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<std::uint64_t>(ahead >> 64));
@@ -962,7 +962,7 @@ void GameTimeline::skipFrames(int count) {
 void GameTimeline::checkNearMask() const {
   int scanned = NEAR_FRAMES;
   for (int i = 0; i < NEAR_FRAMES; ++i) {
-    const unsigned at = static_cast<unsigned>(_currentFrame + i) & static_cast<unsigned>(NEAR_FRAMES - 1);
+    const unsigned at = ringAt(_currentFrame + i);
     if (_near[at] && _bare[at]) {
       std::fprintf(stderr, "timeline: frame %d holds a list and a bare action\n", _currentFrame + i);
       std::abort();
@@ -996,7 +996,7 @@ inline void GameTimeline::playFrame() {
   // holds only what is due now.
   std::unique_ptr<ActionList>& slot = nearSlot(_currentFrame);
   const bool listed = slot != nullptr;
-  const bool filed = listed || _bare[static_cast<unsigned>(_currentFrame) & static_cast<unsigned>(NEAR_FRAMES - 1)];
+  const bool filed = listed || bareSlot(_currentFrame);
   if (listed)
     playFiled(slot);
   else if (filed)

@@ -378,16 +378,18 @@ class GameTimeline : public foundation::Object, public lumen::animation::IAnimat
   // by frame number, so filing and playing them needs no search; later ones
   // wait in the map and move into the ring as their frame comes in reach.
   static constexpr int NEAR_FRAMES = 128;
-  std::unique_ptr<ActionList>& nearSlot(int frame) {
-    return _near[static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1)];
+  static constexpr unsigned ringAt(int frame) {
+    return static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1);
   }
+  std::unique_ptr<ActionList>& nearSlot(int frame) { return _near[ringAt(frame)]; }
+  BareAction*& bareSlot(int frame) { return _bare[ringAt(frame)]; }
   // The map's first frame enters the ring's reach.
   void takeInReach();
   // One bit per ring slot (frame & (NEAR_FRAMES - 1)), set while it holds a
   // list: the next filed near frame is found without a walk of the ring.
   unsigned __int128 _nearMask = 0;
   static constexpr unsigned __int128 nearBit(int frame) {
-    return static_cast<unsigned __int128>(1) << (static_cast<unsigned>(frame) & static_cast<unsigned>(NEAR_FRAMES - 1));
+    return static_cast<unsigned __int128>(1) << ringAt(frame);
   }
   // Frames from the current one to the first near frame with a list (0 when
   // the current one has one); NEAR_FRAMES when none has. Asked for nearly
